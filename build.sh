@@ -1,0 +1,54 @@
+#!/bin/bash
+# Builds Karsolde and runs the game or the tests.
+#   ./build.sh run    build, make the data folder if it is missing, play
+#   ./build.sh test   build and run every test
+# Installs the Debian packages it needs when they are missing. Safe to run
+# again; the build lives in build/, the game runs in this folder so data/ and
+# sav/ survive every rebuild and clean.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES="g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  fonts-ipafont-mincho timgm6mb-soundfont libvorbis-dev libgtest-dev libgmock-dev
+  libbenchmark-dev"
+
+install_missing() {
+    local missing=()
+    for p in $PACKAGES; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    if [ ${#missing[@]} -gt 0 ]; then
+        echo "Installing: ${missing[*]}"
+        local sudo=""
+        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+        export DEBIAN_FRONTEND=noninteractive
+        $sudo apt-get install -y --no-install-recommends "${missing[@]}" ||
+            { $sudo apt-get update && $sudo apt-get install -y --no-install-recommends "${missing[@]}"; }
+    fi
+}
+
+build() {
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    cmake --build build -j"$(nproc)"
+}
+
+case "${1:-}" in
+    run)
+        install_missing
+        build
+        # A data folder the player put here always wins.
+        if [ ! -d data ]; then
+            build/karsolde-assets data
+        fi
+        exec build/karsolde
+        ;;
+    test)
+        install_missing
+        build
+        cd build && ctest --output-on-failure -j"$(nproc)"
+        ;;
+    *)
+        echo "usage: $0 run|test" >&2
+        exit 2
+        ;;
+esac

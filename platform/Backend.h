@@ -1,0 +1,47 @@
+// What differs between running in a real window and running headless: the
+// window, frame presentation, mouse, clocks and audio. The framebuffer, the
+// images and the text are shared by both backends, so a frame is identical
+// with or without a display.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // Opens the window (or its stand-in) with a 640 x 480 client area.
+    virtual bool Open(const std::string& captionUtf8) = 0;
+    virtual void Close() = 0;
+    virtual void SetCaption(const std::string& captionUtf8) = 0;
+
+    // Handles pending window events; false once the window has been closed.
+    virtual bool Pump() = 0;
+    // Shows a 640 x 480 frame of 0x00RRGGBB pixels and paces the frames.
+    virtual void Present(const uint32_t* pixels) = 0;
+    // Waits while handling window events.
+    virtual void Wait(int ms) = 0;
+
+    virtual void Mouse(int& x, int& y, int& buttons) = 0;
+    virtual int ClockMilliseconds() = 0;
+    virtual long long CurrentSeconds() = 0;
+
+    // Audio: failures play nothing and are never reported.
+    virtual void PlayMusic(const std::string& path, bool loop) = 0;
+    virtual void StopMusic() = 0;
+    virtual void SetMusicVolume(int volume) = 0;        // 0..255
+    virtual int LoadSound(const std::string& path) = 0;  // -1 when unreadable
+    virtual void PlaySound(int sound, bool loop) = 0;
+    virtual void StopSound(int sound) = 0;
+    virtual void DeleteSound(int sound) = 0;
+    virtual void SetSoundVolume(int sound, int volume) = 0;  // 0..255
+};
+
+// The backend the platform operations use. Set once before InitKit; when none
+// was set, InitKit uses the SDL window backend.
+void UseBackend(std::unique_ptr<Backend> backend);
+Backend* CurrentBackend();
+
+std::unique_ptr<Backend> MakeSdlBackend();

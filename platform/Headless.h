@@ -1,0 +1,113 @@
+// The headless backend: no display and no sound card. Input comes from a
+// replay script (or from a test directly), the clock is virtual and frames
+// stay in memory. Game code cannot tell it from the window backend.
+//
+// Script format, one command per line ('#' starts a comment, blank lines are
+// ignored):
+//   seed N        the current time in seconds the game reads; default 0;
+//                 only before any other command
+//   move X Y      the mouse moves to window pixel (X, Y)
+//   press | release      left button down | up
+//   rpress | rrelease    right button down | up
+//   frames N      N more frames are presented with the input as it stands
+//   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
+//   rclick X Y    the same with the right button
+//   shot FILE     the most recently presented frame is written to FILE (PNG)
+//   quit          the window is closed
+// The end of the script is a quit.
+//
+// Time: the virtual clock starts at 0; every presented frame advances it by
+// 16 ms, WaitMilliseconds(ms) by ms, and a clock read with no frame presented
+// since the previous clock read by 1 ms.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+
+struct ReplayStep {
+    enum Kind { Move, Press, Release, RightPress, RightRelease, Frames, Shot, Quit };
+    Kind kind = Quit;
+    int x = 0;
+    int y = 0;       // Move
+    int count = 0;   // Frames
+    std::string file;  // Shot
+    int line = 0;      // script line it came from
+};
+
+struct ReplayScript {
+    long long seed = 0;
+    std::vector<ReplayStep> steps;
+};
+
+// Parses a script. On a malformed line returns false and sets errorLine (1-based)
+// and errorMessage.
+bool ParseReplayScript(const std::string& text, ReplayScript& script, int& errorLine,
+                       std::string& errorMessage);
+
+class HeadlessBackend : public Backend {
+public:
+    explicit HeadlessBackend(ReplayScript script);
+    ~HeadlessBackend() override;
+
+    bool Open(const std::string& captionUtf8) override;
+    void Close() override;
+    void SetCaption(const std::string& captionUtf8) override;
+    bool Pump() override;
+    void Present(const uint32_t* pixels) override;
+    void Wait(int ms) override;
+    void Mouse(int& x, int& y, int& buttons) override;
+    int ClockMilliseconds() override;
+    long long CurrentSeconds() override;
+    void PlayMusic(const std::string& path, bool loop) override;
+    void StopMusic() override;
+    void SetMusicVolume(int volume) override;
+    int LoadSound(const std::string& path) override;
+    void PlaySound(int sound, bool loop) override;
+    void StopSound(int sound) override;
+    void DeleteSound(int sound) override;
+    void SetSoundVolume(int sound, int volume) override;
+
+    // For tests and tools.
+    const std::string& Caption() const { return caption_; }
+    const std::vector<uint32_t>& LastFrame() const { return lastFrame_; }
+    long long FramesPresented() const { return framesPresented_; }
+    const std::string& MusicPlaying() const { return music_; }  // "" when stopped
+    bool ScriptFinished() const;
+    // Called after every presented frame, after the script has advanced:
+    // lets a test change the input frame by frame.
+    void SetFrameHook(std::function<void(HeadlessBackend&)> hook) { frameHook_ = std::move(hook); }
+    void SetMouse(int x, int y, int buttons) { mouseX_ = x; mouseY_ = y; buttons_ = buttons; }
+    void CloseWindow() { closed_ = true; }
+
+private:
+    void Advance();  // runs script commands until one waits for frames
+
+    ReplayScript script_;
+    size_t next_ = 0;
+    long long pendingFrames_ = 0;
+    bool closed_ = false;
+    std::string caption_;
+    std::vector<uint32_t> lastFrame_;
+    long long framesPresented_ = 0;
+    long long pumpsWithoutFrame_ = 0;
+    int clock_ = 0;
+    bool presentedSinceClockRead_ = false;
+    int mouseX_ = 0, mouseY_ = 0, buttons_ = 0;
+    std::string music_;
+    std::vector<bool> sounds_;
+    std::function<void(HeadlessBackend&)> frameHook_;
+};
+
+// Writes 640 x 480 0x00RRGGBB pixels as a PNG file; false when it cannot.
+bool WritePng(const std::string& path, const uint32_t* pixels, int w, int h);
+
+// For tests: puts a headless backend driven by `script` (replay script text;
+// empty = no input, the window stays open until CloseWindow) in place and
+// calls InitKit. StopHeadlessPlatform calls EndKit.
+HeadlessBackend& StartHeadlessPlatform(const std::string& script = "");
+void StopHeadlessPlatform();

@@ -1,0 +1,108 @@
+// The platform operations every screen of the game uses: window and frame,
+// off-screen images, shapes, blending, fonts and text, music, sounds, mouse
+// and clocks. Game code includes only this header, never SDL.
+//
+// Colours are 0xRRGGBB. Handles are ints; -1 means failure, and every
+// operation given the handle -1 does nothing. Rectangles are given by their
+// top-left and bottom-right corners with the right and bottom edge excluded.
+// All text is Shift-JIS (CP932) bytes.
+#pragma once
+
+#include <cstdint>
+
+constexpr int FRONT = -4;  // the visible surface
+constexpr int BACK = -2;   // the surface a frame is drawn on
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+// SetBlendMode modes.
+constexpr int BLEND_NONE = 0;
+constexpr int BLEND_ALPHA = 1;     // param = opacity 0..255
+constexpr int BLEND_ADD = 2;       // param = strength 0..255
+constexpr int BLEND_MULTIPLY = 4;  // param = strength 0..255
+
+// Play types of music and sounds.
+constexpr int PLAY_NORMAL = 0;      // treated as PLAY_BACKGROUND: never blocks
+constexpr int PLAY_BACKGROUND = 1;  // returns at once, plays once
+constexpr int PLAY_LOOP = 3;        // returns at once, loops
+
+// ReadMouseButtons bits.
+constexpr int MOUSE_LEFT = 1;
+constexpr int MOUSE_RIGHT = 2;
+constexpr int MOUSE_MIDDLE = 4;
+
+// Font types.
+constexpr int FONT_PLAIN = 0;
+constexpr int FONT_OUTLINED = 1;  // black outline around the glyphs
+
+// --- window ---------------------------------------------------------------
+int SetDirectInputUse(int use);
+int SetLogFileOutput(int enabled);
+int SetWindowCaption(const char* text);
+int ChangeWindowMode(int windowed);
+int InitKit();  // 0 on success, -1 on failure
+int EndKit();
+
+// --- frame ----------------------------------------------------------------
+int PumpMessages();  // 0, or -1 once the window has been closed
+int PresentFrame();  // shows BACK; waits for the display's refresh
+int SetDrawTarget(int surface);  // FRONT, BACK or an off-screen image
+int ClearDrawTarget();           // the whole draw target black
+int SetClipArea(int x1, int y1, int x2, int y2);
+int WaitMilliseconds(int ms);  // keeps pumping messages
+
+// --- images ---------------------------------------------------------------
+int SetTransparentColor(int r, int g, int b);  // for images loaded later
+int LoadImageFile(const char* path, int notUsed = 0);  // BMP
+int DeleteImage(int image);
+int DeleteAllImages();
+int MakeOffscreenImage(int w, int h, int notUsed = 0);
+int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image, int notUsed = 1);
+int CutImage(int x, int y, int w, int h, int image);
+int DrawImage(int x, int y, int image, int transparent);
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent);
+int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int image,
+                    int transparent, int notUsed = 0);
+
+// --- shapes ---------------------------------------------------------------
+int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled);
+int DrawCircleShape(int x, int y, int r, unsigned colour, int filled);
+int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned colour, int thickness = 1);
+int SetBlendMode(int mode, int param);
+
+// --- text -----------------------------------------------------------------
+int CreateFontToHandle(const char* face, int size, int thickness, int type,
+                       int charSet = -1, int edgeSize = -1, int italic = 0,
+                       int handle = -1, int notUsed = -1);
+int DeleteFontHandle(int font);
+int QueryFontSize(int font);
+int TextWidthWithFont(const char* text, int byteLength, int font, int vertical = 0);
+int DrawTextWithFont(int x, int y, const char* text, unsigned colour, int font,
+                     unsigned edgeColour = 0, int vertical = 0);
+int DrawFormattedTextWithFont(int x, int y, unsigned colour, int font, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+int DrawTextDefaultFont(int x, int y, const char* text, unsigned colour, unsigned edgeColour = 0);
+int DrawFormattedTextDefaultFont(int x, int y, unsigned colour, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+int SetDefaultFontSize(int size);
+int SetDefaultFontThickness(int thickness);
+
+// --- music and sounds -----------------------------------------------------
+int PlayMusicFile(const char* path, int type);
+int StopMusicFile();
+int SetMusicVolume(int volume);  // 0..255
+int LoadSoundFile(const char* path, int bufferCount = 3, int notUsed = -1);
+int PlaySoundHandle(int sound, int type, int fromStart = 1);
+int StopSoundHandle(int sound);
+int DeleteSoundHandle(int sound);
+int SetSoundVolume(int volume, int sound);  // 0..255
+int PlaySoundFileOnce(const char* path, int type);
+
+// --- mouse ----------------------------------------------------------------
+int ReadMousePosition(int* x, int* y);
+int ReadMouseButtons();  // MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE
+
+// --- clocks ---------------------------------------------------------------
+int ReadProcessClock();         // milliseconds since the program started
+long long ReadCurrentSeconds();  // the current time in seconds

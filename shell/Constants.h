@@ -1,0 +1,68 @@
+// Folder and file names, city and rank names, the currency sign and the title
+// shared by every part of the game. Strings are Shift-JIS.
+#pragma once
+
+#include <string>
+
+inline constexpr char kPathSeparator = '/';
+
+inline constexpr const char* kDataFolder = "data";
+inline constexpr const char* kImageFolder = "data/bmp";
+inline constexpr const char* kMusicFolder = "data/mid";
+inline constexpr const char* kSoundFolder = "data/wav";
+inline constexpr const char* kSaveFolder = "sav";
+
+// Music.
+inline constexpr const char* kTitleMusic = "title.mid";
+inline constexpr const char* kFieldMusic = "field.mid";
+inline constexpr const char* kTownMusic[6] = {"town1.mid", "town2.mid", "town3.mid",
+                                              "town4.mid", "town5.mid", "town6.mid"};
+inline constexpr const char* kStoreMusic = "store1.mid";
+inline constexpr const char* kOfficeMusic = "office1.mid";
+inline constexpr const char* kGuildMusic = "guild1.mid";
+inline constexpr const char* kCustomsMusic = "customs1.mid";
+inline constexpr const char* kWinMusic = "win.mid";
+inline constexpr const char* kLoseMusic = "lose.mid";
+inline constexpr const char* kBattleMusic[3] = {"battle1.ogg", "battle2.ogg", "battle3.ogg"};
+inline constexpr const char* kEndingMusic = "ending.ogg";
+
+// Sound effects.
+inline constexpr const char* kCoinSound = "coin.wav";
+inline constexpr const char* kUpSound = "up.wav";
+inline constexpr const char* kCollectSound = "collect.wav";
+
+// Images.
+inline constexpr const char* kTitleImage = "title.bmp";
+inline constexpr const char* kWorldMapImage = "WorldMap.bmp";
+inline constexpr const char* kTileSheetImage = "map.bmp";
+inline constexpr const char* kUnitSheetImages[4] = {"mapmeka1.bmp", "mapmeka2.bmp",
+                                                    "mapmeka3.bmp", "mapmeka4.bmp"};
+inline constexpr const char* kFacilitySheetImage = "town.bmp";
+inline constexpr const char* kPortraitSheetImage = "meka1.bmp";
+inline constexpr const char* kTownBackImage = "townBack.bmp";
+inline constexpr const char* kRequestOfficeImage = "requestOffice.bmp";
+inline constexpr const char* kStoreImage = "store.bmp";
+inline constexpr const char* kCustomsImage = "customs.bmp";
+inline constexpr const char* kGuildImage = "guild.bmp";
+
+inline constexpr const char* kCurrencySign = "G";
+inline constexpr const char* kSaveExtension = "sav";
+inline constexpr const char* kNoDataMessage = "データがありません";
+inline constexpr const char* kGameTitle = "Karsolde";
+inline constexpr double kGameVersion = 1.02;
+
+inline constexpr const char* kCityNames[11] = {
+    "ウラル", "マーレー", "パラナ", "アンガラ", "ザンベジ", "ボルガ",
+    "アムール", "ブラマプトラ", "ジューバ", "リオグランデ", "ユーコン",
+};
+
+inline constexpr const char* kRankNames[11] = {
+    "未登録者",     "見習い防衛者",   "初級防衛者", "半人前防衛者",
+    "中級防衛者",   "一人前防衛者",   "上級防衛者", "ベテラン防衛者",
+    "防衛の達人",   "防衛者の英雄",   "マスターディフェンサー",
+};
+
+// folder + separator + file, e.g. DataPath(kImageFolder, kTitleImage).
+inline std::string DataPath(const char* folder, const std::string& file) {
+    return std::string(folder) + kPathSeparator + file;
+}

@@ -1,0 +1,29 @@
+#include "shell/ModeRegistry.h"
+
+#include "shell/SceneId.h"
+
+// Mode headers.
+
+namespace {
+
+struct RegisteredMode {
+    int sceneId;
+    GameState (*run)(const GameState&);
+};
+
+// One line per mode: {SCENE_..., RunMode<...Mode>},
+const RegisteredMode kModes[] = {
+    {-1, nullptr},  // placeholder so the table is never empty
+};
+
+}  // namespace
+
+bool RunRegisteredMode(GameState& state) {
+    for (const RegisteredMode& mode : kModes) {
+        if (mode.run != nullptr && mode.sceneId == state.sceneId) {
+            state = mode.run(state);
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,18 @@
+// Which mode runs for which SceneId. Adding a mode is one line in
+// ModeRegistry.cpp.
+#pragma once
+
+#include "shell/GameState.h"
+
+// Constructs the mode of state.sceneId from a copy of the state, runs it and
+// returns the state it hands back. Returns false (and leaves the state alone)
+// when no mode is registered for that scene.
+bool RunRegisteredMode(GameState& state);
+
+// Every mode has this outer shape: constructed from a copy of the state,
+// run() returns the changed copy, the destructor frees its resources.
+template <class Mode>
+GameState RunMode(const GameState& state) {
+    Mode mode(state);
+    return mode.run();
+}

@@ -1,0 +1,42 @@
+#include "shell/ProgramEntry.h"
+
+#include <cstdio>
+#include <string>
+
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+#include "shell/GameState.h"
+#include "shell/ModeRegistry.h"
+#include "shell/Random.h"
+
+namespace {
+
+std::string WindowCaption() {
+    char version[16];
+    std::snprintf(version, sizeof version, "%2.2f", kGameVersion);
+    return std::string(kGameTitle) + " ver" + version + " ";
+}
+
+}  // namespace
+
+int GameMain() {
+    SetDirectInputUse(0);
+    SetLogFileOutput(0);
+    SetWindowCaption(WindowCaption().c_str());
+    ChangeWindowMode(1);
+    if (InitKit() == -1) return -1;
+
+    SeedRandom(static_cast<uint32_t>(ReadCurrentSeconds()));
+    GameState state = NewGameState();
+
+    // The scene loop: one mode after another until the window is closed.
+    // A scene with no registered mode runs nothing; the loop then idles on
+    // frames so it keeps waiting for the window to close.
+    while (PumpMessages() != -1) {
+        if (!RunRegisteredMode(state)) PresentFrame();
+    }
+
+    DeleteAllImages();
+    EndKit();
+    return 0;
+}
