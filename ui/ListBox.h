@@ -1,0 +1,52 @@
+// A paged list of text items shown as a column of button rows, a fixed number
+// of rows per page, with optional "←" and "→" page buttons. Greyed items keep
+// their text but cannot be hovered or clicked; rows past the end show "-----".
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Button.h"
+
+class ListBox {
+public:
+    explicit ListBox(int rowsPerPage);
+    explicit ListBox(std::vector<std::string> items);  // one row per item
+    ListBox(int rowsPerPage, std::vector<std::string> items);
+
+    // Appends an enabled item; with growRows the row count follows the item
+    // count.
+    void AddItem(std::string text, bool growRows = false);
+    // Replace all items (every one enabled); the first form shows one row per
+    // item. The page stays as it is.
+    void SetItems(std::vector<std::string> newItems);
+    void SetItems(int newRowsPerPage, std::vector<std::string> newItems);
+    // Moves the list and every row.
+    void SetPosition(int newX, int newY);
+    // Callers that change rowWidth, rowHeight or itemEnabled directly call
+    // these afterwards.
+    void RebuildRows();
+    void RefreshLabels();
+    // The page buttons, 20 high; screens place them just above the list.
+    void CreatePrevPageButton(int bx, int by, int bwidth);
+    void CreateNextPageButton(int bx, int by, int bwidth);
+
+    // Draws the page buttons and rows and polls the mouse. Returns the item
+    // index under the mouse or clicked; look at lastState first (0 is both
+    // "nothing" and item 0).
+    int Update(int font);
+
+    std::vector<std::string> items;
+    std::vector<bool> itemEnabled;  // matched to items by index
+    std::vector<Button> rows;       // rowsPerPage of them
+    int rowsPerPage = 0;
+    int page = 0;
+    int x = 0, y = 0;
+    int rowWidth = 100, rowHeight = 20;
+    std::optional<Button> prevPage, nextPage;
+    int lastState = kButtonIdle;  // 1 nothing, 2 mouse over a row, 3 row clicked
+
+private:
+    void RefreshPageButtons();
+};
