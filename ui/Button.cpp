@@ -1,0 +1,58 @@
+#include "ui/Button.h"
+
+#include <utility>
+
+#include "platform/Platform.h"
+
+Button::Button(int x, int y, int width, int height) : x(x), y(y), width(width), height(height) {}
+
+Button::Button(int x, int y, int width, int height, std::string label)
+    : x(x), y(y), width(width), height(height), label(std::move(label)) {}
+
+void Button::DrawLabel(int font) {
+    // Integer division truncates toward zero, so a label wider than the
+    // button starts left of it by half the excess.
+    textOffsetX = (width - TextWidthWithFont(label.c_str(), static_cast<int>(label.size()), font)) / 2;
+    textOffsetY = (height - QueryFontSize(font)) / 2;
+    DrawTextWithFont(x + textOffsetX, y + textOffsetY, label.c_str(), textColour, font);
+}
+
+void Button::DrawFace(int font, unsigned faceColour) {
+    const int b = borderWidth;
+    DrawRectangle(x + b, y + b, x + width - b, y + height - b, faceColour, 1);
+    DrawLabel(font);
+}
+
+int Button::Update(int font) {
+    state = kButtonIdle;
+    if (!visible) return kButtonHidden;
+
+    ReadMousePosition(&mouseX, &mouseY);
+    const bool leftDown = (ReadMouseButtons() & MOUSE_LEFT) != 0;
+
+    DrawRectangle(x, y, x + width, y + height, kButtonFrameColour, 1);
+    DrawFace(font, kButtonFaceColour);
+
+    // The frame itself counts as outside.
+    const int b = borderWidth;
+    const bool inside = x + b < mouseX && mouseX < x + width - b &&
+                        y + b < mouseY && mouseY < y + height - b;
+    if (inside && enabled) {
+        if (!leftDown) pressLatch = 1;
+        state = kButtonHover;
+        DrawFace(font, kButtonHoverColour);
+        if (leftDown && pressLatch == 1) {
+            state = kButtonClicked;
+            pressLatch = 2;
+        }
+        return state;
+    }
+    pressLatch = 2;
+    return state;
+}
+
+void Button::DrawHighlighted(int font) {
+    if (!visible) return;
+    DrawRectangle(x, y, x + width, y + height, kButtonFrameColour, 1);
+    DrawFace(font, kButtonHoverColour);
+}

@@ -1,0 +1,3 @@
+#include "ui/NumberToText.h"
+
+std::string NumberToText(int n) { return std::to_string(n); }
