@@ -83,6 +83,9 @@ public:
     void SetFrameHook(std::function<void(HeadlessBackend&)> hook) { frameHook_ = std::move(hook); }
     void SetMouse(int x, int y, int buttons) { mouseX_ = x; mouseY_ = y; buttons_ = buttons; }
     void CloseWindow() { closed_ = true; }
+    // True: the window stays open when the script runs out (tests that drive
+    // the input themselves); false (the default): the end is a quit.
+    void SetKeepOpenAtScriptEnd(bool keepOpen);
 
 private:
     void Advance();  // runs script commands until one waits for frames
@@ -101,6 +104,7 @@ private:
     std::string music_;
     std::vector<bool> sounds_;
     std::function<void(HeadlessBackend&)> frameHook_;
+    bool keepOpenAtEnd_ = false;
 };
 
 // Writes 640 x 480 0x00RRGGBB pixels as a PNG file; false when it cannot.

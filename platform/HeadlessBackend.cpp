@@ -1,0 +1,181 @@
+// The backend without a display: input from a replay script, a virtual clock,
+// frames kept in memory, sounds accepted and never played.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sys/stat.h>
+
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+
+namespace {
+
+// A game that pumps this many messages in a row without presenting a frame is
+// stuck: the replay would otherwise never end.
+constexpr long long kStallPumps = 1000000;
+
+bool IsReadableFile(const std::string& path) {
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return false;
+    std::fclose(file);
+    return true;
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(ReplayScript script)
+    : script_(std::move(script)), lastFrame_(kScreenWidth * kScreenHeight, 0) {
+    // The first clock read has no earlier read to compare with: it reads 0.
+    presentedSinceClockRead_ = true;
+}
+
+HeadlessBackend::~HeadlessBackend() = default;
+
+bool HeadlessBackend::Open(const std::string& captionUtf8) {
+    caption_ = captionUtf8;
+    closed_ = false;
+    pumpsWithoutFrame_ = 0;
+    Advance();
+    return true;
+}
+
+void HeadlessBackend::Close() {
+    music_.clear();
+    sounds_.clear();
+}
+
+void HeadlessBackend::SetCaption(const std::string& captionUtf8) { caption_ = captionUtf8; }
+
+void HeadlessBackend::SetKeepOpenAtScriptEnd(bool keepOpen) { keepOpenAtEnd_ = keepOpen; }
+
+bool HeadlessBackend::ScriptFinished() const {
+    return next_ >= script_.steps.size() && pendingFrames_ == 0;
+}
+
+void HeadlessBackend::Advance() {
+    while (pendingFrames_ == 0 && !closed_) {
+        if (next_ >= script_.steps.size()) {
+            if (!keepOpenAtEnd_) closed_ = true;  // the end of the script is a quit
+            return;
+        }
+        const ReplayStep& step = script_.steps[next_++];
+        switch (step.kind) {
+        case ReplayStep::Move:
+            mouseX_ = step.x;
+            mouseY_ = step.y;
+            break;
+        case ReplayStep::Press: buttons_ |= MOUSE_LEFT; break;
+        case ReplayStep::Release: buttons_ &= ~MOUSE_LEFT; break;
+        case ReplayStep::RightPress: buttons_ |= MOUSE_RIGHT; break;
+        case ReplayStep::RightRelease: buttons_ &= ~MOUSE_RIGHT; break;
+        case ReplayStep::Frames: pendingFrames_ = step.count; break;
+        case ReplayStep::Shot:
+            if (!WritePng(step.file, lastFrame_.data(), kScreenWidth, kScreenHeight)) {
+                std::fprintf(stderr, "replay line %d: cannot write %s\n", step.line,
+                             step.file.c_str());
+            }
+            break;
+        case ReplayStep::Quit:
+            closed_ = true;
+            next_ = script_.steps.size();
+            break;
+        }
+    }
+}
+
+bool HeadlessBackend::Pump() {
+    if (pendingFrames_ > 0 || closed_) {
+        if (++pumpsWithoutFrame_ >= kStallPumps) {
+            if (pendingFrames_ > 0) {
+                std::fprintf(stderr,
+                             "replay: the game pumped messages %lld times without presenting a "
+                             "frame while the script waited for %lld more frames\n",
+                             kStallPumps, pendingFrames_);
+            } else {
+                std::fprintf(stderr,
+                             "replay: the game pumped messages %lld times after the window was "
+                             "closed without presenting a frame or shutting down\n",
+                             kStallPumps);
+            }
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+    return !closed_;
+}
+
+void HeadlessBackend::Present(const uint32_t* pixels) {
+    if (pixels != nullptr) lastFrame_.assign(pixels, pixels + kScreenWidth * kScreenHeight);
+    ++framesPresented_;
+    clock_ += 16;
+    presentedSinceClockRead_ = true;
+    pumpsWithoutFrame_ = 0;
+    if (pendingFrames_ > 0 && --pendingFrames_ == 0) Advance();
+    if (frameHook_) frameHook_(*this);
+}
+
+void HeadlessBackend::Wait(int ms) {
+    if (ms > 0) clock_ += ms;
+}
+
+void HeadlessBackend::Mouse(int& x, int& y, int& buttons) {
+    x = mouseX_;
+    y = mouseY_;
+    buttons = buttons_;
+}
+
+int HeadlessBackend::ClockMilliseconds() {
+    if (!presentedSinceClockRead_) ++clock_;  // a polling loop still makes progress
+    presentedSinceClockRead_ = false;
+    return clock_;
+}
+
+long long HeadlessBackend::CurrentSeconds() { return script_.seed; }
+
+void HeadlessBackend::PlayMusic(const std::string& path, bool) { music_ = path; }
+
+void HeadlessBackend::StopMusic() { music_.clear(); }
+
+void HeadlessBackend::SetMusicVolume(int) {}
+
+int HeadlessBackend::LoadSound(const std::string& path) {
+    if (!IsReadableFile(path)) return -1;
+    sounds_.push_back(true);
+    return static_cast<int>(sounds_.size());  // handles start at 1
+}
+
+void HeadlessBackend::PlaySound(int, bool) {}
+
+void HeadlessBackend::StopSound(int) {}
+
+void HeadlessBackend::DeleteSound(int sound) {
+    if (sound >= 1 && sound <= static_cast<int>(sounds_.size())) sounds_[sound - 1] = false;
+}
+
+void HeadlessBackend::SetSoundVolume(int, int) {}
+
+// --- test helpers ---------------------------------------------------------
+
+HeadlessBackend& StartHeadlessPlatform(const std::string& scriptText) {
+    ReplayScript script;
+    int errorLine = 0;
+    std::string errorMessage;
+    if (!ParseReplayScript(scriptText, script, errorLine, errorMessage)) {
+        std::fprintf(stderr, "StartHeadlessPlatform: script line %d: %s\n", errorLine,
+                     errorMessage.c_str());
+        std::abort();
+    }
+    // Without script commands a test drives the input itself and closes the
+    // window.
+    bool noInput = script.steps.empty();
+    auto backend = std::make_unique<HeadlessBackend>(std::move(script));
+    backend->SetKeepOpenAtScriptEnd(noInput);
+    HeadlessBackend& ref = *backend;
+    UseBackend(std::move(backend));
+    InitKit();
+    return ref;
+}
+
+void StopHeadlessPlatform() { EndKit(); }

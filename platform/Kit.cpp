@@ -1,0 +1,181 @@
+// The window, frame, clock, audio and mouse operations: each one forwards to
+// the current backend (the SDL window or the headless stand-in). The drawing
+// itself happens in the shared software framebuffer.
+#include <algorithm>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Encoding.h"
+#include "platform/Framebuffer.h"
+#include "platform/Platform.h"
+
+namespace {
+
+std::unique_ptr<Backend> backend;
+std::string captionUtf8;
+bool kitOpen = false;
+// PlaySoundFileOnce keeps one loaded sound per path until EndKit.
+std::map<std::string, int> onceSounds;
+
+int ClampVolume(int volume) { return std::clamp(volume, 0, 255); }
+
+}  // namespace
+
+void UseBackend(std::unique_ptr<Backend> newBackend) {
+    if (kitOpen) EndKit();
+    backend = std::move(newBackend);
+}
+
+Backend* CurrentBackend() { return backend.get(); }
+
+// --- window ---------------------------------------------------------------
+
+// Mouse and keyboard always come from the window's messages.
+int SetDirectInputUse(int) { return 0; }
+
+// The platform layer never writes a log file.
+int SetLogFileOutput(int) { return 0; }
+
+int SetWindowCaption(const char* text) {
+    captionUtf8 = Cp932ToUtf8(text != nullptr ? text : "");
+    if (kitOpen) backend->SetCaption(captionUtf8);
+    return 0;
+}
+
+// The game always runs in a window; fullscreen is the player's own toggle.
+int ChangeWindowMode(int) { return 0; }
+
+int InitKit() {
+    if (kitOpen) return 0;
+    if (!backend) backend = MakeSdlBackend();
+    if (!backend || !backend->Open(captionUtf8)) return -1;
+    framebuffer::Reset();
+    kitOpen = true;
+    return 0;
+}
+
+int EndKit() {
+    if (!kitOpen) return 0;
+    for (const auto& [path, sound] : onceSounds) backend->DeleteSound(sound);
+    onceSounds.clear();
+    framebuffer::Release();
+    backend->Close();
+    kitOpen = false;
+    return 0;
+}
+
+// --- frame ----------------------------------------------------------------
+
+int PumpMessages() {
+    if (!kitOpen) return -1;
+    return backend->Pump() ? 0 : -1;
+}
+
+int PresentFrame() {
+    if (!kitOpen) return -1;
+    framebuffer::CopyBackToFront();
+    const uint32_t* pixels = framebuffer::SurfacePixels(FRONT);
+    if (pixels == nullptr) {
+        static const std::vector<uint32_t> black(kScreenWidth * kScreenHeight, 0);
+        pixels = black.data();
+    }
+    backend->Present(pixels);
+    return 0;
+}
+
+int WaitMilliseconds(int ms) {
+    if (!kitOpen || ms <= 0) return 0;
+    backend->Wait(ms);
+    return 0;
+}
+
+// --- music and sounds -----------------------------------------------------
+
+int PlayMusicFile(const char* path, int type) {
+    if (!kitOpen || path == nullptr) return -1;
+    backend->PlayMusic(path, type == PLAY_LOOP);
+    return 0;
+}
+
+int StopMusicFile() {
+    if (kitOpen) backend->StopMusic();
+    return 0;
+}
+
+int SetMusicVolume(int volume) {
+    if (kitOpen) backend->SetMusicVolume(ClampVolume(volume));
+    return 0;
+}
+
+int LoadSoundFile(const char* path, int, int) {
+    if (!kitOpen || path == nullptr) return -1;
+    return backend->LoadSound(path);
+}
+
+int PlaySoundHandle(int sound, int type, int) {
+    if (!kitOpen || sound == -1) return -1;
+    backend->PlaySound(sound, type == PLAY_LOOP);
+    return 0;
+}
+
+int StopSoundHandle(int sound) {
+    if (!kitOpen || sound == -1) return -1;
+    backend->StopSound(sound);
+    return 0;
+}
+
+int DeleteSoundHandle(int sound) {
+    if (!kitOpen || sound == -1) return -1;
+    for (auto it = onceSounds.begin(); it != onceSounds.end(); ++it) {
+        if (it->second == sound) {
+            onceSounds.erase(it);
+            break;
+        }
+    }
+    backend->DeleteSound(sound);
+    return 0;
+}
+
+int SetSoundVolume(int volume, int sound) {
+    if (!kitOpen || sound == -1) return -1;
+    backend->SetSoundVolume(sound, ClampVolume(volume));
+    return 0;
+}
+
+int PlaySoundFileOnce(const char* path, int type) {
+    if (!kitOpen || path == nullptr) return -1;
+    auto it = onceSounds.find(path);
+    int sound = it != onceSounds.end() ? it->second : backend->LoadSound(path);
+    if (sound == -1) return -1;
+    onceSounds[path] = sound;
+    backend->PlaySound(sound, type == PLAY_LOOP);
+    return 0;
+}
+
+// --- mouse ----------------------------------------------------------------
+
+int ReadMousePosition(int* x, int* y) {
+    int mx = 0, my = 0, buttons = 0;
+    if (kitOpen) backend->Mouse(mx, my, buttons);
+    if (x != nullptr) *x = mx;
+    if (y != nullptr) *y = my;
+    return 0;
+}
+
+int ReadMouseButtons() {
+    int mx = 0, my = 0, buttons = 0;
+    if (kitOpen) backend->Mouse(mx, my, buttons);
+    return buttons;
+}
+
+// --- clocks ---------------------------------------------------------------
+
+int ReadProcessClock() { return backend ? backend->ClockMilliseconds() : 0; }
+
+long long ReadCurrentSeconds() {
+    return backend ? backend->CurrentSeconds() : static_cast<long long>(std::time(nullptr));
+}
