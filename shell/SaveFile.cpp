@@ -1,0 +1,136 @@
+#include "shell/SaveFile.h"
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "shell/Constants.h"
+#include "shell/SceneId.h"
+
+namespace {
+
+bool IsModeNumber(int32_t sceneId) {
+    switch (sceneId) {
+        case SCENE_TITLE:
+        case SCENE_WORLD_MAP:
+        case SCENE_TOWN:
+        case SCENE_STORE:
+        case SCENE_REQUEST_OFFICE:
+        case SCENE_GUILD:
+        case SCENE_CUSTOMS:
+        case SCENE_ENDING:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
+
+bool IsFlag(uint8_t value) { return value == 0 || value == 1; }
+
+// Writes all of `data` to the open descriptor.
+bool WriteAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        ssize_t written = ::write(fd, data, size);
+        if (written < 0) return false;
+        data += written;
+        size -= static_cast<size_t>(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string SaveFileName(int slot) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%02d.%s", slot, kSaveExtension);
+    return name;
+}
+
+std::filesystem::path FindSaveFolder() {
+    std::error_code error;
+    std::filesystem::path current = std::filesystem::current_path(error);
+    if (error) return std::filesystem::path(kSaveFolder);
+    return current / kSaveFolder;
+}
+
+bool IsUsableGameState(const GameState& state) {
+    if (!IsModeNumber(state.sceneId)) return false;
+    if (!InRange(state.rank, 0, 10)) return false;
+    if (!InRange(state.cityIndex, 0, kCityCount - 1)) return false;
+    if (!InRange(state.money, 0, kMaxMoney)) return false;
+    for (int32_t count : state.unitStock) {
+        if (!InRange(count, 0, kMaxUnitsOfType)) return false;
+    }
+    for (int32_t type : state.sortie) {
+        if (!InRange(type, -1, kUnitTypeCount - 1)) return false;
+    }
+    for (int c = 0; c < kCityCount; ++c) {
+        if (!IsFlag(state.permit[c]) || !IsFlag(state.visited[c])) return false;
+    }
+    return true;
+}
+
+bool DecodeSaveFile(const uint8_t* bytes, size_t size, GameState& state) {
+    if (bytes == nullptr || size < kSaveFileSize) return false;
+    GameState decoded;
+    std::memcpy(&decoded, bytes + kSaveHeaderSize, sizeof decoded);
+    if (!IsUsableGameState(decoded)) return false;
+    state = decoded;
+    return true;
+}
+
+std::string EncodeSaveFile(const GameState& state) {
+    std::string bytes(kSaveFileSize, '\0');
+    const double version = kGameVersion;
+    std::memcpy(bytes.data(), &version, sizeof version);
+    bytes[8] = ' ';
+    std::memcpy(bytes.data() + kSaveHeaderSize, &state, sizeof state);
+    return bytes;
+}
+
+bool ReadSaveFile(const std::filesystem::path& file, GameState& state) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    // Only the first 353 bytes matter; never read more than that.
+    std::vector<char> bytes(kSaveFileSize);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    const size_t got = static_cast<size_t>(in.gcount());
+    return DecodeSaveFile(reinterpret_cast<const uint8_t*>(bytes.data()), got, state);
+}
+
+bool WriteSaveFile(const std::filesystem::path& file, const GameState& state) {
+    std::error_code error;
+    const std::filesystem::path folder = file.parent_path();
+    if (!folder.empty() && !std::filesystem::is_directory(folder, error)) {
+        std::filesystem::create_directories(folder, error);
+        if (error) return false;
+    }
+
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    const std::string bytes = EncodeSaveFile(state);
+
+    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
+    written = (::close(fd) == 0) && written;
+    if (!written) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}

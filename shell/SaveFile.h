@@ -1,0 +1,49 @@
+// Save files: eight slots in the folder "sav" of the current directory, each
+// 353 bytes: the double 1.02, one blank byte, the 344-byte GameState record.
+//
+// Reading checks every field the game relies on, so a damaged or foreign file
+// is never loaded; writing goes through a temporary file that is renamed over
+// the slot only once it is complete, so a failed save keeps the old file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "shell/GameState.h"
+
+constexpr int kSaveSlotCount = 8;
+constexpr size_t kSaveHeaderSize = 9;  // the double 1.02 and a blank
+constexpr size_t kSaveFileSize = kSaveHeaderSize + sizeof(GameState);  // 353
+constexpr int kMaxUnitsOfType = 99;
+
+// "01.sav" .. "08.sav" for slots 1..8.
+std::string SaveFileName(int slot);
+
+// The save folder: the current directory (found without any length limit)
+// and "sav". Falls back to the relative "sav" when the current directory
+// cannot be determined.
+std::filesystem::path FindSaveFolder();
+
+// True when every field the game reads holds a value it can use: sceneId one
+// of the mode numbers, rank and cityIndex 0..10, money 0..9999999, every
+// unitStock 0..99, every sortie -1..59, every permit and visited 0 or 1.
+bool IsUsableGameState(const GameState& state);
+
+// Decodes the bytes of a save file. At least 353 bytes are needed (anything
+// after them is ignored); the header is not checked. On success the record is
+// copied into `state`; otherwise `state` is left untouched and false returned.
+bool DecodeSaveFile(const uint8_t* bytes, size_t size, GameState& state);
+
+// The 353 bytes of a save file holding `state`.
+std::string EncodeSaveFile(const GameState& state);
+
+// Reads and decodes a save file; false (state untouched) when the file cannot
+// be read or holds an unusable record.
+bool ReadSaveFile(const std::filesystem::path& file, GameState& state);
+
+// Writes a save file: creates its folder if needed, writes a temporary file
+// beside it, flushes it to disk and renames it over `file`. Returns false and
+// leaves any existing `file` as it was when any step fails.
+bool WriteSaveFile(const std::filesystem::path& file, const GameState& state);

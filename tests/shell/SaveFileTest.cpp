@@ -1,0 +1,246 @@
+// Save files on disk: the binding 353-byte layout, the checks that keep a
+// damaged slot from being loaded, and the save that never loses the old file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "shell/GameState.h"
+#include "shell/SaveFile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh, empty scratch folder per test under the test's working folder.
+class SaveFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::current_path() / "savefile" / info->name();
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    fs::path folder;
+};
+
+std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+GameState SampleState() {
+    GameState state = NewGameState();
+    state.sceneId = 2;
+    state.rank = 4;
+    state.money = 123456;
+    state.cityIndex = 3;
+    state.townStep = 1;
+    state.unitStock[17] = 99;
+    state.sortie[0] = 0;
+    state.sortie[1] = 17;
+    state.permit[3] = 1;
+    state.visited[3] = 1;
+    state.clearCount = 2;
+    return state;
+}
+
+int32_t ReadInt(const std::string& bytes, size_t offset) {
+    int32_t value;
+    std::memcpy(&value, bytes.data() + offset, sizeof value);
+    return value;
+}
+
+}  // namespace
+
+TEST(SaveFileName, IsTheTwoDigitSlotNumberAndTheExtension) {
+    EXPECT_EQ(SaveFileName(1), "01.sav");
+    EXPECT_EQ(SaveFileName(8), "08.sav");
+}
+
+TEST(SaveFolder, IsSavInTheCurrentDirectory) {
+    EXPECT_EQ(FindSaveFolder(), fs::current_path() / "sav");
+}
+
+TEST_F(SaveFileTest, WritesTheBindingLayoutAndCreatesTheFolder) {
+    const fs::path file = folder / "sav" / "01.sav";
+    const GameState state = SampleState();
+    ASSERT_TRUE(WriteSaveFile(file, state));
+
+    const std::string bytes = ReadBytes(file);
+    ASSERT_EQ(bytes.size(), 353u);
+    double version;
+    std::memcpy(&version, bytes.data(), sizeof version);
+    EXPECT_EQ(version, 1.02);
+    EXPECT_EQ(bytes[8], ' ');
+    EXPECT_EQ(std::memcmp(bytes.data() + 9, &state, 344), 0);
+    // A few fields at their binding offsets (record offset + 9).
+    EXPECT_EQ(ReadInt(bytes, 9 + 12), 2);        // sceneId
+    EXPECT_EQ(ReadInt(bytes, 9 + 20), 123456);   // money
+    EXPECT_EQ(ReadInt(bytes, 9 + 44 + 17 * 4), 99);  // unitStock[17]
+    EXPECT_EQ(ReadInt(bytes, 9 + 340), 2);       // clearCount
+    // Nothing else is left behind in the folder.
+    EXPECT_FALSE(fs::exists(folder / "sav" / "01.sav.tmp"));
+}
+
+TEST_F(SaveFileTest, ReadsBackWhatWasWrittenByteForByte) {
+    const fs::path file = folder / "05.sav";
+    const GameState state = SampleState();
+    ASSERT_TRUE(WriteSaveFile(file, state));
+    GameState read;
+    ResetGameState(read);
+    ASSERT_TRUE(ReadSaveFile(file, read));
+    EXPECT_EQ(std::memcmp(&read, &state, sizeof state), 0);
+}
+
+TEST_F(SaveFileTest, SavingOverASlotReplacesTheWholeFile) {
+    const fs::path file = folder / "02.sav";
+    WriteBytes(file, std::string(1000, 'x'));  // longer than a save file
+    const GameState state = SampleState();
+    ASSERT_TRUE(WriteSaveFile(file, state));
+    EXPECT_EQ(ReadBytes(file), EncodeSaveFile(state));
+}
+
+TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
+    const fs::path file = folder / "03.sav";
+    GameState old = SampleState();
+    old.money = 777;
+    ASSERT_TRUE(WriteSaveFile(file, old));
+    const std::string before = ReadBytes(file);
+
+    // The temporary file cannot be created: a folder is in its way.
+    fs::create_directory(folder / "03.sav.tmp");
+    fs::create_directory(folder / "03.sav.tmp" / "keep");
+    GameState changed = SampleState();
+    changed.money = 999;
+    EXPECT_FALSE(WriteSaveFile(file, changed));
+    EXPECT_EQ(ReadBytes(file), before);
+}
+
+TEST_F(SaveFileTest, ASaveFolderThatIsAFileFailsQuietly) {
+    WriteBytes(folder / "sav", "not a folder");
+    EXPECT_FALSE(WriteSaveFile(folder / "sav" / "01.sav", SampleState()));
+    EXPECT_EQ(ReadBytes(folder / "sav"), "not a folder");
+}
+
+TEST_F(SaveFileTest, WorksInAFolderPathLongerThan260Characters) {
+    fs::path deep = folder;
+    while (deep.string().size() < 400) deep /= std::string(60, 'd');
+    const fs::path file = deep / "sav" / "01.sav";
+    const GameState state = SampleState();
+    ASSERT_TRUE(WriteSaveFile(file, state));
+    GameState read;
+    ResetGameState(read);
+    ASSERT_TRUE(ReadSaveFile(file, read));
+    EXPECT_EQ(std::memcmp(&read, &state, sizeof state), 0);
+
+    // The folder is found from a current directory that long as well.
+    const fs::path previous = fs::current_path();
+    fs::current_path(deep);
+    const fs::path found = FindSaveFolder();
+    fs::current_path(previous);
+    EXPECT_EQ(found, deep / "sav");
+}
+
+TEST_F(SaveFileTest, AMissingFileIsNotRead) {
+    GameState state = SampleState();
+    const GameState before = state;
+    EXPECT_FALSE(ReadSaveFile(folder / "04.sav", state));
+    EXPECT_EQ(std::memcmp(&state, &before, sizeof state), 0);
+}
+
+TEST_F(SaveFileTest, AShortFileIsUnreadableAndChangesNothing) {
+    const std::string full = EncodeSaveFile(SampleState());
+    for (size_t size : {size_t{0}, size_t{8}, size_t{9}, size_t{300}, size_t{352}}) {
+        WriteBytes(folder / "06.sav", full.substr(0, size));
+        GameState state;
+        ResetGameState(state);
+        const GameState before = state;
+        EXPECT_FALSE(ReadSaveFile(folder / "06.sav", state)) << size << " bytes";
+        EXPECT_EQ(std::memcmp(&state, &before, sizeof state), 0) << size << " bytes";
+    }
+}
+
+TEST_F(SaveFileTest, BytesAfterTheRecordAreIgnored) {
+    const GameState state = SampleState();
+    WriteBytes(folder / "07.sav", EncodeSaveFile(state) + "trailing");
+    GameState read;
+    ResetGameState(read);
+    ASSERT_TRUE(ReadSaveFile(folder / "07.sav", read));
+    EXPECT_EQ(std::memcmp(&read, &state, sizeof state), 0);
+}
+
+TEST(SaveFileHeader, IsNotChecked) {
+    // Files of other versions load as long as their record is usable.
+    std::string bytes = EncodeSaveFile(SampleState());
+    std::memset(bytes.data(), 0xAB, 9);
+    GameState read;
+    ResetGameState(read);
+    EXPECT_TRUE(DecodeSaveFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), read));
+    EXPECT_EQ(read.money, 123456);
+}
+
+// Each case puts one field just outside (or just inside) what the game can use.
+struct FieldCase {
+    const char* name;
+    void (*change)(GameState&);
+    bool usable;
+};
+
+class SaveFileFields : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(SaveFileFields, OnlyUsableRecordsLoad) {
+    GameState state = SampleState();
+    GetParam().change(state);
+    const std::string bytes = EncodeSaveFile(state);
+    GameState read;
+    ResetGameState(read);
+    const GameState before = read;
+    const bool loaded =
+        DecodeSaveFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), read);
+    EXPECT_EQ(loaded, GetParam().usable);
+    EXPECT_EQ(IsUsableGameState(state), GetParam().usable);
+    if (!loaded) {
+        EXPECT_EQ(std::memcmp(&read, &before, sizeof read), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, SaveFileFields,
+    ::testing::Values(
+        FieldCase{"SceneTitle", [](GameState& s) { s.sceneId = 0; }, true},
+        FieldCase{"SceneEnding", [](GameState& s) { s.sceneId = 8; }, true},
+        FieldCase{"SceneFiveIsNoMode", [](GameState& s) { s.sceneId = 5; }, false},
+        FieldCase{"SceneNine", [](GameState& s) { s.sceneId = 9; }, false},
+        FieldCase{"SceneNegative", [](GameState& s) { s.sceneId = -1; }, false},
+        FieldCase{"RankTen", [](GameState& s) { s.rank = 10; }, true},
+        FieldCase{"RankEleven", [](GameState& s) { s.rank = 11; }, false},
+        FieldCase{"RankNegative", [](GameState& s) { s.rank = -1; }, false},
+        FieldCase{"CityTen", [](GameState& s) { s.cityIndex = 10; }, true},
+        FieldCase{"CityEleven", [](GameState& s) { s.cityIndex = 11; }, false},
+        FieldCase{"CityNegative", [](GameState& s) { s.cityIndex = -1; }, false},
+        FieldCase{"MoneyZero", [](GameState& s) { s.money = 0; }, true},
+        FieldCase{"MoneyAtTheLimit", [](GameState& s) { s.money = 9999999; }, true},
+        FieldCase{"MoneyAboveTheLimit", [](GameState& s) { s.money = 10000000; }, false},
+        FieldCase{"MoneyNegative", [](GameState& s) { s.money = -1; }, false},
+        FieldCase{"Stock99", [](GameState& s) { s.unitStock[59] = 99; }, true},
+        FieldCase{"Stock100", [](GameState& s) { s.unitStock[59] = 100; }, false},
+        FieldCase{"StockNegative", [](GameState& s) { s.unitStock[0] = -1; }, false},
+        FieldCase{"SortieLastType", [](GameState& s) { s.sortie[7] = 59; }, true},
+        FieldCase{"SortieSixty", [](GameState& s) { s.sortie[7] = 60; }, false},
+        FieldCase{"SortieMinusTwo", [](GameState& s) { s.sortie[0] = -2; }, false},
+        FieldCase{"PermitTwo", [](GameState& s) { s.permit[10] = 2; }, false},
+        FieldCase{"VisitedBlank", [](GameState& s) { s.visited[0] = 0x20; }, false},
+        // Fields the game sets itself before reading them are not checked.
+        FieldCase{"TownStepAnything", [](GameState& s) { s.townStep = -77; }, true},
+        FieldCase{"GuildStepAnything", [](GameState& s) { s.guildStep = 12345; }, true},
+        FieldCase{"PaddingAnything", [](GameState& s) { s.padding2[1] = 0xFF; }, true}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
