@@ -1,0 +1,22 @@
+// Where the 640 x 480 frame sits in a window of any size, and where a mouse
+// position in the window lands in the frame. The frame is scaled by the
+// largest whole factor that fits and centred with black bars; when even 1x
+// does not fit it shrinks smoothly, keeping 4:3.
+#pragma once
+
+struct FrameRect {
+    int x = 0, y = 0;  // top-left corner in output pixels
+    int w = 0, h = 0;  // 0 when the output has no room at all
+    // Whole factors are drawn with nearest-neighbour pixels, the rest smoothly.
+    bool wholeFactor = false;
+};
+
+// The frame's place in an output of outW x outH real pixels.
+FrameRect FitFrame(int outW, int outH);
+
+// Maps a mouse position in window coordinates (a window of winW x winH, whose
+// output has outW x outH real pixels: they differ on HiDPI displays) to frame
+// pixels. Positions over the bars land outside 0..639 x 0..479, never on the
+// frame's edge. Returns true when the position is inside the frame.
+bool WindowToFrame(int winX, int winY, int winW, int winH, int outW, int outH, int& frameX,
+                   int& frameY);
