@@ -3,6 +3,7 @@
 #include "shell/SceneId.h"
 
 // Mode headers.
+#include "shell/TitleMode.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ struct RegisteredMode {
 // One line per mode: {SCENE_..., RunMode<...Mode>},
 const RegisteredMode kModes[] = {
     {-1, nullptr},  // placeholder so the table is never empty
+    {SCENE_TITLE, RunMode<TitleMode>},
 };
 
 }  // namespace

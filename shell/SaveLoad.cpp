@@ -1,0 +1,83 @@
+#include "shell/SaveLoad.h"
+
+#include <cstdio>
+
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+
+namespace {
+
+constexpr const char* kFontFace = "ＭＳ 明朝";
+
+}  // namespace
+
+SaveLoad::SaveLoad() : saveFolderPath(FindSaveFolder()) {
+    for (int i = 0; i < kSaveSlotCount; ++i) {
+        char label[32];
+        std::snprintf(label, sizeof label, "ファイル%02d", i + 1);
+        slotButtons[i] = Button(220 + 100 * (i / 4), 360 + 24 * (i % 4), 100, 24, label);
+    }
+    backButton = Button(520, 440, 100, 24, "戻る");
+    buttonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
+    infoFont = CreateFontToHandle(kFontFace, 13, 5, FONT_PLAIN);
+}
+
+SaveLoad::~SaveLoad() {
+    DeleteFontHandle(buttonFont);
+    DeleteFontHandle(infoFont);
+}
+
+bool SaveLoad::ReadSaveFile(const std::string& fileName, GameState& state) const {
+    return ::ReadSaveFile(saveFolderPath / fileName, state);
+}
+
+bool SaveLoad::WriteSaveFile(const std::string& fileName, const GameState& state) const {
+    return ::WriteSaveFile(saveFolderPath / fileName, state);
+}
+
+void SaveLoad::DrawInfoPanel(int slot) const {
+    GameState shown;
+    ResetGameState(shown);
+    const bool read = ReadSaveFile(SaveFileName(slot), shown);
+
+    DrawRectangle(50, 360, 210, 440, 0xFFFFFF, 1);
+    DrawRectangle(51, 361, 209, 439, 0x000000, 1);
+    if (read) {
+        const int size = QueryFontSize(infoFont);
+        DrawTextWithFont(52, 362, "ランク:", 0xFFFFFF, infoFont);
+        DrawTextWithFont(52, 362 + size, kRankNames[shown.rank], 0xFFFFFF, infoFont);
+        DrawTextWithFont(52, 402, "都市:", 0xFFFFFF, infoFont);
+        DrawTextWithFont(52, 402 + size, kCityNames[shown.cityIndex], 0xFFFFFF, infoFont);
+    } else {
+        DrawTextWithFont(52, 362, kNoDataMessage, 0xFFFFFF, infoFont);
+    }
+}
+
+bool SaveLoad::FileScreenStep(int mode) {
+    bool acted = false;
+    for (int i = 0; i < kSaveSlotCount; ++i) {
+        const int result = slotButtons[i].Update(buttonFont);
+        if (result != kButtonHover && result != kButtonClicked) continue;
+        const std::string fileName = SaveFileName(i + 1);
+        DrawInfoPanel(i + 1);
+        if (result != kButtonClicked || acted) continue;
+
+        if (mode == kFileScreenLoad) {
+            GameState loaded;
+            ResetGameState(loaded);
+            if (ReadSaveFile(fileName, loaded) && targetState != nullptr) {
+                *targetState = loaded;
+                onLoaded();
+            }
+        } else {
+            onBeforeSave();
+            if (targetState != nullptr) WriteSaveFile(fileName, *targetState);
+        }
+        acted = true;
+    }
+    if (backButton.Update(buttonFont) == kButtonClicked) {
+        onBack();
+        return true;
+    }
+    return acted;
+}

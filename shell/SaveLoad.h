@@ -1,0 +1,53 @@
+// The save/load file screen: eight slot buttons, an info panel for the slot
+// under the mouse and a back button. A base class for the modes that offer
+// it (the title and the town), which supply the state to save or overwrite
+// and react through three virtual operations.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "shell/GameState.h"
+#include "shell/SaveFile.h"
+#include "ui/Button.h"
+
+// FileScreenStep modes.
+constexpr int kFileScreenSave = 0;
+constexpr int kFileScreenLoad = 1;
+
+class SaveLoad {
+public:
+    SaveLoad();
+    virtual ~SaveLoad();
+    SaveLoad(const SaveLoad&) = delete;
+    SaveLoad& operator=(const SaveLoad&) = delete;
+
+    // Called just before a file is written.
+    virtual void onBeforeSave() {}
+    // Called after a file was read into the target state.
+    virtual void onLoaded() {}
+    // Called when the back button is clicked.
+    virtual void onBack() {}
+
+    // A slot file in the save folder, read into `state` only when it holds a
+    // usable record.
+    bool ReadSaveFile(const std::string& fileName, GameState& state) const;
+    // Writes a slot file; false (old file kept) when it could not be written.
+    bool WriteSaveFile(const std::string& fileName, const GameState& state) const;
+
+    // One frame of the file screen, drawn after the host's background: the
+    // slots with the info panel of the one under the mouse, at most one slot
+    // action, and the back button. True when the screen is done for now (a
+    // slot was acted on or back was clicked).
+    bool FileScreenStep(int mode);
+
+    std::filesystem::path saveFolderPath;
+    Button slotButtons[kSaveSlotCount];
+    Button backButton;
+    int buttonFont = -1;
+    int infoFont = -1;
+    GameState* targetState = nullptr;  // set by the host before the screen is used
+
+private:
+    void DrawInfoPanel(int slot) const;
+};
