@@ -1,0 +1,60 @@
+#include "battle/BattleRoster.h"
+
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+
+void LoadRosterArt(BattleRoster& roster) {
+    SetTransparentColor(255, 255, 255);
+    for (int i = 0; i < kFacingCount; ++i)
+        roster.facingSheets[i] = LoadImageFile(DataPath(kImageFolder, kUnitSheetImages[i]).c_str());
+    roster.facilitySheet = LoadImageFile(DataPath(kImageFolder, kFacilitySheetImage).c_str());
+    roster.labelFont = CreateFontToHandle("ＭＳ 明朝", 10, 4, FONT_OUTLINED);
+    roster.smallFont = CreateFontToHandle("ＭＳ 明朝", 10, 3, FONT_OUTLINED);
+}
+
+void FreeRosterArt(BattleRoster& roster) {
+    for (int& sheet : roster.facingSheets) {
+        DeleteImage(sheet);
+        sheet = -1;
+    }
+    DeleteImage(roster.facilitySheet);
+    DeleteFontHandle(roster.labelFont);
+    DeleteFontHandle(roster.smallFont);
+    roster.facilitySheet = roster.labelFont = roster.smallFont = -1;
+}
+
+int CountPlaced(const BattleRoster& roster) {
+    int count = 0;
+    for (const auto& unit : roster.units)
+        if (unit) ++count;
+    return count;
+}
+
+int CountPlaced(const BattleRoster& roster, int typeIndex) {
+    int count = 0;
+    for (const auto& unit : roster.units)
+        if (unit && unit->typeIndex == typeIndex) ++count;
+    return count;
+}
+
+int UnitSlotAt(const BattleRoster& roster, int col, int row) {
+    for (int slot = 0; slot < kMaxUnits; ++slot) {
+        const auto& unit = roster.units[slot];
+        if (unit && unit->x == 32 * col && unit->y == 32 * row) return slot;
+    }
+    return -1;
+}
+
+int FacilityAt(const BattleRoster& roster, int col, int row) {
+    for (int i = 0; i < kFacilitySlots; ++i) {
+        const auto& facility = roster.facilities[i];
+        if (facility && facility->x / 32 == col && facility->y / 32 == row) return i;
+    }
+    return -1;
+}
+
+bool AllFacilitiesLost(const BattleRoster& roster) {
+    for (const auto& facility : roster.facilities)
+        if (facility) return false;
+    return true;
+}

@@ -1,0 +1,228 @@
+// Combat: targeting and firing of the placed units, shot flight, blasts,
+// hits with dodges and holds, the link bonus, kills and their reward.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "battle/BattleSim.h"
+#include "battle/LevelValues.h"
+#include "shell/Random.h"
+
+namespace {
+
+constexpr int kBlastTicks = 32;
+constexpr int kEvadeShowTicks = 5;
+constexpr int kShotIdMemory = 10;  // more ids than this are forgotten on a quiet tick
+
+// Touching edges do not overlap.
+bool Overlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
+    return x2 < x1 + w1 && x1 < x2 + w2 && y2 < y1 + h1 && y1 < y2 + h2;
+}
+
+bool Remembers(const Unit& enemy, int id) {
+    return std::find(enemy.hitShotIds.begin(), enemy.hitShotIds.end(), id) !=
+           enemy.hitShotIds.end();
+}
+
+void MoveShot(Shot& shot) {
+    const double fx = shot.speed * shot.dirX + shot.fracX;
+    const int dx = static_cast<int>(fx);
+    shot.fracX = fx - dx;
+    const double fy = shot.speed * shot.dirY + shot.fracY;
+    const int dy = static_cast<int>(fy);
+    shot.fracY = fy - dy;
+    if (shot.x + dx < -shot.w || shot.x + dx > 480) shot.active = false;
+    else shot.x += dx;
+    if (shot.y + dy < -shot.h || shot.y + dy > 480) shot.active = false;
+    else shot.y += dy;
+    shot.remaining -= std::abs(dx) + std::abs(dy);
+    if (shot.remaining < 0) shot.active = false;
+}
+
+void Fire(Unit& unit, double angle) {
+    WeaponType& weapon = unit.weapon;
+    weapon.cooldown -= 1;
+    if (weapon.cooldown > 0) return;
+    auto free = std::find_if(weapon.shots.begin(), weapon.shots.end(),
+                             [](const Shot& shot) { return !shot.active && !shot.exploded; });
+    // Without a free shot the cooldown stays spent: it fires once one is back.
+    if (free == weapon.shots.end()) return;
+    Shot& shot = *free;
+    shot.x = unit.x + 16;
+    shot.y = unit.y + 16;
+    shot.dirX = std::cos(angle);
+    shot.dirY = std::sin(angle);
+    shot.fracX = shot.fracY = 0.0;
+    shot.radius = weapon.shotW / 2;
+    shot.w = weapon.shotW;
+    shot.h = weapon.shotH;
+    shot.speed = ShotSpeedAt(unit, unit.level);
+    shot.remaining = TravelAt(unit, unit.level);
+    shot.blastW = BlastWidthAt(unit, unit.level);
+    shot.blastH = BlastHeightAt(unit, unit.level);
+    shot.active = true;
+    shot.exploded = false;
+    shot.id = NextRandom() % 10000 + 1;
+    shot.piercing = weapon.piercing;
+    if (weapon.mine == 1) {
+        // A mine is laid as a blast where the unit stands.
+        shot.exploded = true;
+        shot.blastTimer = shot.blastTotal = kBlastTicks;
+    }
+    weapon.cooldown = weapon.reload;
+}
+
+// The point 16 pixels ahead of the target in the direction it faces.
+void AimPoint(const Unit& target, int& x, int& y) {
+    x = target.x;
+    y = target.y;
+    switch (target.facing) {
+        case 0: y += 16; break;
+        case 1: x -= 16; break;
+        case 2: x += 16; break;
+        case 3: y -= 16; break;
+        default: break;
+    }
+}
+
+bool Dodges(const Unit& enemy) { return NextRandom() % 100 < enemy.evasion * 100; }
+
+}  // namespace
+
+void BattleSim::UnitStep() {
+    for (auto& slot : roster.units) {
+        if (!slot) continue;
+        Unit& unit = *slot;
+
+        // The last enemy in range, unless a marked one comes first.
+        const int range = RangeAt(unit, unit.level);
+        const Unit* target = nullptr;
+        for (const Unit& enemy : roster.enemies) {
+            const int cells = (std::abs(enemy.x - unit.x) + std::abs(enemy.y - unit.y)) / 32;
+            if (cells > range) continue;
+            if (enemy.stealth && cells >= enemy.stealthRange) continue;
+            if (enemy.side == unit.side) continue;
+            target = &enemy;
+            if (enemy.marked) break;
+        }
+
+        for (Shot& shot : unit.weapon.shots)
+            if (shot.active && !shot.exploded) MoveShot(shot);
+
+        if (unit.holdTicks > 0) {
+            unit.holdTicks -= 1;  // jammed
+        } else if (target != nullptr) {
+            int aimX, aimY;
+            AimPoint(*target, aimX, aimY);
+            Fire(unit, std::atan2(static_cast<double>(aimY - unit.y),
+                                  static_cast<double>(aimX - unit.x)));
+        }
+
+        for (Shot& shot : unit.weapon.shots) {
+            if (!shot.exploded) continue;
+            shot.blastTimer -= 1;
+            if (shot.blastTimer <= 0) shot.active = shot.exploded = false;
+        }
+    }
+}
+
+int BattleSim::LinkBonus(int slot) const {
+    const Unit* unit = roster.units[slot].get();
+    if (unit == nullptr) return 0;
+    int bonus = 0;
+    for (int other = 0; other < kMaxUnits; ++other) {
+        const Unit* partner = roster.units[other].get();
+        if (other == slot || partner == nullptr) continue;
+        const int power = LinkPowerAt(*partner, partner->level);
+        if (power == 0) continue;
+        const int reach = LinkRadiusAt(*partner, partner->level);
+        if (std::abs(unit->x - partner->x) <= reach && std::abs(unit->y - partner->y) <= reach)
+            bonus += power;
+    }
+    return bonus;
+}
+
+int BattleSim::DamageStep() {
+    // Units neither move nor change during the step: their bonus is fixed.
+    int bonus[kMaxUnits] = {};
+    for (int slot = 0; slot < kMaxUnits; ++slot)
+        if (roster.units[slot]) bonus[slot] = LinkBonus(slot);
+
+    int earned = 0;
+    auto& enemies = roster.enemies;
+    std::vector<int> hits;
+    for (size_t e = 0; e < enemies.size();) {
+        Unit& enemy = enemies[e];
+        bool hitThisTick = false;
+        bool killed = false;
+        const int defence = DefenceAt(enemy, enemy.level);
+        for (int slot = 0; slot < kMaxUnits && !killed; ++slot) {
+            Unit* unit = roster.units[slot].get();
+            if (unit == nullptr) continue;
+            WeaponType& weapon = unit->weapon;
+            int damage = AttackAt(*unit, unit->level) + bonus[slot] - defence;
+            if (damage <= 0) damage = 1;
+            int hitCount = 0;
+
+            // Direct hits of the flying shots.
+            hits.clear();
+            bool dodged = false;
+            for (Shot& shot : weapon.shots) {
+                if (!shot.active || shot.exploded) continue;
+                if (!Overlap(shot.x - shot.w / 2, shot.y - shot.h / 2, shot.w, shot.h, enemy.x,
+                             enemy.y, 32, 32))
+                    continue;
+                if (Remembers(enemy, shot.id)) continue;
+                shot.active = shot.piercing;  // a plain shot is used up, dodged or not
+                if (Dodges(enemy)) {
+                    dodged = true;
+                } else if (weapon.blast != 0) {
+                    // Bursts where it is; the blast does the damage.
+                    shot.exploded = true;
+                    shot.blastTimer = shot.blastTotal = kBlastTicks;
+                } else {
+                    hits.push_back(shot.id);
+                }
+            }
+            enemy.hitShotIds.insert(enemy.hitShotIds.end(), hits.begin(), hits.end());
+            if (!hits.empty()) hitThisTick = true;
+            if (dodged) enemy.evadeShow = kEvadeShowTicks;
+            enemy.hp = std::max(enemy.hp - static_cast<int>(hits.size()) * damage, 0);
+            hitCount += static_cast<int>(hits.size());
+
+            // Blasts, each once per enemy.
+            hits.clear();
+            dodged = false;
+            for (Shot& shot : weapon.shots) {
+                if (!shot.exploded) continue;
+                if (!Overlap(shot.x - shot.blastW / 2, shot.y - shot.blastH / 2, shot.blastW,
+                             shot.blastH, enemy.x, enemy.y, 32, 32))
+                    continue;
+                if (Remembers(enemy, shot.id)) continue;
+                shot.active = true;
+                if (Dodges(enemy)) dodged = true;
+                else hits.push_back(shot.id);
+            }
+            enemy.hitShotIds.insert(enemy.hitShotIds.end(), hits.begin(), hits.end());
+            if (!hits.empty()) hitThisTick = true;
+            if (dodged) enemy.evadeShow = kEvadeShowTicks;
+            enemy.hp = std::max(enemy.hp - static_cast<int>(hits.size()) * damage, 0);
+            hitCount += static_cast<int>(hits.size());
+
+            if (enemy.hp == 0) {
+                const int reward = static_cast<int>(enemy.productionCost * 0.5);
+                earned += reward;
+                resources += reward;
+                Events().OnKill(enemy.typeIndex, enemy.x, enemy.y, reward, resources);
+                enemies.erase(enemies.begin() + static_cast<long>(e));
+                killed = true;
+            } else if (weapon.holdTime > 0) {
+                enemy.holdTicks += hitCount * weapon.holdTime;
+            }
+        }
+        if (killed) continue;  // the next enemy now sits at index e
+        if (!hitThisTick && enemy.hitShotIds.size() > kShotIdMemory) enemy.hitShotIds.clear();
+        ++e;
+    }
+    return earned;
+}
