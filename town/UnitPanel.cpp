@@ -1,0 +1,51 @@
+#include "town/UnitPanel.h"
+
+#include <cstdio>
+
+#include "platform/Platform.h"
+#include "ui/WrappedText.h"
+
+namespace {
+
+std::string Format(const char* format, auto value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+}  // namespace
+
+std::vector<std::string> UnitPanelFigures(const UnitType& unit) {
+    std::vector<std::string> lines;
+    lines.push_back(Format("攻撃力 %d", AttackAt(unit, unit.level)));
+    lines.push_back(Format("攻撃射程 %d", RangeAt(unit, unit.level)));
+    lines.push_back(Format("攻撃速度 %3.1f", AttackSpeed(unit)));
+    const int link = LinkPowerAt(unit, unit.level);
+    if (link > 0) lines.push_back(Format("連携力 %d", link));
+    lines.push_back(Format("製造コスト %d", unit.productionCost));
+    return lines;
+}
+
+void DrawUnitPanel(const UnitTable& table, int x, int y, int typeIndex, int count, int font) {
+    if (typeIndex < 0 || typeIndex >= static_cast<int>(table.rows.size())) return;
+    const UnitType& unit = table.rows[typeIndex];
+
+    DrawRectangle(x, y, x + kUnitPanelWidth, y + kUnitPanelHeight, 0xFFFFFF, 1);
+    DrawRectangle(x + 1, y + 1, x + kUnitPanelWidth - 1, y + kUnitPanelHeight - 1, 0x050505, 1);
+    DrawPortrait(table, typeIndex, x + 5, y + 5);
+
+    const int lineHeight = QueryFontSize(font);
+    const std::vector<std::string> figures = UnitPanelFigures(unit);
+    int line = 0;
+    for (const std::string& text : figures) {
+        DrawTextWithFont(x + 140, y + 15 + line * lineHeight, text.c_str(), 0xFFFFFF, font);
+        ++line;
+    }
+    // The owned count sits two lines below the last figure.
+    line += 1;
+    const unsigned ownedColour = count == 0 ? 0xFF0000 : 0x3333AA;
+    DrawTextWithFont(x + 140, y + 15 + line * lineHeight, Format("%d 機所持", count).c_str(),
+                     ownedColour, font);
+
+    DrawWrappedText(x, y + 185, kUnitPanelWidth, font, 0xFFFFFF, unit.playerText);
+}
