@@ -1,0 +1,38 @@
+// The unit sheets mapmeka1..4.bmp (one per facing: down, left, right, up) and
+// the portrait sheet meka1.bmp. Both are grids of 5 columns and 12 rows:
+// column = model % 5, row = (model / 5) * 4 + grade. White is transparent.
+#include <cmath>
+
+#include "tools/assets/Machines.h"
+#include "tools/assets/Sheets.h"
+
+Canvas PaintUnitSheet(int facing) {
+    Canvas sheet(160, 384, kWhite);
+    for (int model = 0; model < 15; ++model)
+        for (int grade = 0; grade < 4; ++grade)
+            DrawMachine(sheet, 32 * (model % 5), 32 * ((model / 5) * 4 + grade), 1.0, model, grade, facing, 0);
+    return sheet;
+}
+
+Canvas PaintPortraitSheet() {
+    Canvas sheet(700, 2160, kWhite);
+    for (int model = 0; model < 15; ++model)
+        for (int grade = 0; grade < 4; ++grade) {
+            int x = 140 * (model % 5), y = 180 * ((model / 5) * 4 + grade);
+            // A soft ground shadow, then the machine raised into a three-quarter view.
+            sheet.FillEllipse(x + 70, y + 128, 60, 16, Hex(0xC4C4C4));
+            sheet.FillEllipse(x + 70, y + 128, 50, 12, Hex(0xACACAC));
+            DrawMachine(sheet, x + 6, y + 10, 4.0, model, grade, 0, 4.0);
+            // Grade stars along the bottom edge.
+            for (int s = 0; s <= grade; ++s) {
+                double cx = x + 14 + 16 * s, cy = y + 170;
+                std::vector<std::pair<double, double>> star;
+                for (int k = 0; k < 10; ++k) {
+                    double r = k % 2 ? 2.8 : 7.0, a = -M_PI / 2 + k * M_PI / 5;
+                    star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+                }
+                sheet.FillPolygon(star, PartColour(Part::Accent, grade == 1 ? 0 : grade));
+            }
+        }
+    return sheet;
+}
