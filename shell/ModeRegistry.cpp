@@ -3,6 +3,8 @@
 #include "shell/SceneId.h"
 
 // Mode headers.
+#include "town/CustomsMode.h"
+#include "town/EndingMode.h"
 #include "shell/TitleMode.h"
 
 namespace {
@@ -15,6 +17,8 @@ struct RegisteredMode {
 // One line per mode: {SCENE_..., RunMode<...Mode>},
 const RegisteredMode kModes[] = {
     {-1, nullptr},  // placeholder so the table is never empty
+    {SCENE_CUSTOMS, RunMode<CustomsMode>},
+    {SCENE_ENDING, RunMode<EndingMode>},
     {SCENE_TITLE, RunMode<TitleMode>},
 };
 

@@ -1,0 +1,41 @@
+// Customs: on entry every permit rule of the city is checked, each permit
+// whose condition is met is granted, and a dialogue tells the player what
+// was granted or what is still missing. Then back to the town.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/CityTable.h"
+#include "shell/GameState.h"
+
+// Said when no rule of the city was pending.
+inline constexpr const char* kAlreadyIssuedLine = "既に通行許可は発行されています。";
+
+// Checks one rule against the state: when its condition holds, grants the
+// permit in `state` and returns the grant lines, otherwise the refusal
+// lines. A rule of a kind other than rank or all-units is never granted.
+std::vector<std::string> ApplyPermitRule(const PermitRule& rule, GameState& state);
+
+class CustomsMode {
+public:
+    explicit CustomsMode(GameState state);
+    ~CustomsMode();
+    CustomsMode(const CustomsMode&) = delete;
+    CustomsMode& operator=(const CustomsMode&) = delete;
+
+    GameState run();
+
+private:
+    void Check();
+    // Shows the lines one by one until the last is clicked away; false when
+    // the window was closed.
+    bool ShowDialogue(const std::vector<std::string>& lines, int font);
+
+    GameState state_;
+    std::vector<PermitRule> permits_;
+    std::string music_;
+    int background_ = -1;
+    int entrySceneId_ = 0;
+    int customsStep_ = 0;  // 0 check the rules, 1 leave
+};

@@ -1,0 +1,171 @@
+#include "town/EndingMode.h"
+
+#include <cstring>
+
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+#include "shell/SceneId.h"
+
+const CreditEntry kCredits[kCreditCount] = {
+    {"マップチップ", "地形　Karsolde 開発チーム"},
+    {"マップチップ", "ユニット　Karsolde 開発チーム"},
+    {"音楽", "作曲　Karsolde 開発チーム"},
+    {"音楽", "音源　TimGM6mb・FluidSynth・libvorbis"},
+    {"効果音", "Karsolde 開発チーム"},
+    {"背景", "Karsolde 開発チーム"},
+};
+
+const char* const kProductionCredit =
+    "制作　Karsolde 開発チーム　／　SDL2・SDL2_ttf・SDL2_mixer・IPAフォント";
+
+const char* const kCongratulation = "おめでとうございます。ゲームクリアです。";
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr int kPauseMs = 3000;
+constexpr int kStartVolume = 120;
+
+int TextWidth(const char* text, int font) {
+    return TextWidthWithFont(text, static_cast<int>(std::strlen(text)), font, 0);
+}
+
+}  // namespace
+
+EndingMode::EndingMode(GameState state) : state_(state) {}
+
+EndingMode::~EndingMode() {
+    DeleteFontHandle(bigFont_);
+    DeleteFontHandle(smallFont_);
+    DeleteImage(background_);
+    DeleteSoundHandle(sound_);
+}
+
+GameState EndingMode::run() {
+    bigFont_ = CreateFontToHandle("ＭＳ 明朝", 20, 7, FONT_PLAIN);
+    smallFont_ = CreateFontToHandle("ＭＳ 明朝", 16, 5, FONT_PLAIN);
+    background_ = MakeOffscreenImage(kScreenWidth, kScreenHeight, 0);
+
+    // The world map, darkened, is the picture behind everything.
+    SetDrawTarget(BACK);
+    const int map = LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str(), 0);
+    SetBlendMode(BLEND_NONE, 0);
+    DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, map, 0);
+    SetBlendMode(BLEND_ADD, 200);
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x888888, 1);
+    SetBlendMode(BLEND_MULTIPLY, 200);
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x444444, 1);
+    CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background_, 1);
+    ClearDrawTarget();
+    DeleteImage(map);
+    SetDrawTarget(FRONT);
+    SetBlendMode(BLEND_NONE, 0);
+
+    sound_ = LoadSoundFile(DataPath(kMusicFolder, kEndingMusic).c_str(), 3, -1);
+    PlaySoundHandle(sound_, PLAY_LOOP, 1);
+    SetSoundVolume(kStartVolume, sound_);
+
+    SetDrawTarget(BACK);
+    bool open = PumpMessages() != -1 && Congratulate();
+    open = open && PumpMessages() != -1 && ScrollCredits();
+    open = open && PumpMessages() != -1 && ProductionCreditAndFade();
+    SetDrawTarget(FRONT);
+    SetBlendMode(BLEND_NONE, 0);
+    DeleteFontHandle(bigFont_);
+    DeleteFontHandle(smallFont_);
+    DeleteImage(background_);
+    bigFont_ = smallFont_ = background_ = -1;
+
+    state_.clearCount += 1;
+    state_.sceneId = SCENE_TITLE;
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+    StopSoundHandle(sound_);
+    DeleteSoundHandle(sound_);
+    sound_ = -1;
+    return state_;
+}
+
+void EndingMode::DrawBackground() {
+    DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, background_, 0);
+}
+
+bool EndingMode::ShowFrame() {
+    PresentFrame();
+    return PumpMessages() != -1;
+}
+
+bool EndingMode::Congratulate() {
+    DrawBackground();
+    const int width = TextWidth(kCongratulation, bigFont_);
+    DrawTextWithFont((kScreenWidth - width) / 2, 221, kCongratulation, kWhite, bigFont_);
+    PresentFrame();
+    WaitMilliseconds(kPauseMs);
+    return true;
+}
+
+bool EndingMode::ScrollCredits() {
+    const int s = QueryFontSize(smallFont_);
+    for (const CreditEntry& entry : kCredits) {
+        // Both lines start at the x that centres the longer one.
+        const char* longer =
+            std::strlen(entry.category) > std::strlen(entry.name) ? entry.category : entry.name;
+        const int x = (kScreenWidth - TextWidth(longer, smallFont_)) / 2;
+        auto frame = [&](int i) {
+            DrawBackground();
+            DrawTextWithFont(x, kScreenHeight - i, entry.category, kWhite, smallFont_);
+            DrawTextWithFont(x, kScreenHeight - i + s, entry.name, kWhite, smallFont_);
+            return ShowFrame();
+        };
+        // In until the name line stands at y 240, a pause, then out at the top.
+        int i = 0;
+        for (; i <= s + 240; ++i) {
+            if (!frame(i)) return false;
+        }
+        WaitMilliseconds(kPauseMs);
+        for (; i <= 2 * s + kScreenHeight; ++i) {
+            if (!frame(i)) return false;
+        }
+    }
+    return true;
+}
+
+bool EndingMode::ProductionCreditAndFade() {
+    const int s = QueryFontSize(smallFont_);
+    const int x = (kScreenWidth - TextWidth(kProductionCredit, smallFont_)) / 2;
+    auto drawLine = [&](int y) {
+        DrawBackground();
+        DrawTextWithFont(x, y, kProductionCredit, kWhite, smallFont_);
+    };
+    const int finalY = kScreenHeight - (s + 240);
+    for (int i = 0; i <= s + 240; ++i) {
+        drawLine(kScreenHeight - i);
+        if (!ShowFrame()) return false;
+    }
+    WaitMilliseconds(kPauseMs);
+
+    // Picture to black in 255 frames, music to silence a quarter step a frame.
+    int j = 0;
+    double v = 0.0;
+    while (true) {
+        SetBlendMode(BLEND_NONE, 0);
+        drawLine(finalY);
+        SetBlendMode(BLEND_ALPHA, j);
+        DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+        const int volume = kStartVolume - static_cast<int>(v);
+        SetSoundVolume(volume < 0 ? 0 : volume, sound_);
+        PresentFrame();
+        if (PumpMessages() == -1) {
+            SetBlendMode(BLEND_NONE, 0);
+            return false;
+        }
+        if (j < 255) {
+            ++j;
+        } else if (volume <= 0) {
+            break;
+        }
+        if (volume > 0) v += 0.25;
+    }
+    SetBlendMode(BLEND_NONE, 0);
+    WaitMilliseconds(kPauseMs);
+    return true;
+}

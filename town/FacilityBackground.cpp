@@ -1,0 +1,18 @@
+#include "town/FacilityBackground.h"
+
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+
+int MakeFacilityBackground(const char* pictureFile, const ImageRect& region) {
+    SetDrawTarget(BACK);
+    const int sheet = LoadImageFile(DataPath(kImageFolder, pictureFile).c_str(), 0);
+    const int scene = CutImage(region.x, region.y, region.w, region.h, sheet);
+    DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, scene, 0);
+    const int background = MakeOffscreenImage(kScreenWidth, kScreenHeight, 0);
+    CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background, 1);
+    ClearDrawTarget();
+    DeleteImage(scene);
+    DeleteImage(sheet);
+    SetDrawTarget(FRONT);
+    return background;
+}

@@ -1,0 +1,155 @@
+#include "town/SortieSelection.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/UnitTable.h"
+#include "platform/Platform.h"
+#include "town/UnitPanel.h"
+#include "ui/Button.h"
+#include "ui/ListBox.h"
+#include "ui/TextPanel.h"
+
+SortieChoice::SortieChoice(const GameState& state) {
+    for (int t = 0; t < kUnitTypeCount; ++t) {
+        if (state.unitStock[t] != 0) owned_.push_back(t);
+    }
+}
+
+bool SortieChoice::IsChosen(int ownedPosition) const {
+    return std::find(chosen_.begin(), chosen_.end(), ownedPosition) != chosen_.end();
+}
+
+bool SortieChoice::Choose(int ownedPosition) {
+    if (ownedPosition < 0 || ownedPosition >= static_cast<int>(owned_.size())) return false;
+    if (static_cast<int>(chosen_.size()) >= kMaxSortieUnits || IsChosen(ownedPosition)) {
+        return false;
+    }
+    chosen_.push_back(ownedPosition);
+    std::sort(chosen_.begin(), chosen_.end());
+    return true;
+}
+
+int SortieChoice::Cancel(int chosenIndex) {
+    if (chosenIndex < 0 || chosenIndex >= static_cast<int>(chosen_.size())) return -1;
+    int position = chosen_[chosenIndex];
+    chosen_.erase(chosen_.begin() + chosenIndex);
+    return position;
+}
+
+void SortieChoice::WriteSortie(GameState& state) const {
+    for (int i = 0; i < kSortieSlots; ++i) {
+        state.sortie[i] = i < static_cast<int>(chosen_.size()) ? ChosenType(i) : -1;
+    }
+}
+
+namespace {
+
+const char* const kFontFace = "ＭＳ 明朝";
+const char* const kInstruction = "出撃させるユニットを選択して開始ボタンを押してください。";
+const char* const kChooseHelp = "選択したユニットを出撃させます。";
+const char* const kCancelHelp = "選択したユニットの出撃をキャンセルします。";
+
+constexpr int kPanelX = 200;
+constexpr int kPanelY = 240;
+
+std::vector<std::string> ChosenNames(const SortieChoice& choice, const UnitTable& units) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i < choice.Chosen().size(); ++i) {
+        names.push_back(units.rows[choice.ChosenType(static_cast<int>(i))].name);
+    }
+    return names;
+}
+
+}  // namespace
+
+void RunSortieSelection(GameState& state, int background, const SortieCaller& caller) {
+    Button start(500, 400, 140, 30, "開始");
+    Button back(500, 440, 140, 30, "戻る");
+    UnitTable units = BuildUnitTable();
+
+    for (int& slot : state.sortie) slot = -1;
+    SortieChoice choice(state);
+
+    ListBox owned(5);
+    for (int t : choice.Owned()) owned.AddItem(units.rows[t].name);
+    owned.SetPosition(80, 90);
+    owned.rowWidth = 160;
+    owned.rowHeight = 20;
+    owned.RebuildRows();
+    owned.RefreshLabels();
+    if (caller.guild) {
+        owned.CreatePrevPageButton(80, 70, 20);
+        owned.CreateNextPageButton(220, 70, 20);
+    } else {
+        owned.CreatePrevPageButton(80, 70, 24);
+        owned.CreateNextPageButton(216, 70, 24);
+    }
+
+    ListBox chosen(kMaxSortieUnits);
+    chosen.SetPosition(450, 90);
+    chosen.rowWidth = 160;
+    chosen.rowHeight = 20;
+    chosen.RebuildRows();
+    chosen.RefreshLabels();
+
+    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
+    const int smallFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+    SetDrawTarget(BACK);
+
+    while (PumpMessages() != -1) {
+        DrawImage(0, 0, background, 0);
+        DrawTextPanel(190, 10, 260, 50, kInstruction, smallFont);
+
+        const int ownedItem = owned.Update(font);
+        if (owned.lastState == kButtonHover || owned.lastState == kButtonClicked) {
+            const int t = choice.Owned()[ownedItem];
+            DrawTextPanel(190, 10, 260, 50, kChooseHelp, smallFont);
+            DrawUnitPanel(units, kPanelX, kPanelY, t, state.unitStock[t], smallFont);
+            if (owned.lastState == kButtonClicked && choice.Choose(ownedItem)) {
+                owned.itemEnabled[ownedItem] = false;
+                owned.RefreshLabels();
+                chosen.SetItems(kMaxSortieUnits, ChosenNames(choice, units));
+            }
+        }
+
+        DrawCaptionBox("出撃ユニット", font);
+
+        const int chosenItem = chosen.Update(font);
+        if (chosen.lastState == kButtonHover || chosen.lastState == kButtonClicked) {
+            const int t = choice.ChosenType(chosenItem);
+            DrawTextPanel(190, 10, 260, 50, kCancelHelp, smallFont);
+            DrawUnitPanel(units, kPanelX, kPanelY, t, state.unitStock[t], smallFont);
+            if (chosen.lastState == kButtonClicked) {
+                const int position = choice.Cancel(chosenItem);
+                owned.itemEnabled[position] = true;
+                owned.RefreshLabels();
+                chosen.SetItems(kMaxSortieUnits, ChosenNames(choice, units));
+            }
+        }
+
+        if (start.Update(font) == kButtonClicked && !choice.Chosen().empty()) {
+            choice.WriteSortie(state);
+            if (caller.guild) {
+                state.guildStep = 1;
+                state.money -= caller.fee;
+            } else {
+                state.officeStep = 1;
+            }
+            break;
+        }
+        if (back.Update(font) == kButtonClicked) {
+            if (caller.guild) {
+                state.guildStep = caller.backGuildStep;
+            } else {
+                state.officeStep = 0;
+            }
+            break;
+        }
+        PresentFrame();
+    }
+
+    SetDrawTarget(FRONT);
+    DeleteFontHandle(font);
+    DeleteFontHandle(smallFont);
+}
