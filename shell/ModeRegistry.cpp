@@ -6,6 +6,9 @@
 #include "town/CustomsMode.h"
 #include "town/EndingMode.h"
 #include "shell/TitleMode.h"
+#include "town/StoreMode.h"
+#include "town/TownMode.h"
+#include "town/WorldMapMode.h"
 
 namespace {
 
@@ -20,6 +23,9 @@ const RegisteredMode kModes[] = {
     {SCENE_CUSTOMS, RunMode<CustomsMode>},
     {SCENE_ENDING, RunMode<EndingMode>},
     {SCENE_TITLE, RunMode<TitleMode>},
+    {SCENE_WORLD_MAP, RunMode<WorldMapMode>},
+    {SCENE_TOWN, RunMode<TownMode>},
+    {SCENE_STORE, RunMode<StoreMode>},
 };
 
 }  // namespace

@@ -1,0 +1,175 @@
+#include "town/StoreMode.h"
+
+#include <algorithm>
+
+#include "content/CityTable.h"
+#include "content/UnitTable.h"
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+#include "shell/SaveFile.h"
+#include "shell/SceneId.h"
+#include "town/UnitPanel.h"
+#include "ui/Button.h"
+#include "ui/ListBox.h"
+#include "ui/TextPanel.h"
+
+namespace {
+
+constexpr const char* kFontFace = "ＭＳ 明朝";
+
+void PlayCoin() { PlaySoundFileOnce(DataPath(kSoundFolder, kCoinSound).c_str(), PLAY_BACKGROUND); }
+
+// The tab of the running screen is disabled with white text; the other one
+// reacts to the mouse and is greyed.
+void SetTabLook(Button& tab, bool running) {
+    tab.borderWidth = 1;
+    tab.enabled = !running;
+    tab.textColour = running ? 0xFFFFFF : 0x555555;
+}
+
+}  // namespace
+
+bool BuyUnit(GameState& state, const UnitType& unit) {
+    const int t = unit.typeIndex;
+    if (state.unitStock[t] >= kMaxUnitsOfType || state.money < unit.price) return false;
+    state.money -= unit.price;
+    state.unitStock[t] += 1;
+    return true;
+}
+
+bool SellUnit(GameState& state, const UnitType& unit) {
+    const int t = unit.typeIndex;
+    if (state.unitStock[t] <= 0) return false;
+    state.money = std::min(state.money + SellingPrice(unit), kMaxMoney);
+    state.unitStock[t] -= 1;
+    return true;
+}
+
+std::string StoreItemText(const UnitType& unit, int price) {
+    return unit.name + " " + std::to_string(price) + kCurrencySign;
+}
+
+std::vector<int> SellableTypes(const GameState& state) {
+    std::vector<int> types;
+    for (int t = 0; t < kUnitTypeCount; ++t) {
+        if (state.unitStock[t] != 0) types.push_back(t);
+    }
+    return types;
+}
+
+StoreMode::StoreMode(GameState initial) : state(initial) {
+    const CityTable cities = BuildCityTable();
+    const City city = GetCity(cities, state.cityIndex);
+    stock = city.stock;
+    music = city.storeMusic;
+
+    SetDrawTarget(BACK);
+    const int sheet = LoadImageFile(DataPath(kImageFolder, kStoreImage).c_str());
+    const ImageRect& r = city.storeRect;
+    const int cut = CutImage(r.x, r.y, r.w, r.h, sheet);
+    DrawImageStretched(0, 0, 640, 480, cut, 0);
+    background = MakeOffscreenImage(640, 480);
+    CaptureDrawTarget(0, 0, 640, 480, background);
+    ClearDrawTarget();
+    DeleteImage(sheet);
+    DeleteImage(cut);
+    SetDrawTarget(FRONT);
+}
+
+StoreMode::~StoreMode() { DeleteImage(background); }
+
+GameState StoreMode::run() {
+    PlayMusicFile(DataPath(kMusicFolder, music).c_str(), PLAY_LOOP);
+    entrySceneId = state.sceneId;
+    storeStep = kStoreStart;
+    while (PumpMessages() != -1 && state.sceneId == entrySceneId) {
+        switch (storeStep) {
+            case kStoreStart: storeStep = kStoreBuy; break;
+            case kStoreBuy: RunScreen(kStoreBuy); break;
+            case kStoreSell: RunScreen(kStoreSell); break;
+            case kStoreLeave: state.sceneId = SCENE_TOWN; break;
+            default: break;
+        }
+    }
+    DrawRectangle(0, 0, 640, 480, 0x000000, 1);
+    StopMusicFile();
+    return state;
+}
+
+void StoreMode::RunScreen(int step) {
+    screenStep = step;
+    const bool buying = step == kStoreBuy;
+    const UnitTable units = BuildUnitTable();
+    const int listFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
+    const int textFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+
+    Button buyTab(520, 100, 100, 20, "ユニット購入");
+    Button sellTab(520, 120, 100, 20, "ユニット売却");
+    SetTabLook(buyTab, buying);
+    SetTabLook(sellTab, !buying);
+    Button back(500, 450, 140, 30, "戻る");
+
+    auto priceOf = [&](int t) {
+        const UnitType& unit = units.rows[static_cast<size_t>(t)];
+        return buying ? unit.price : SellingPrice(unit);
+    };
+    std::vector<int> types = buying ? stock : SellableTypes(state);
+    auto itemsOf = [&](const std::vector<int>& list) {
+        std::vector<std::string> items;
+        for (int t : list) items.push_back(StoreItemText(units.rows[static_cast<size_t>(t)], priceOf(t)));
+        return items;
+    };
+
+    ListBox list(5);
+    list.rowWidth = 200;
+    list.rowHeight = 25;
+    list.SetItems(5, itemsOf(types));
+    list.SetPosition(10, 30);
+    list.CreatePrevPageButton(10, 10, 20);
+    list.CreateNextPageButton(190, 10, 20);
+
+    const char* help =
+        buying ? "クリックしたユニットを購入します。" : "クリックしたユニットを売却します。";
+
+    SetDrawTarget(BACK);
+    while (PumpMessages() != -1) {
+        DrawImage(0, 0, background, 0);
+        DrawTextPanel(220, 10, 240, 40, help, textFont);
+        DrawRectangle(490, 10, 630, 80, 0xFFFFFF, 1);
+        DrawRectangle(491, 11, 629, 79, 0x000000, 1);
+        DrawTextWithFont(495, 15, "ランク:", 0xFFFFFF, textFont);
+        DrawTextWithFont(495, 27, kRankNames[state.rank], 0xFFFFFF, textFont);
+        DrawFormattedTextWithFont(495, 48, 0xFFFFFF, textFont, "所持金:%d G", state.money);
+
+        if (buyTab.Update(textFont) == kButtonClicked) storeStep = kStoreBuy;
+        if (sellTab.Update(textFont) == kButtonClicked) storeStep = kStoreSell;
+
+        const int item = list.Update(listFont);
+        if ((list.lastState == kButtonHover || list.lastState == kButtonClicked) &&
+            item < static_cast<int>(types.size())) {
+            const int t = types[static_cast<size_t>(item)];
+            const UnitType& unit = units.rows[static_cast<size_t>(t)];
+            if (list.lastState == kButtonClicked) {
+                if (buying) {
+                    if (BuyUnit(state, unit)) PlayCoin();
+                } else if (SellUnit(state, unit)) {
+                    PlayCoin();
+                    if (state.unitStock[t] == 0) {
+                        types = SellableTypes(state);
+                        list.SetItems(5, itemsOf(types));
+                        list.SetPosition(10, 30);
+                    }
+                }
+            }
+            DrawFormattedTextWithFont(495, 60, 0xFFFFFF, textFont, "値段:%d G", priceOf(t));
+            DrawUnitPanel(units, 220, 215, t, state.unitStock[t], textFont);
+        }
+
+        if (back.Update(listFont) == kButtonClicked) storeStep = kStoreLeave;
+        if (storeStep != step) break;
+        PresentFrame();
+    }
+    SetDrawTarget(FRONT);
+    DeleteFontHandle(listFont);
+    DeleteFontHandle(textFont);
+}

@@ -1,0 +1,103 @@
+#include "town/WorldMapMode.h"
+
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+#include "shell/SceneId.h"
+#include "ui/ClickLatch.h"
+#include "ui/TextPanel.h"
+
+namespace {
+
+constexpr const char* kFontFace = "ＭＳ 明朝";
+constexpr int kMarkerSize = 16;
+
+bool StrictlyInside(int px, int py, int x, int y) {
+    return x < px && px < x + kMarkerSize && y < py && py < y + kMarkerSize;
+}
+
+}  // namespace
+
+WorldMapMode::WorldMapMode(GameState initial) : state(initial) {
+    cities = BuildCityTable();
+    mapImage = LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str());
+}
+
+WorldMapMode::~WorldMapMode() { DeleteAllImages(); }
+
+GameState WorldMapMode::run() {
+    entrySceneId = state.sceneId;
+    mapStep = kMapScreen;
+    while (PumpMessages() != -1 && state.sceneId == entrySceneId) {
+        if (mapStep == kMapScreen) RunMapScreen();
+    }
+    return state;
+}
+
+void WorldMapMode::UpdateShownCities() {
+    for (size_t i = 0; i < cities.size(); ++i) cities[i].shown = state.permit[i] == 1;
+}
+
+void WorldMapMode::RunMapScreen() {
+    SetDrawTarget(BACK);
+    const int nameFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
+    const int panelFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+    PlayMusicFile(DataPath(kMusicFolder, kFieldMusic).c_str(), PLAY_LOOP);
+
+    while (PumpMessages() != -1) {
+        ReadMousePosition(&mouseX, &mouseY);
+        // The markers are those of the current permits, also on the first frame.
+        UpdateShownCities();
+        if (ReadMouseButtons() & MOUSE_LEFT) {
+            if (clickLatch == kLatchPressed) {
+                clickLatch = kLatchHeld;
+            } else if (clickLatch == kLatchUp) {
+                clickLatch = kLatchPressed;
+                const int city = CityAt(cities, mouseX, mouseY);
+                if (city != -1) {
+                    state.cityIndex = city;
+                    state.sceneId = SCENE_TOWN;
+                    break;
+                }
+            }
+        } else {
+            clickLatch = kLatchUp;
+        }
+
+        DrawImageStretched(0, 0, 640, 480, mapImage, 0);
+        DrawCities(nameFont);
+        DrawTextPanel(180, 10, 280, 50, "移動する都市を選択してクリックしてください。", panelFont);
+        PresentFrame();
+    }
+
+    SetDrawTarget(FRONT);
+    DeleteFontHandle(nameFont);
+    DeleteFontHandle(panelFont);
+    DrawRectangle(0, 0, 640, 480, 0x000000, 1);
+    StopMusicFile();
+}
+
+void WorldMapMode::DrawCities(int nameFont) const {
+    // Roads between shown cities.
+    for (const City& city : cities) {
+        if (!city.shown) continue;
+        for (int other : city.links) {
+            const City& to = cities[static_cast<size_t>(other)];
+            if (!to.shown) continue;
+            DrawLineSegment(city.mapX + 8, city.mapY + 8, to.mapX + 8, to.mapY + 8, 0xFFFFFF, 2);
+        }
+    }
+    // Markers.
+    for (size_t i = 0; i < cities.size(); ++i) {
+        const City& city = cities[i];
+        if (!city.shown) continue;
+        const int x = city.mapX, y = city.mapY;
+        unsigned frame = static_cast<int>(i) == state.cityIndex ? kCurrentCityFrame : kCityFrame;
+        if (StrictlyInside(mouseX, mouseY, x, y)) {
+            DrawTextWithFont(500, 10, city.name.c_str(), 0xFFFFFF, nameFont);
+            frame = kHoveredCityFrame;
+        }
+        DrawRectangle(x - 2, y - 2, x + 18, y + 18, frame, 1);
+        const unsigned face = state.visited[i] == 1 ? kVisitedCityFace : kNewCityFace;
+        DrawRectangle(x, y, x + kMarkerSize, y + kMarkerSize, face, 1);
+    }
+}

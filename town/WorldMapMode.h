@@ -1,0 +1,37 @@
+// The world map (scene 1): a marker for every city the player holds a travel
+// permit for, roads between permitted cities, and travel by clicking a marker.
+#pragma once
+
+#include "content/CityTable.h"
+#include "shell/GameState.h"
+
+class WorldMapMode {
+public:
+    explicit WorldMapMode(GameState state);
+    ~WorldMapMode();
+    WorldMapMode(const WorldMapMode&) = delete;
+    WorldMapMode& operator=(const WorldMapMode&) = delete;
+
+    GameState run();
+
+    static constexpr int kMapScreen = 2;
+
+    GameState state;
+    int mapImage = -1;
+    CityTable cities;
+    int mouseX = 0, mouseY = 0;
+    int entrySceneId = 0;
+    int mapStep = kMapScreen;
+
+private:
+    void RunMapScreen();
+    void UpdateShownCities();
+    void DrawCities(int nameFont) const;
+};
+
+// Marker colours.
+constexpr unsigned kCurrentCityFrame = 0xDD2222;
+constexpr unsigned kCityFrame = 0xFFFFFF;
+constexpr unsigned kHoveredCityFrame = 0xFF0000;
+constexpr unsigned kVisitedCityFace = 0x229922;
+constexpr unsigned kNewCityFace = 0x00FF00;
