@@ -1,0 +1,99 @@
+// Where the frame sits in a resized or fullscreen window, and where a mouse
+// position lands in the frame.
+#include <gtest/gtest.h>
+
+#include "platform/FrameScaling.h"
+
+namespace {
+
+TEST(FrameScaling, FitsTheLargestWholeFactorOrShrinksKeeping4To3) {
+    struct Case {
+        int outW, outH;
+        int x, y, w, h;
+        bool whole;
+    } cases[] = {
+        {640, 480, 0, 0, 640, 480, true},
+        {1280, 960, 0, 0, 1280, 960, true},
+        {1920, 1080, 320, 60, 1280, 960, true},     // 2x with bars all round
+        {1279, 959, 319, 239, 640, 480, true},      // just short of 2x
+        {2560, 1440, 320, 0, 1920, 1440, true},     // 3x, bars left and right
+        {3840, 2160, 640, 120, 2560, 1920, true},     // 4K: 4x
+        {1000, 3000, 180, 1260, 640, 480, true},    // tall window: 1x
+        {320, 240, 0, 0, 320, 240, false},          // half size, smooth
+        {800, 400, 133, 0, 533, 400, false},        // too low: height decides
+        {300, 400, 0, 87, 300, 225, false},         // too narrow: width decides
+        {639, 480, 0, 0, 639, 479, false},
+        {0, 0, 0, 0, 0, 0, false},                  // minimised
+        {1, 1, 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        FrameRect r = FitFrame(c.outW, c.outH);
+        SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+        EXPECT_EQ(r.w, c.w);
+        EXPECT_EQ(r.h, c.h);
+        EXPECT_EQ(r.wholeFactor, c.whole);
+    }
+}
+
+TEST(FrameScaling, MapsWindowPositionsIntoTheFrame) {
+    struct Case {
+        int winX, winY, winW, winH, outW, outH;
+        int frameX, frameY;
+        bool inside;
+    } cases[] = {
+        {0, 0, 640, 480, 640, 480, 0, 0, true},
+        {639, 479, 640, 480, 640, 480, 639, 479, true},
+        {321, 201, 1280, 960, 1280, 960, 160, 100, true},
+        {320, 60, 1920, 1080, 1920, 1080, 0, 0, true},        // first frame pixel at 2x
+        {1599, 1019, 1920, 1080, 1920, 1080, 639, 479, true},  // last one
+        {319, 500, 1920, 1080, 1920, 1080, -1, 220, false},   // left bar
+        {1600, 500, 1920, 1080, 1920, 1080, 640, 220, false}, // right bar
+        {700, 59, 1920, 1080, 1920, 1080, 190, -1, false},    // top bar
+        {700, 1020, 1920, 1080, 1920, 1080, 190, 480, false}, // bottom bar
+        {1, 1, 320, 240, 320, 240, 3, 3, true},               // shrunk: 2 frame px each
+        {319, 239, 320, 240, 320, 240, 639, 479, true},
+        // HiDPI: a 960 x 540 window of 1920 x 1080 real pixels shows the frame at 2x.
+        {160, 30, 960, 540, 1920, 1080, 0, 0, true},
+        {159, 30, 960, 540, 1920, 1080, -1, 0, false},
+        {799, 509, 960, 540, 1920, 1080, 639, 479, true},
+    };
+    for (const Case& c : cases) {
+        int fx = -99, fy = -99;
+        bool inside = WindowToFrame(c.winX, c.winY, c.winW, c.winH, c.outW, c.outH, fx, fy);
+        SCOPED_TRACE(testing::Message() << c.winX << "," << c.winY << " in " << c.winW << "x"
+                                        << c.winH << " (" << c.outW << "x" << c.outH << ")");
+        EXPECT_EQ(fx, c.frameX);
+        EXPECT_EQ(fy, c.frameY);
+        EXPECT_EQ(inside, c.inside);
+    }
+}
+
+// No position over a bar may land on the frame: an edge button must never
+// take a click aimed at the black border.
+TEST(FrameScaling, EveryBarPixelIsOutsideAndEveryFramePixelInside) {
+    for (auto [w, h] : {std::pair{1920, 1080}, {1366, 768}, {800, 400}, {300, 400}, {1000, 1000}}) {
+        FrameRect r = FitFrame(w, h);
+        int wrong = 0;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                int fx, fy;
+                bool inside = WindowToFrame(x, y, w, h, w, h, fx, fy);
+                bool overFrame = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                bool inRange = fx >= 0 && fx < 640 && fy >= 0 && fy < 480;
+                if (inside != overFrame || inside != inRange) ++wrong;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << w << "x" << h;
+    }
+}
+
+TEST(FrameScaling, MinimisedWindowMapsOutside) {
+    int fx = 0, fy = 0;
+    EXPECT_FALSE(WindowToFrame(5, 5, 0, 0, 0, 0, fx, fy));
+    EXPECT_EQ(fx, -1);
+    EXPECT_EQ(fy, -1);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+// The headless backend behind the platform operations: script-driven input,
+// the virtual clock, screenshots, audio stand-ins and start/stop cycles.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "tests/platform/PngReader.h"
+
+namespace {
+
+struct HeadlessTest : ::testing::Test {
+    void TearDown() override { StopHeadlessPlatform(); }
+};
+
+TEST_F(HeadlessTest, ClockAdvancesByFramesWaitsAndPolls) {
+    StartHeadlessPlatform();
+    EXPECT_EQ(ReadProcessClock(), 0);
+    EXPECT_EQ(ReadProcessClock(), 1);  // polling alone makes progress
+    EXPECT_EQ(ReadProcessClock(), 2);
+    PresentFrame();
+    EXPECT_EQ(ReadProcessClock(), 18);  // a frame since the last read: no extra ms
+    PresentFrame();
+    PresentFrame();
+    EXPECT_EQ(ReadProcessClock(), 50);
+    WaitMilliseconds(100);
+    EXPECT_EQ(ReadProcessClock(), 151);  // a wait is not a frame
+    WaitMilliseconds(0);
+    WaitMilliseconds(-5);
+    EXPECT_EQ(ReadProcessClock(), 152);
+
+    // A loop waiting for 1000 ms of game time by polling ends.
+    int start = ReadProcessClock();
+    int polls = 0;
+    while (ReadProcessClock() - start < 1000) ++polls;
+    EXPECT_EQ(polls, 999);
+}
+
+TEST_F(HeadlessTest, ScriptDrivesMouseFrameByFrame) {
+    StartHeadlessPlatform(
+        "move 10 20\n"
+        "press\n"
+        "frames 2\n"
+        "release\n"
+        "rpress\n"
+        "frames 1\n"
+        "click 30 40\n"
+        "quit\n");
+    struct Expect {
+        int x, y, buttons, pump;
+    } perFrame[] = {
+        {10, 20, MOUSE_LEFT, 0},  // before any frame
+        {10, 20, MOUSE_LEFT, 0},  // after frame 1
+        {10, 20, MOUSE_RIGHT, 0},
+        {30, 40, MOUSE_RIGHT, 0},  // click: moved, then one frame
+        {30, 40, MOUSE_RIGHT | MOUSE_LEFT, 0},
+        {30, 40, MOUSE_RIGHT, 0},
+        {30, 40, MOUSE_RIGHT, -1},  // quit after the click's last frame
+    };
+    for (size_t frame = 0; frame < std::size(perFrame); ++frame) {
+        const Expect& e = perFrame[frame];
+        int x = -9, y = -9;
+        ReadMousePosition(&x, &y);
+        EXPECT_EQ(x, e.x) << frame;
+        EXPECT_EQ(y, e.y) << frame;
+        EXPECT_EQ(ReadMouseButtons(), e.buttons) << frame;
+        EXPECT_EQ(PumpMessages(), e.pump) << frame;
+        PresentFrame();
+    }
+    EXPECT_EQ(PumpMessages(), -1);  // stays closed
+}
+
+TEST_F(HeadlessTest, EndOfScriptIsAQuitButNoScriptKeepsTheWindowOpen) {
+    HeadlessBackend& scripted = StartHeadlessPlatform("frames 2\n");
+    EXPECT_EQ(PumpMessages(), 0);
+    PresentFrame();
+    EXPECT_EQ(PumpMessages(), 0);
+    PresentFrame();
+    EXPECT_EQ(PumpMessages(), -1);
+    EXPECT_TRUE(scripted.ScriptFinished());
+    StopHeadlessPlatform();
+
+    HeadlessBackend& free = StartHeadlessPlatform();
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_EQ(PumpMessages(), 0);
+        PresentFrame();
+    }
+    EXPECT_EQ(free.FramesPresented(), 100);
+    free.CloseWindow();
+    EXPECT_EQ(PumpMessages(), -1);
+}
+
+TEST_F(HeadlessTest, SeedIsTheCurrentTime) {
+    StartHeadlessPlatform("seed 987654321\nframes 1\n");
+    EXPECT_EQ(ReadCurrentSeconds(), 987654321);
+    StopHeadlessPlatform();
+    StartHeadlessPlatform();
+    EXPECT_EQ(ReadCurrentSeconds(), 0);
+}
+
+TEST_F(HeadlessTest, ShotWritesTheLastPresentedFrame) {
+    std::remove("shot-before.png");
+    std::remove("shot-after.png");
+    HeadlessBackend& backend =
+        StartHeadlessPlatform("shot shot-before.png\nframes 1\nshot shot-after.png\nframes 1\n");
+    SetDrawTarget(BACK);
+    DrawRectangle(100, 50, 110, 60, 0xFF8000, 1);
+    PresentFrame();  // frame 1: the shot after it sees the rectangle
+    ClearDrawTarget();
+    PresentFrame();
+
+    int w = 0, h = 0;
+    std::vector<uint32_t> before, after;
+    ASSERT_TRUE(pngreader::Decode(pngreader::ReadFile("shot-before.png"), w, h, before));
+    ASSERT_TRUE(pngreader::Decode(pngreader::ReadFile("shot-after.png"), w, h, after));
+    ASSERT_EQ(w, 640);
+    ASSERT_EQ(h, 480);
+    EXPECT_EQ(before, std::vector<uint32_t>(640 * 480, 0));  // nothing shown yet: black
+    EXPECT_EQ(after[50 * 640 + 100], 0xFF8000u);
+    EXPECT_EQ(after[59 * 640 + 109], 0xFF8000u);
+    EXPECT_EQ(after[60 * 640 + 110], 0u);
+    // The backend keeps the frame shown last, the cleared one.
+    EXPECT_EQ(backend.LastFrame()[50 * 640 + 100], 0u);
+}
+
+TEST_F(HeadlessTest, SoundsNeedTheFileButNeverPlay) {
+    {
+        std::ofstream("beep.wav") << "not really a wave file";
+    }
+    HeadlessBackend& backend = StartHeadlessPlatform();
+    int sound = LoadSoundFile("beep.wav");
+    EXPECT_NE(sound, -1);
+    EXPECT_EQ(LoadSoundFile("missing.wav"), -1);
+    EXPECT_EQ(LoadSoundFile("."), -1);  // a folder is not a sound
+    PlaySoundHandle(sound, PLAY_BACKGROUND);
+    PlaySoundHandle(-1, PLAY_LOOP);  // ignored
+    SetSoundVolume(300, sound);
+    StopSoundHandle(sound);
+    DeleteSoundHandle(sound);
+    PlaySoundFileOnce("beep.wav", PLAY_BACKGROUND);
+    PlaySoundFileOnce("missing.wav", PLAY_BACKGROUND);
+
+    PlayMusicFile("data/mid/title.mid", PLAY_LOOP);
+    EXPECT_EQ(backend.MusicPlaying(), "data/mid/title.mid");
+    PlayMusicFile("data/mid/town1.mid", PLAY_BACKGROUND);  // replaces the old one
+    EXPECT_EQ(backend.MusicPlaying(), "data/mid/town1.mid");
+    SetMusicVolume(-4);
+    StopMusicFile();
+    EXPECT_EQ(backend.MusicPlaying(), "");
+    std::remove("beep.wav");
+}
+
+TEST_F(HeadlessTest, StartAndStopManyTimes) {
+    for (int round = 0; round < 50; ++round) {
+        SetWindowCaption("round");
+        HeadlessBackend& backend = StartHeadlessPlatform();
+        EXPECT_EQ(backend.Caption(), "round");
+        EXPECT_EQ(PumpMessages(), 0);
+        PresentFrame();
+        EXPECT_EQ(backend.FramesPresented(), 1);
+        StopHeadlessPlatform();
+        EXPECT_EQ(PumpMessages(), -1);  // closed kit
+        EXPECT_EQ(EndKit(), 0);         // a second EndKit is harmless
+    }
+}
+
+TEST_F(HeadlessTest, CaptionIsConvertedFromShiftJis) {
+    SetWindowCaption("Karsolde ver1.02 ");
+    HeadlessBackend& backend = StartHeadlessPlatform();
+    EXPECT_EQ(backend.Caption(), "Karsolde ver1.02 ");
+    SetWindowCaption("防衛");  // CP932 bytes in the program, UTF-8 for the window
+    EXPECT_EQ(backend.Caption(), "\xE9\x98\xB2\xE8\xA1\x9B");
+}
+
+// A game that never presents a frame while the script waits for frames
+// would hang the replay: the driver gives up with exit code 3.
+TEST(HeadlessStall, PumpingWithoutFramesExitsWithThree) {
+    EXPECT_EXIT(
+        {
+            StartHeadlessPlatform("frames 5\n");
+            PresentFrame();
+            for (;;) PumpMessages();
+        },
+        ::testing::ExitedWithCode(3), "without presenting a frame");
+}
+
+TEST(HeadlessStall, PumpingWithFramesNeverStalls) {
+    StartHeadlessPlatform("frames 3000000\n");
+    for (int i = 0; i < 2000000; ++i) {
+        PumpMessages();
+        if (i % 999999 == 0) PresentFrame();
+    }
+    SUCCEED();
+    StopHeadlessPlatform();
+}
+
+}  // namespace

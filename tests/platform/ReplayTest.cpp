@@ -1,0 +1,162 @@
+// The replay script format and karsolde-replay, run as a separate process.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/Headless.h"
+#include "tests/platform/PngReader.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(ReplayScriptParse, CommandsCommentsAndClickExpansion) {
+    const std::string text =
+        "# a comment line\r\n"
+        "seed 1234567890\n"
+        "\n"
+        "move 10 -3   # trailing comment\n"
+        "press\n"
+        "release\n"
+        "rpress\n"
+        "rrelease\n"
+        "frames 0\n"
+        "click 5 6\n"
+        "rclick 7 8\n"
+        "shot  out dir/a b.png  \n"
+        "quit\n";
+    ReplayScript script;
+    int line = 0;
+    std::string message;
+    ASSERT_TRUE(ParseReplayScript(text, script, line, message)) << line << ": " << message;
+    EXPECT_EQ(script.seed, 1234567890);
+
+    using K = ReplayStep;
+    const std::vector<std::pair<ReplayStep::Kind, int>> expected = {
+        {K::Move, 4},   {K::Press, 5},   {K::Release, 6},      {K::RightPress, 7},
+        {K::RightRelease, 8}, {K::Frames, 9},
+        {K::Move, 10},  {K::Frames, 10}, {K::Press, 10},       {K::Frames, 10},
+        {K::Release, 10}, {K::Frames, 10},
+        {K::Move, 11},  {K::Frames, 11}, {K::RightPress, 11},  {K::Frames, 11},
+        {K::RightRelease, 11}, {K::Frames, 11},
+        {K::Shot, 12},  {K::Quit, 13}};
+    ASSERT_EQ(script.steps.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(script.steps[i].kind, expected[i].first) << i;
+        EXPECT_EQ(script.steps[i].line, expected[i].second) << i;
+    }
+    EXPECT_EQ(script.steps[0].x, 10);
+    EXPECT_EQ(script.steps[0].y, -3);
+    EXPECT_EQ(script.steps[5].count, 0);
+    EXPECT_EQ(script.steps[6].x, 5);
+    EXPECT_EQ(script.steps[7].count, 1);
+    EXPECT_EQ(script.steps[18].file, "out dir/a b.png");
+}
+
+TEST(ReplayScriptParse, MalformedLinesReportTheirNumber) {
+    struct Case {
+        const char* text;
+        int line;
+    } cases[] = {
+        {"move 1", 1},
+        {"move 1 2 3", 1},
+        {"move a 2", 1},
+        {"move 1.5 2", 1},
+        {"click 1", 1},
+        {"frames", 1},
+        {"frames -1", 1},
+        {"frames 3x", 1},
+        {"frames 99999999999", 1},
+        {"press 1", 1},
+        {"quit now", 1},
+        {"shot", 1},
+        {"shot   # only a comment", 1},
+        {"seed", 1},
+        {"seed -5", 1},
+        {"seed 12 13", 1},
+        {"Move 1 2", 1},
+        {"jump", 1},
+        {"# fine\n\nframes 1\nseed 4", 4},
+        {"frames 1\n\n  \nbogus 1", 4},
+    };
+    for (const Case& c : cases) {
+        ReplayScript script;
+        int line = -1;
+        std::string message;
+        EXPECT_FALSE(ParseReplayScript(c.text, script, line, message)) << c.text;
+        EXPECT_EQ(line, c.line) << c.text;
+        EXPECT_FALSE(message.empty()) << c.text;
+    }
+}
+
+// Runs karsolde-replay in `folder` on `script`; returns its exit code and
+// fills `errors` with its standard error.
+int RunReplay(const fs::path& folder, const std::string& script, std::string* errors = nullptr) {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    std::ofstream(folder / "script.txt") << script;
+    std::string command = "cd '" + folder.string() + "' && '" KARSOLDE_BINARY_DIR
+                          "/karsolde-replay' script.txt 2> stderr.txt";
+    int status = std::system(command.c_str());
+    if (errors != nullptr) {
+        std::ifstream in(folder / "stderr.txt");
+        errors->assign(std::istreambuf_iterator<char>(in), {});
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+fs::path Scratch(const std::string& name) { return fs::current_path() / "replay" / name; }
+
+TEST(ReplayTool, QuitAloneExitsZeroInAnEmptyFolder) {
+    EXPECT_EQ(RunReplay(Scratch("quit"), "quit\n"), 0);
+    EXPECT_EQ(RunReplay(Scratch("endless"), "frames 3\n"), 0);  // the end is a quit
+}
+
+TEST(ReplayTool, MalformedScriptStopsBeforeTheGameStarts) {
+    std::string errors;
+    fs::path folder = Scratch("malformed");
+    EXPECT_EQ(RunReplay(folder, "frames 2\nshot early.png\nmove 3\n", &errors), 2);
+    EXPECT_NE(errors.find(":3:"), std::string::npos) << errors;
+    EXPECT_FALSE(fs::exists(folder / "early.png"));  // nothing ran
+
+    int status = std::system("'" KARSOLDE_BINARY_DIR "/karsolde-replay' no-such-script.txt 2>/dev/null");
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+}
+
+TEST(ReplayTool, SameScriptGivesIdenticalScreenshots) {
+    const std::string script =
+        "seed 42\n"
+        "frames 30\n"
+        "shot a.png\n"
+        "click 320 240\n"
+        "frames 20\n"
+        "move 100 400\n"
+        "frames 5\n"
+        "shot b.png\n"
+        "rclick 600 20\n"
+        "frames 10\n"
+        "shot c.png\n"
+        "quit\n";
+    ASSERT_EQ(RunReplay(Scratch("first"), script), 0);
+    ASSERT_EQ(RunReplay(Scratch("second"), script), 0);
+    for (const char* shot : {"a.png", "b.png", "c.png"}) {
+        std::vector<uint8_t> first = pngreader::ReadFile((Scratch("first") / shot).string());
+        std::vector<uint8_t> second = pngreader::ReadFile((Scratch("second") / shot).string());
+        ASSERT_FALSE(first.empty()) << shot;
+        EXPECT_EQ(first, second) << shot;
+        int w = 0, h = 0;
+        std::vector<uint32_t> pixels;
+        ASSERT_TRUE(pngreader::Decode(first, w, h, pixels)) << shot;
+        EXPECT_EQ(w, 640);
+        EXPECT_EQ(h, 480);
+    }
+}
+
+}  // namespace
