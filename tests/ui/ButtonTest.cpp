@@ -101,14 +101,14 @@ TEST_F(ButtonTest, DrawsWhiteFrameBlackFaceAndBlueWhenHovered) {
     EXPECT_EQ(Pixel(kX - 1, kY), kBackground);
     EXPECT_EQ(Pixel(kX, kY + kH), kBackground);
     // The label: white pixels inside the face, nothing left of the centred text.
-    EXPECT_TRUE(AnyPixel(kX + 3, kY + 3, kX + kW - 3, kY + kH - 3, 0xFFFFFF));
+    EXPECT_TRUE(AnyPixelOtherThan(kX + 3, kY + 3, kX + kW - 3, kY + kH - 3, 0x000000));
     EXPECT_TRUE(AllPixels(kX + 2, kY + 2, kX + button.textOffsetX, kY + kH - 2, 0x000000));
 
     Frame(kMidX, kMidY, false);
     EXPECT_EQ(Pixel(kX + 1, kY + 1), 0xFFFFFFu);
     EXPECT_EQ(Pixel(kX + 2, kY + 2), 0x0000FFu);
     EXPECT_EQ(Pixel(kX + kW - 3, kY + kH - 3), 0x0000FFu);
-    EXPECT_TRUE(AnyPixel(kX + 3, kY + 3, kX + kW - 3, kY + kH - 3, 0xFFFFFF));
+    EXPECT_TRUE(AnyPixelOtherThan(kX + 3, kY + 3, kX + kW - 3, kY + kH - 3, 0x0000FF));
 }
 
 TEST_F(ButtonTest, LabelIsCentredWithTruncatingDivision) {
@@ -162,7 +162,7 @@ TEST_F(ButtonTest, DrawHighlightedShowsTheHoverLookWithoutTheMouse) {
     EXPECT_EQ(Pixel(kX, kY), 0xFFFFFFu);
     EXPECT_EQ(Pixel(kX + 2, kY + 2), 0x0000FFu);
     EXPECT_EQ(Pixel(kX + kW - 3, kY + kH - 3), 0x0000FFu);
-    EXPECT_TRUE(AnyPixel(kX + 3, kY + 3, kX + kW - 3, kY + kH - 3, 0xFFFFFF));
+    EXPECT_TRUE(AnyPixelOtherThan(kX + 3, kY + 3, kX + kW - 3, kY + kH - 3, 0x0000FF));
     EXPECT_EQ(button.state, 1);
     EXPECT_EQ(button.pressLatch, 2);
 }

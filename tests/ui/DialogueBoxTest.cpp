@@ -23,7 +23,8 @@ TEST_F(DialogueBoxTest, OneLineEndsOnTheFirstClickWithoutDrawing) {
     box.AddLine("カルソルデへようこそ");
     EXPECT_FALSE(Frame(box, false));
     EXPECT_TRUE(BoxDrawn());
-    EXPECT_TRUE(AnyPixel(65, 390, 589, 404, 0xFFFFFF));
+    EXPECT_TRUE(AnyPixelOtherThan(65, 390, 589, 404, 0x000000));
+    EXPECT_TRUE(AllPixels(51, 381, 65, 479, 0x000000));  // the text starts at x 65
     EXPECT_TRUE(Frame(box, true));
     EXPECT_TRUE(AllPixels(40, 370, 600, 480, kBackground));
 }

@@ -37,6 +37,11 @@ protected:
                 if (Pixel(x, y) == colour) return true;
         return false;
     }
+    // True when any pixel of the rectangle differs from the colour: the
+    // glyphs are smoothed and outlined, so text is found this way.
+    static bool AnyPixelOtherThan(int x1, int y1, int x2, int y2, uint32_t colour) {
+        return !AllPixels(x1, y1, x2, y2, colour);
+    }
     static bool AllPixels(int x1, int y1, int x2, int y2, uint32_t colour) {
         for (int y = y1; y < y2; ++y)
             for (int x = x1; x < x2; ++x)

@@ -95,9 +95,10 @@ TEST_F(WrappedTextTest, DrawsFromFivePixelsInOneFontSizePerLine) {
     DrawWrappedText(x, y, width, font, 0xFFFF00, text);
     EXPECT_TRUE(AllPixels(0, 0, kScreenWidth, y, kBackground));
     EXPECT_TRUE(AllPixels(0, y, x + 5, kScreenHeight, kBackground));
+    EXPECT_TRUE(AnyPixel(x + 5, y, x + width, y + 14, 0xFFFF00));
     for (size_t i = 0; i < lineCount; ++i) {
         const int top = y + int(i) * 14;
-        EXPECT_TRUE(AnyPixel(x + 5, top, x + width, top + 14, 0xFFFF00)) << i;
+        EXPECT_TRUE(AnyPixelOtherThan(x + 5, top, x + width, top + 14, kBackground)) << i;
     }
     EXPECT_TRUE(AllPixels(0, y + int(lineCount) * 14 + 2, kScreenWidth, kScreenHeight, kBackground));
 }
@@ -114,7 +115,7 @@ TEST_F(WrappedTextTest, TextPanelHasAOnePixelWhiteFrameAndTextInsetByTen) {
     // The wrapped text starts at (x + 10, y + 5).
     EXPECT_TRUE(AllPixels(x + 1, y + 1, x + 10, y + h - 1, 0x000000));
     EXPECT_TRUE(AllPixels(x + 1, y + 1, x + w - 1, y + 5, 0x000000));
-    EXPECT_TRUE(AnyPixel(x + 10, y + 5, x + w - 1, y + 19, 0xFFFFFF));
+    EXPECT_TRUE(AnyPixelOtherThan(x + 10, y + 5, x + w - 1, y + 19, 0x000000));
 }
 
 TEST_F(WrappedTextTest, CaptionBoxIsFixedAndCentresItsText) {
@@ -129,5 +130,5 @@ TEST_F(WrappedTextTest, CaptionBoxIsFixedAndCentresItsText) {
     const int left = 470 + (120 - Width(caption, font)) / 2;
     EXPECT_TRUE(AllPixels(471, 61, left, 87, 0x000000));
     EXPECT_TRUE(AllPixels(471, 61, 589, 63, 0x000000));
-    EXPECT_TRUE(AnyPixel(left, 63, 589, 87, 0xFFFFFF));
+    EXPECT_TRUE(AnyPixelOtherThan(left, 63, 589, 87, 0x000000));
 }
