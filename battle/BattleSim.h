@@ -107,8 +107,9 @@ public:
     // The next-wave button: waves run by themselves from now on.
     void PressNextWave();
     void SetSpeed(int index);
-    // The right button's cancel of the current panel mode.
-    void Cancel();
+    // The right button's cancel of a panel mode: back to idle, dropping the
+    // chosen type, the selected unit or the marks.
+    void Cancel(int mode);
 
     // --- state ------------------------------------------------------------
     GameState gameState;

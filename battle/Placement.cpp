@@ -126,8 +126,8 @@ bool BattleSim::ClickMark(int x, int y) {
     return true;
 }
 
-void BattleSim::Cancel() {
-    switch (panelMode) {
+void BattleSim::Cancel(int mode) {
+    switch (mode) {
         case PANEL_PLACING:
             chosenType = -1;
             break;

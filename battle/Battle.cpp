@@ -1,0 +1,95 @@
+#include "battle/Battle.h"
+
+#include "battle/BattleDrawing.h"
+#include "battle/Panel.h"
+#include "content/UnitTable.h"
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+#include "ui/ClickLatch.h"
+
+Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
+    CreateBattleField(sim.field, sim.map, sim.stage.tileset);
+    LoadRosterArt(sim.roster);
+    battleButtonFont = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_PLAIN);
+    descFont = CreateFontToHandle("ＭＳ 明朝", 12, 3, FONT_PLAIN);
+    panelFont = CreateFontToHandle("ＭＳ 明朝", 13, 5, FONT_PLAIN);
+    commandFont = CreateFontToHandle("ＭＳ 明朝", 12, 5, FONT_PLAIN);
+    upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str(), 3, -1);
+    recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str(), 3, -1);
+}
+
+Battle::~Battle() {
+    DestroyBattleField(sim.field);
+    FreeRosterArt(sim.roster);
+    DeleteSoundHandle(upgradeSound);
+    DeleteSoundHandle(recallSound);
+    DeleteFontHandle(battleButtonFont);
+    DeleteFontHandle(descFont);
+    DeleteFontHandle(panelFont);
+    DeleteFontHandle(commandFont);
+}
+
+GameState Battle::run() {
+    sim.StartRun(ReadProcessClock());
+    PlayMusicFile(DataPath(kMusicFolder, sim.stage.music).c_str(), PLAY_LOOP);
+    SetDrawTarget(BACK);
+
+    int result = 0;
+    while (PumpMessages() != -1) {
+        const int now = ReadProcessClock();
+        ReadMousePosition(&mouseX, &mouseY);
+        if (sim.IsWon()) {
+            result = kBattleWon;
+            break;
+        }
+        sim.RunWaveTimers(now);
+        // Passes between ticks only poll; a late loop runs its ticks back to
+        // back and draws only those less than one tick late.
+        if (!sim.TickDue(now)) continue;
+        if (sim.EnemyPhase()) {
+            result = kBattleLost;
+            break;
+        }
+        sim.UnitStep();
+        if (sim.FrameDue(now)) DrawFrame();
+        sim.DamagePhase();
+        sim.FinishTick();
+    }
+
+    if (result != 0) {
+        ShowResult(result);
+        sim.gameState.officeStep = result;
+        sim.gameState.guildStep = result;
+    }
+    SetDrawTarget(FRONT);
+    StopMusicFile();
+    return sim.gameState;
+}
+
+void Battle::DrawFrame() {
+    DrawField(sim.field);
+    DrawCursorBox(sim.field);
+    DrawBattleObjects(sim);
+    const ClickEdges edges = AdvanceClickLatches(ReadMouseButtons());
+    leftClick = edges.left;
+    rightClick = edges.right;
+    if (leftClick) sim.ClickMark(mouseX, mouseY);
+    UpdatePanel(*this);
+    PresentFrame();
+}
+
+// The frozen field with the result box, until the next click.
+void Battle::ShowResult(int result) {
+    SetDefaultFontSize(14);
+    SetDefaultFontThickness(6);
+    const char* text = result == kBattleWon ? "あなたの勝ちです" : "あなたの負けです";
+    while (PumpMessages() != -1) {
+        if (ReadLeftClick()) break;
+        DrawField(sim.field);
+        DrawBattleObjects(sim);
+        DrawRectangle(180, 220, 390, 260, 0xFFFFFF, 1);
+        DrawRectangle(181, 221, 389, 259, 0x000000, 1);
+        DrawTextDefaultFont(181, 221, text, 0xFFFFFF);
+        PresentFrame();
+    }
+}

@@ -1,0 +1,41 @@
+// One fight on one stage, as the request office and the guild run it: the
+// timed loop with its four speeds, drawing, the panel and the player's
+// clicks on top of the battle's rules (BattleSim), and the result screens.
+#pragma once
+
+#include "battle/BattleSim.h"
+#include "content/Stage.h"
+#include "shell/GameState.h"
+
+constexpr int kBattleWon = 2;   // written into officeStep and guildStep
+constexpr int kBattleLost = 3;
+
+class Battle {
+public:
+    // Set-up: the field rendered, the roster with its pictures and fonts, the
+    // production slots, the starting resources, the panel's fonts and sounds.
+    Battle(GameState state, Stage stage);
+    ~Battle();
+    Battle(const Battle&) = delete;
+    Battle& operator=(const Battle&) = delete;
+
+    // Plays the battle to its end and hands back the state with officeStep
+    // and guildStep 2 (won) or 3 (lost); unchanged when the window closed.
+    GameState run();
+
+    BattleSim sim;
+    int mouseX = 0;  // read at the start of each pass
+    int mouseY = 0;
+    bool leftClick = false;  // new presses seen on the last drawn frame
+    bool rightClick = false;
+    int battleButtonFont = -1;
+    int descFont = -1;
+    int panelFont = -1;
+    int commandFont = -1;
+    int upgradeSound = -1;
+    int recallSound = -1;
+
+private:
+    void DrawFrame();
+    void ShowResult(int result);
+};

@@ -1,0 +1,287 @@
+#include "battle/Panel.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "battle/Battle.h"
+#include "platform/Platform.h"
+#include "ui/NumberToText.h"
+#include "ui/WrappedText.h"
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr unsigned kBlack = 0x000000;
+constexpr unsigned kRed = 0xFF0000;
+constexpr unsigned kHoverBlue = 0x0000FF;
+constexpr unsigned kChosenBlue = 0x000099;
+constexpr unsigned kSelectedText = 0x2222FF;
+constexpr unsigned kInfoBack = 0x111111;
+
+bool IsType(int type) { return type >= 0 && type < kUnitTypeCount; }
+
+void DrawIcon(const Battle& battle, const Unit& unit, int x, int y) {
+    DrawImageRegion(x, y, unit.iconRect.x, unit.iconRect.y, 32, 32,
+                    battle.sim.roster.facingSheets[0], 1);
+}
+
+void DrawButtonFace(Battle& battle, int w, const char* label, int x, int y, int h,
+                    unsigned inner) {
+    DrawRectangle(x + 1, y + 1, x + w - 1, y + h - 1, inner, 1);
+    const int width = TextWidthWithFont(label, static_cast<int>(std::strlen(label)),
+                                        battle.battleButtonFont);
+    DrawTextWithFont(x + (w - width) / 2, y + 2, label, kWhite, battle.battleButtonFont);
+}
+
+// The blue disc of a unit's reach around the cell of pixel (x, y).
+void DrawRangeCircle(int x, int y, int range) {
+    SetBlendMode(BLEND_ALPHA, 120);
+    DrawCircleShape(32 * (x / 32) + 16, 32 * (y / 32) + 16, 32 * range, kHoverBlue, 1);
+    SetBlendMode(BLEND_NONE, 255);
+}
+
+// A unit or unit type at a level, in colour c.
+void DrawUnitInfo(Battle& battle, const Unit& unit, int level, unsigned c) {
+    const BattleSim& sim = battle.sim;
+    const int font = battle.panelFont;
+    const int lh = QueryFontSize(font);
+    DrawRectangle(480, 200, 640, 360, kInfoBack, 1);
+    DrawTextWithFont(490, 210, unit.name.c_str(), c, font);
+    DrawIcon(battle, unit, 490, 210 + lh);
+    DrawFormattedTextWithFont(525, 210 + lh, c, font, "攻撃力 %d", AttackAt(unit, level));
+    DrawFormattedTextWithFont(525, 210 + 2 * lh, c, font, "攻撃射程 %d", RangeAt(unit, level));
+    DrawFormattedTextWithFont(525, 210 + 3 * lh, c, font, "攻撃速度 %3.1f",
+                              unit.weapon.shotCount * 10.0 / unit.weapon.reload);
+    if (LinkPowerAt(unit, level) > 0)
+        DrawFormattedTextWithFont(525, 210 + 4 * lh, c, font, "連携力 %d", LinkPowerAt(unit, level));
+    DrawFormattedTextWithFont(525, 210 + 5 * lh, c, font, "製造コスト %d", unit.productionCost);
+    const ProductionSlot& slot = sim.slots[sim.SlotOf(unit.typeIndex)];
+    DrawFormattedTextWithFont(525, 210 + 6 * lh, c, font, "設置数 %d / %d", slot.placed, slot.owned);
+    DrawWrappedText(482, 220 + 7 * lh, 160, battle.descFont, c, unit.playerText);
+}
+
+void DrawEnemyInfo(Battle& battle, const Unit& enemy) {
+    const int font = battle.panelFont;
+    const int lh = QueryFontSize(font);
+    DrawRectangle(480, 200, 640, 360, kInfoBack, 1);
+    DrawTextWithFont(490, 210, enemy.name.c_str(), kWhite, font);
+    DrawIcon(battle, enemy, 490, 210 + lh);
+    DrawFormattedTextWithFont(525, 210 + lh, kWhite, font, "攻撃力 %d", AttackAt(enemy, enemy.level));
+    DrawFormattedTextWithFont(525, 210 + 2 * lh, kWhite, font, "守備力 %d",
+                              DefenceAt(enemy, enemy.level));
+    DrawFormattedTextWithFont(525, 210 + 3 * lh, kWhite, font, "移動 %d", enemy.move);
+    DrawFormattedTextWithFont(525, 210 + 4 * lh, kWhite, font, "HP %d/%d", enemy.hp,
+                              MaxHpAt(enemy, enemy.level));
+    DrawWrappedText(482, 220 + 5 * lh, 160, battle.descFont, kWhite, enemy.enemyText);
+}
+
+void DrawFacilityInfo(Battle& battle, const Facility& facility) {
+    DrawRectangle(480, 200, 640, 320, kInfoBack, 1);
+    DrawImageRegion(490, 210, facility.spriteX, facility.spriteY, 32, 32,
+                    battle.sim.roster.facilitySheet, 1);
+    DrawFormattedTextWithFont(525, 210, kWhite, battle.panelFont, "HP %d/%d", facility.hp,
+                              facility.maxHp);
+}
+
+// The strip of coming waves slides left as the next launch draws near.
+void DrawWaveBar(Battle& battle) {
+    BattleSim& sim = battle.sim;
+    DrawRectangle(480, 0, 640, 480, kBlack, 1);
+    const int waveCount = static_cast<int>(sim.waveTypes.size());
+    int first = 0;
+    int shift = 0;
+    if (sim.waveIndex >= 0) {
+        first = sim.waveIndex;
+        if (sim.waveIndex + 1 < waveCount)
+            shift = (sim.now - sim.nextWaveTime) * 50 / (kWaveTimerMs / sim.SpeedFactor()) + 50;
+    }
+    SetClipArea(480, 0, 640, 40);
+    DrawRectangle(480, 0, 640, 40, 0x999999, 1);
+    for (int i = 0; i < 4 && first + i < waveCount; ++i) {
+        const int x = 489 - shift + 50 * i;
+        const int type = sim.waveTypes[first + i];
+        if (IsType(type)) DrawIcon(battle, sim.roster.unitTable.rows[type], x, 4);
+        DrawFormattedTextWithFont(x, 4, kWhite, battle.panelFont, "%d", first + i + 1);
+    }
+    SetClipArea(0, 0, 640, 480);
+    DrawRectangle(480, 0, 530, 40, 0xFF0000, 0);
+    DrawRectangle(481, 1, 529, 39, 0xEE0000, 0);
+
+    if (BattleButton(battle, 160, "次ウェーブへ", kPanelLeft, kNextWaveButtonY, 24) == 3)
+        sim.PressNextWave();
+    for (int i = 0; i < 4; ++i) {
+        char label[16];
+        std::snprintf(label, sizeof label, "%d倍速", kSpeedFactors[i]);
+        const int x = kPanelLeft + kSpeedButtonWidth * i;
+        if (i == sim.speedIndex)
+            BattleButtonLit(battle, kSpeedButtonWidth, label, x, kSpeedButtonY, 20);
+        else if (BattleButton(battle, kSpeedButtonWidth, label, x, kSpeedButtonY, 20) == 3)
+            sim.SetSpeed(i);
+    }
+}
+
+void DrawProductionSlots(Battle& battle) {
+    BattleSim& sim = battle.sim;
+    const int mx = battle.mouseX, my = battle.mouseY;
+    DrawTextWithFont(485, 80, "生産ユニット", kWhite, battle.panelFont);
+    for (int i = 0; i < kSortieSlots; ++i) {
+        const int type = sim.slots[i].typeIndex;
+        if (!IsType(type)) continue;  // -1 is an empty slot
+        const Unit& row = sim.roster.unitTable.rows[type];
+        const int x = SlotX(i), y = SlotY(i);
+        if (type == sim.chosenType) {
+            DrawRectangle(x - 1, y - 1, x + 33, y + 33, kChosenBlue, 0);
+            DrawRectangle(x, y, x + 32, y + 32, kChosenBlue, 0);
+        }
+        if (x < mx && mx < x + 32 && y < my && my < y + 32) {
+            DrawRectangle(x - 1, y - 1, x + 33, y + 33, kHoverBlue, 0);
+            DrawRectangle(x, y, x + 32, y + 32, kHoverBlue, 0);
+            const bool affordable = sim.resources >= row.productionCost &&
+                                    sim.slots[i].placed < sim.slots[i].owned;
+            DrawUnitInfo(battle, row, 1, affordable ? kWhite : kRed);
+            if (battle.leftClick) sim.ChooseType(type);
+        }
+        DrawIcon(battle, row, x, y);
+    }
+    DrawFormattedTextWithFont(485, 165, kWhite, battle.panelFont, "所持資源 %d", sim.resources);
+}
+
+// What stands on the cell under the mouse; a click on a unit selects it.
+void DrawHoverInfo(Battle& battle) {
+    BattleSim& sim = battle.sim;
+    const int col = battle.mouseX / 32;
+    const int row = battle.mouseY / 32;
+    const int slot = UnitSlotAt(sim.roster, col, row);
+    if (slot >= 0) {
+        const Unit& unit = *sim.roster.units[slot];
+        DrawUnitInfo(battle, unit, unit.level, kWhite);
+        if (battle.leftClick) sim.SelectUnitAt(col, row);
+        return;
+    }
+    const int facility = FacilityAt(sim.roster, col, row);
+    if (facility >= 0) DrawFacilityInfo(battle, *sim.roster.facilities[facility]);
+}
+
+void DrawPlacement(Battle& battle) {
+    BattleSim& sim = battle.sim;
+    const int mx = battle.mouseX, my = battle.mouseY;
+    if (!(0 < mx && mx < 480 && 0 < my && my < 480)) return;
+    if (!IsBuildable(sim.field, mx / 32, my / 32)) return;
+    if (IsType(sim.chosenType))
+        DrawRangeCircle(mx, my, RangeAt(sim.roster.unitTable.rows[sim.chosenType], 1));
+    if (battle.leftClick) sim.ClickPlacement(mx, my);
+}
+
+// "label old→new", for a value that grows with the next level.
+void AddPreview(std::vector<std::string>& lines, const char* label, int before, int after) {
+    if (after > before) lines.push_back(label + NumberToText(before) + "→" + NumberToText(after));
+}
+
+void DrawCommandArea(Battle& battle) {
+    BattleSim& sim = battle.sim;
+    if (sim.selectedUnit < 0 || !sim.roster.units[sim.selectedUnit]) return;
+    const int font = battle.commandFont;
+    const int lh2 = QueryFontSize(font);
+    const int slot = sim.selectedUnit;
+    {
+        const Unit& unit = *sim.roster.units[slot];
+        DrawUnitInfo(battle, unit, unit.level, kSelectedText);
+    }
+
+    const int recall = BattleButton(battle, 60, "回収", kRecallButtonX, kCommandButtonY, 20);
+    if (recall >= 2) {
+        DrawTextWithFont(490, 362, "ユニットを回収します", kWhite, font);
+        DrawFormattedTextWithFont(490, 362 + lh2, kWhite, font, "資源 +%d", sim.RecallRefund(slot));
+    }
+    if (recall == 3) {
+        PlaySoundHandle(battle.recallSound, PLAY_BACKGROUND, 1);
+        sim.RecallSelected();
+    }
+
+    const int upgrade = BattleButton(battle, 60, "強化", kUpgradeButtonX, kCommandButtonY, 20);
+    if (!sim.roster.units[slot]) return;  // recalled just now
+    const Unit& unit = *sim.roster.units[slot];
+    const int level = unit.level;
+    const int cost = sim.UpgradeCost(slot);
+    if (upgrade >= 2 && level + 1 <= kMaxLevel) {
+        DrawTextWithFont(490, 362, "ユニットを強化します", kWhite, font);
+        std::vector<std::string> lines;
+        AddPreview(lines, "攻撃", AttackAt(unit, level), AttackAt(unit, level + 1));
+        AddPreview(lines, "連携", LinkPowerAt(unit, level), LinkPowerAt(unit, level + 1));
+        AddPreview(lines, "攻撃射程", RangeAt(unit, level), RangeAt(unit, level + 1));
+        for (size_t k = 0; k < lines.size(); ++k)
+            DrawTextWithFont(490, 362 + static_cast<int>(k + 1) * lh2, lines[k].c_str(), kWhite, font);
+        DrawFormattedTextWithFont(490, 362 + static_cast<int>(lines.size() + 1) * lh2, kWhite, font,
+                                  "資源 -%d", cost);
+    }
+    if (upgrade == 3 && sim.resources >= cost && level + 1 <= kMaxLevel) {
+        PlaySoundHandle(battle.upgradeSound, PLAY_BACKGROUND, 1);
+        sim.UpgradeSelected();
+    }
+}
+
+void DrawMarkedEnemyInfo(Battle& battle) {
+    for (const Unit& enemy : battle.sim.roster.enemies) {
+        if (enemy.marked) {
+            DrawEnemyInfo(battle, enemy);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int BattleButton(Battle& battle, int w, const char* label, int x, int y, int h) {
+    DrawRectangle(x, y, x + w, y + h, kWhite, 1);
+    DrawButtonFace(battle, w, label, x, y, h, kBlack);
+    const int mx = battle.mouseX, my = battle.mouseY;
+    if (x + 1 < mx && mx < x + w - 1 && y + 1 < my && my < y + h - 1) {
+        DrawButtonFace(battle, w, label, x, y, h, kHoverBlue);
+        return battle.leftClick ? 3 : 2;
+    }
+    return 1;
+}
+
+void BattleButtonLit(Battle& battle, int w, const char* label, int x, int y, int h) {
+    DrawRectangle(x, y, x + w, y + h, kWhite, 1);
+    DrawButtonFace(battle, w, label, x, y, h, kHoverBlue);
+}
+
+void UpdatePanel(Battle& battle) {
+    BattleSim& sim = battle.sim;
+    const int mode = sim.panelMode;
+    switch (mode) {
+        case PANEL_IDLE:
+            DrawWaveBar(battle);
+            DrawProductionSlots(battle);
+            DrawHoverInfo(battle);
+            break;
+        case PANEL_PLACING:
+            DrawPlacement(battle);
+            DrawWaveBar(battle);
+            DrawProductionSlots(battle);
+            if (IsType(sim.chosenType))
+                DrawUnitInfo(battle, sim.roster.unitTable.rows[sim.chosenType], 1, kSelectedText);
+            break;
+        case PANEL_UNIT_SELECTED:
+            if (sim.selectedUnit >= 0 && sim.roster.units[sim.selectedUnit]) {
+                const Unit& unit = *sim.roster.units[sim.selectedUnit];
+                DrawRangeCircle(unit.x, unit.y, RangeAt(unit, unit.level));
+            }
+            DrawWaveBar(battle);
+            DrawHoverInfo(battle);
+            DrawCommandArea(battle);
+            DrawProductionSlots(battle);
+            break;
+        case PANEL_ENEMY_MARKED:
+            DrawWaveBar(battle);
+            DrawHoverInfo(battle);
+            DrawMarkedEnemyInfo(battle);
+            DrawProductionSlots(battle);
+            break;
+        default:
+            break;
+    }
+    if (battle.rightClick) sim.Cancel(mode);
+}
