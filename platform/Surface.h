@@ -64,4 +64,7 @@ uint32_t TransparentKey();
 namespace text {
 void Reset();
 void Release();
+// For tests: the font file the next Reset uses instead of searching the
+// usual places ("" = search again).
+void UseFontFileForTesting(const char* path);
 }  // namespace text

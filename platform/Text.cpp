@@ -79,6 +79,7 @@ struct TextState {
 };
 
 TextState* state = nullptr;
+std::string fontFileForTesting;
 
 int FaceFor(int size, int thickness, int type) {
     bool bold = thickness >= kBoldThickness;
@@ -244,6 +245,14 @@ void Reset() {
     Release();
     state = new TextState;
     state->ttf = TTF_Init() == 0;
+    if (!fontFileForTesting.empty()) {
+        std::FILE* f = std::fopen(fontFileForTesting.c_str(), "rb");
+        if (f) {
+            std::fclose(f);
+            state->fontFile = fontFileForTesting;
+        }
+        return;
+    }
     for (const char* file : kFontFiles) {
         if (FILE* f = std::fopen(file, "rb")) {
             std::fclose(f);
@@ -263,6 +272,8 @@ void Release() {
     delete state;
     state = nullptr;
 }
+
+void UseFontFileForTesting(const char* path) { fontFileForTesting = path ? path : ""; }
 
 }  // namespace text
 
