@@ -250,11 +250,11 @@ void SdlBackend::PaceFrame() {
     const uint64_t interval = frequency / refresh;
     uint64_t now = SDL_GetPerformanceCounter();
     if (nextFrame_ == 0 || now > nextFrame_ + interval * 4) nextFrame_ = now;  // fell behind
+    // Sleep in whole milliseconds; the deadlines are absolute, so waking a
+    // little early never adds up to a faster frame rate.
     if (now < nextFrame_) {
         uint32_t ms = static_cast<uint32_t>((nextFrame_ - now) * 1000 / frequency);
         if (ms > 0) SDL_Delay(ms);
-        while (SDL_GetPerformanceCounter() < nextFrame_) {
-        }
     }
     nextFrame_ += interval;
 }
