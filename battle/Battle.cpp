@@ -34,29 +34,17 @@ GameState Battle::run() {
     PlayMusicFile(DataPath(kMusicFolder, sim.stage.music).c_str(), PLAY_LOOP);
     SetDrawTarget(BACK);
 
-    int result = 0;
-    while (PumpMessages() != -1) {
+    int result = kBattleRunning;
+    while (result == kBattleRunning && PumpMessages() != -1) {
         const int now = ReadProcessClock();
         ReadMousePosition(&mouseX, &mouseY);
-        if (sim.IsWon()) {
-            result = kBattleWon;
-            break;
-        }
-        sim.RunWaveTimers(now);
-        // Passes between ticks only poll; a late loop runs its ticks back to
-        // back and draws only those less than one tick late.
-        if (!sim.TickDue(now)) continue;
-        if (sim.EnemyPhase()) {
-            result = kBattleLost;
-            break;
-        }
-        sim.UnitStep();
-        if (sim.FrameDue(now)) DrawFrame();
-        sim.DamagePhase();
-        sim.FinishTick();
+        // A frame is drawn only for a tick less than one tick late.
+        result = sim.RunPass(now, [&] {
+            if (sim.FrameDue(now)) DrawFrame();
+        });
     }
 
-    if (result != 0) {
+    if (result != kBattleRunning) {
         ShowResult(result);
         sim.gameState.officeStep = result;
         sim.gameState.guildStep = result;

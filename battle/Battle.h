@@ -7,9 +7,6 @@
 #include "content/Stage.h"
 #include "shell/GameState.h"
 
-constexpr int kBattleWon = 2;   // written into officeStep and guildStep
-constexpr int kBattleLost = 3;
-
 class Battle {
 public:
     // Set-up: the field rendered, the roster with its pictures and fonts, the

@@ -103,6 +103,19 @@ void BattleSim::SpawnNext() {
     spawnInterval = static_cast<int>(1000.0 / (groups * lastRate));
 }
 
+int BattleSim::RunPass(int clock, const std::function<void()>& playerTurn) {
+    if (IsWon()) return kBattleWon;
+    RunWaveTimers(clock);
+    // Passes between ticks only poll; a late loop runs its ticks back to back.
+    if (!TickDue(clock)) return kBattleRunning;
+    if (EnemyPhase()) return kBattleLost;
+    UnitStep();
+    if (playerTurn) playerTurn();
+    DamagePhase();
+    FinishTick();
+    return kBattleRunning;
+}
+
 bool BattleSim::EnemyPhase() {
     if (!EnemyStep()) return false;
     if (AllFacilitiesLost(roster)) return true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "battle/BattleEvents.h"
@@ -34,6 +35,11 @@ struct SpawnOrder {
 };
 using SpawnGroup = std::vector<SpawnOrder>;  // one launched wave, consumed from the front
 
+// Outcome of a battle, as written into officeStep and guildStep.
+constexpr int kBattleRunning = 0;
+constexpr int kBattleWon = 2;
+constexpr int kBattleLost = 3;
+
 enum PanelMode : int {
     PANEL_IDLE = 0,
     PANEL_PLACING = 1,
@@ -49,6 +55,11 @@ public:
     BattleSim(const GameState& state, const Stage& stage, UnitTable table);
 
     // --- the loop -------------------------------------------------------
+    // One pass of the battle loop at clock time now: the victory test, the
+    // wave timers and spawning, and when a tick is due the enemy step, the
+    // unit step, the player's turn (drawing and clicks in the game), the
+    // damage step. Returns kBattleWon, kBattleLost or kBattleRunning.
+    int RunPass(int now, const std::function<void()>& playerTurn = {});
     // Start of the loop at clock time now: waves copied, timers reset.
     void StartRun(int now);
     // Every wave launched, every enemy entered and none left alive.

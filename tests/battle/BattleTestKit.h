@@ -1,8 +1,13 @@
 // Small stages and battles for the battle tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
+
+#include "battle/LevelValues.h"
 
 #include "battle/BattleSim.h"
 #include "content/Stage.h"
@@ -55,6 +60,91 @@ inline BattleSim MakeSim(const Stage& stage, const GameState& state = MakeState(
     BattleSim sim(state, stage, RowsOnly());
     sim.StartRun(0);
     return sim;
+}
+
+// Runs loop passes with a 1 ms clock from `clock` up to `endMs` (exclusive)
+// or until the battle ends; returns kBattleWon, kBattleLost or kBattleRunning.
+inline int RunUntil(BattleSim& sim, int& clock, int endMs,
+                    const std::function<void()>& playerTurn = {}) {
+    for (; clock < endMs; ++clock) {
+        const int result = sim.RunPass(clock, playerTurn);
+        if (result != kBattleRunning) return result;
+    }
+    return kBattleRunning;
+}
+
+// One tick's three steps without the loop's clock and waves.
+inline void Tick(BattleSim& sim) {
+    if (sim.EnemyStep() && !AllFacilitiesLost(sim.roster)) sim.RerouteAll();
+    sim.UnitStep();
+    sim.DamageStep();
+}
+
+// An enemy of the type put straight onto cell (col, row), standing still
+// (no route) unless given one.
+inline Unit& AddEnemy(BattleSim& sim, int type, int col, int row, int level = 1) {
+    Unit enemy = sim.roster.unitTable.rows.at(type);
+    enemy.x = 32 * col;
+    enemy.y = 32 * row;
+    enemy.side = kEnemySide;
+    enemy.level = 1;
+    sim.roster.enemies.push_back(enemy);
+    Unit& added = sim.roster.enemies.back();
+    SetLevel(added, level);
+    return added;
+}
+
+// A placed unit on cell (col, row), paid for by nobody.
+inline Unit& AddUnit(BattleSim& sim, int type, int col, int row) {
+    EXPECT_TRUE(sim.Place(32 * col + 16, 32 * row + 16, type));
+    return *sim.roster.units[UnitSlotAt(sim.roster, col, row)];
+}
+
+// Every event as a line of text, in order.
+struct EventLog : BattleListener {
+    std::vector<std::string> lines;
+    const BattleSim* sim = nullptr;
+    std::vector<int> spawnTimes;
+    void Add(const std::string& text) { lines.push_back(text); }
+    void OnLaunch(int wave, int type, int level, int count, TilePoint entry) override {
+        Add("launch " + std::to_string(wave) + " type " + std::to_string(type) + " level " +
+            std::to_string(level) + " count " + std::to_string(count) + " at " +
+            std::to_string(entry.col) + "," + std::to_string(entry.row));
+    }
+    void OnSpawn(int type, int level, TilePoint cell, int facility, int pathCells) override {
+        if (sim) spawnTimes.push_back(sim->now);
+        Add("spawn " + std::to_string(type) + " level " + std::to_string(level) + " at " +
+            std::to_string(cell.col) + "," + std::to_string(cell.row) + " to " +
+            std::to_string(facility) + " path " + std::to_string(pathCells));
+    }
+    void OnPlace(int type, TilePoint cell, int resources) override {
+        Add("place " + std::to_string(type) + " at " + std::to_string(cell.col) + "," +
+            std::to_string(cell.row) + " resources " + std::to_string(resources));
+    }
+    void OnUpgrade(TilePoint cell, int level, int resources) override {
+        Add("upgrade " + std::to_string(cell.col) + "," + std::to_string(cell.row) + " level " +
+            std::to_string(level) + " resources " + std::to_string(resources));
+    }
+    void OnRecall(TilePoint cell, int resources) override {
+        Add("recall " + std::to_string(cell.col) + "," + std::to_string(cell.row) +
+            " resources " + std::to_string(resources));
+    }
+    void OnArrive(int type, int facility, int hp) override {
+        Add("arrive " + std::to_string(type) + " facility " + std::to_string(facility) + " hp " +
+            std::to_string(hp));
+    }
+    void OnDestroyed(int facility) override { Add("destroyed " + std::to_string(facility)); }
+    void OnKill(int type, int x, int y, int reward, int resources) override {
+        Add("kill " + std::to_string(type) + " at " + std::to_string(x) + "," + std::to_string(y) +
+            " reward " + std::to_string(reward) + " resources " + std::to_string(resources));
+    }
+};
+
+// A road along row 7 through ground, entered at (0, 7).
+inline std::vector<std::string> CorridorMap() {
+    std::vector<std::string> rows(15, std::string(15, '1'));
+    rows[7] = std::string(15, '0');
+    return rows;
 }
 
 // Unit type indices by model and grade.
