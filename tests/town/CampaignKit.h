@@ -1,0 +1,92 @@
+// Helpers for the end-to-end tests of the facilities: a headless window
+// driven by a replay script, the screen coordinates the scripts click, and
+// frame captures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Framebuffer.h"
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "shell/GameState.h"
+#include "ui/ClickLatch.h"
+
+namespace campaign {
+
+// "click X Y" lines of a replay script.
+inline std::string Click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+// The sortie selection: rows of the owned list (left) and the chosen list
+// (right), the page buttons of the office's owned list, and the buttons.
+inline std::string OwnedRow(int row) { return Click(161, 101 + 21 * row); }
+inline std::string ChosenRow(int row) { return Click(531, 101 + 21 * row); }
+inline std::string OfficeNextPage() { return Click(228, 80); }
+inline std::string OfficePrevPage() { return Click(92, 80); }
+inline std::string SortieStart() { return Click(570, 415); }
+inline std::string SortieBack() { return Click(570, 455); }
+
+// A state as a new game has it, in the given scene.
+inline GameState StateIn(int sceneId) {
+    GameState state = NewGameState();
+    state.sceneId = sceneId;
+    return state;
+}
+
+using Frame = std::vector<uint32_t>;
+
+inline uint32_t At(const Frame& frame, int x, int y) { return frame[y * kScreenWidth + x]; }
+
+// A headless platform for one test. Frames can be captured by number
+// (1 = the first frame presented) while the game runs.
+class ScreenTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (backend != nullptr) StopHeadlessPlatform();
+    }
+
+    void Start(const std::string& script) {
+        backend = &StartHeadlessPlatform(script);
+        clickLatch = kLatchUp;
+        rightClickLatch = kLatchUp;
+        backend->SetFrameHook([this](HeadlessBackend& b) {
+            for (Capture& c : captures) {
+                if (b.FramesPresented() == c.frame) c.pixels = b.LastFrame();
+            }
+            if (onFrame) onFrame(b);
+        });
+    }
+
+    // Keeps frame number n of the runs that follow; read it with Captured(n)
+    // once the run is over.
+    void CaptureFrame(long long n) { captures.push_back({n, {}}); }
+    const Frame& Captured(long long n) const {
+        for (const Capture& c : captures) {
+            if (c.frame == n) return c.pixels;
+        }
+        static const Frame none;
+        return none;
+    }
+
+    // BACK as it stands, as a frame.
+    static Frame BackPixels() {
+        const uint32_t* p = framebuffer::SurfacePixels(BACK);
+        return Frame(p, p + kScreenWidth * kScreenHeight);
+    }
+
+    struct Capture {
+        long long frame;
+        Frame pixels;
+    };
+    HeadlessBackend* backend = nullptr;
+    std::vector<Capture> captures;
+    std::function<void(HeadlessBackend&)> onFrame;
+};
+
+}  // namespace campaign
