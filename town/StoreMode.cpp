@@ -63,7 +63,10 @@ StoreMode::StoreMode(GameState initial) : state(initial) {
     stock = city.stock;
     music = city.storeMusic;
 
+    // Cleared first so that a missing picture gives a black background, not a
+    // copy of whatever the previous screen left on the back surface.
     SetDrawTarget(BACK);
+    ClearDrawTarget();
     const int sheet = LoadImageFile(DataPath(kImageFolder, kStoreImage).c_str());
     const ImageRect& r = city.storeRect;
     const int cut = CutImage(r.x, r.y, r.w, r.h, sheet);

@@ -39,7 +39,10 @@ TownMode::TownMode(GameState initial) : state(initial) {
     const CityTable cities = BuildCityTable();
     const City city = GetCity(cities, state.cityIndex);
 
+    // Cleared first so that a missing picture gives a black background, not a
+    // copy of whatever the previous screen left on the back surface.
     SetDrawTarget(BACK);
+    ClearDrawTarget();
     const int sheet = LoadImageFile(DataPath(kImageFolder, kTownBackImage).c_str());
     const ImageRect& r = city.townRect;
     const int cut = CutImage(r.x, r.y, r.w, r.h, sheet);

@@ -1,0 +1,149 @@
+// Helpers for the end-to-end tests that run the whole game as the player
+// would: karsolde-replay in a scratch folder, driven by a replay script that
+// clicks at the screens' coordinates; the save files and PNG shots it leaves
+// behind are then read back.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "content/CityTable.h"
+#include "shell/GameState.h"
+#include "shell/SaveFile.h"
+#include "tests/platform/PngReader.h"
+
+namespace townreplay {
+
+namespace fs = std::filesystem;
+
+inline std::string Click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n";
+}
+inline std::string Move(int x, int y) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n";
+}
+inline std::string Shot(const std::string& file) { return "shot " + file + "\n"; }
+
+// Title.
+inline std::string NewGame() { return Click(320, 385); }
+inline std::string Continue() { return Click(320, 415); }
+// World map: the middle of city c's marker.
+inline std::string TravelTo(int city) {
+    const CityTable cities = BuildCityTable();
+    return Click(cities[static_cast<size_t>(city)].mapX + 8, cities[static_cast<size_t>(city)].mapY + 8);
+}
+// Town: clicks the dialogue away; the k-th shown menu button from the top.
+inline std::string DismissWelcome() { return Click(320, 430); }
+inline std::string TownButton(int k) { return Click(75, 20 + 30 * k); }
+// The save/load sub-screen of the town.
+inline std::string SaveTab() { return Click(270, 310); }
+inline std::string LoadTab() { return Click(370, 310); }
+// File screen: slots 1..8 and back.
+inline int SlotX(int slot) { return 270 + 100 * ((slot - 1) / 4); }
+inline int SlotY(int slot) { return 372 + 24 * ((slot - 1) % 4); }
+inline std::string Slot(int slot) { return Click(SlotX(slot), SlotY(slot)); }
+inline std::string PointAtSlot(int slot) { return Move(SlotX(slot), SlotY(slot)); }
+inline std::string FileBack() { return Click(570, 452); }
+
+// A scratch folder of its own for the running test, emptied first.
+inline fs::path Scratch() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path folder =
+        fs::current_path() / "replays" / (std::string(info->test_suite_name()) + "." + info->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder / "sav");
+    return folder;
+}
+
+// Runs karsolde-replay on `script` in `folder`; returns its exit code.
+inline int RunReplay(const fs::path& folder, const std::string& script) {
+    std::ofstream(folder / "script.txt") << script;
+    const std::string command = "cd '" + folder.string() + "' && '" KARSOLDE_BINARY_DIR
+                                "/karsolde-replay' script.txt 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+inline std::string ReadBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Puts a save file holding `state` into the folder's sav/ as slot `slot`.
+inline void PutSave(const fs::path& folder, int slot, const GameState& state) {
+    WriteBytes(folder / "sav" / SaveFileName(slot), EncodeSaveFile(state));
+}
+
+// The record of a save file the game wrote, checked to be a full save file.
+inline GameState SavedState(const fs::path& folder, int slot) {
+    const std::string bytes = ReadBytes(folder / "sav" / SaveFileName(slot));
+    GameState state;
+    std::memset(&state, 0, sizeof state);
+    EXPECT_EQ(bytes.size(), 353u) << "slot " << slot;
+    if (bytes.size() != 353) return state;
+    double version;
+    std::memcpy(&version, bytes.data(), sizeof version);
+    EXPECT_EQ(version, 1.02);
+    EXPECT_EQ(bytes[8], ' ');
+    std::memcpy(&state, bytes.data() + 9, sizeof state);
+    return state;
+}
+
+inline bool SameRecord(const GameState& a, const GameState& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// A decoded PNG shot: 640 x 480 0xRRGGBB pixels.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * w + x)]; }
+    // How many pixels of (x1, y1)-(x2, y2), right and bottom excluded, hold `colour`.
+    int Count(int x1, int y1, int x2, int y2, uint32_t colour) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) n += (At(x, y) & 0xFFFFFF) == colour;
+        }
+        return n;
+    }
+    // How many pixels of the rectangle are lit (every channel at least 0x80):
+    // text drawn in white, anti-aliased.
+    int Lit(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = y1; y < y2; ++y) {
+            for (int x = x1; x < x2; ++x) {
+                const uint32_t p = At(x, y);
+                n += ((p >> 16) & 0xFF) >= 0x80 && ((p >> 8) & 0xFF) >= 0x80 && (p & 0xFF) >= 0x80;
+            }
+        }
+        return n;
+    }
+};
+
+inline Picture ReadShot(const fs::path& file) {
+    Picture shot;
+    const std::vector<uint8_t> bytes = pngreader::ReadFile(file.string());
+    EXPECT_TRUE(pngreader::Decode(bytes, shot.w, shot.h, shot.pixels)) << file;
+    if (shot.pixels.size() != 640u * 480u) {
+        shot.w = 640;
+        shot.h = 480;
+        shot.pixels.assign(640u * 480u, 0);
+    }
+    return shot;
+}
+
+}  // namespace townreplay

@@ -1,0 +1,97 @@
+// The campaign through karsolde-replay, as the player clicks it: a new game
+// saved in Ural, the welcome shown once per city, and loading from the town.
+#include <gtest/gtest.h>
+
+#include "TownReplayKit.h"
+#include "shell/SceneId.h"
+
+using namespace townreplay;
+
+namespace {
+
+// Ural has the guild and customs: the menu reads guild, customs, game data,
+// status, leave.
+constexpr int kUralGameData = 2;
+constexpr int kUralLeave = 4;
+
+}  // namespace
+
+TEST(TownSave, ANewGameSavedInUralHoldsTheFreshStateInTheTown) {
+    const fs::path folder = Scratch();
+    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
+                               TownButton(kUralGameData) + Slot(1) + Shot("menu.png") + "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0);
+
+    GameState expected = NewGameState();
+    expected.sceneId = SCENE_TOWN;
+    expected.townStep = 1;
+    expected.visited[0] = 1;
+    const GameState saved = SavedState(folder, 1);
+    EXPECT_TRUE(SameRecord(saved, expected));
+    EXPECT_EQ(saved.money, 500);
+    EXPECT_EQ(saved.cityIndex, 0);
+    // Only slot 1 was written, and nothing else was left in sav/.
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder / "sav")) ++files;
+    EXPECT_EQ(files, 1);
+
+    // After saving the player is back in the menu: five buttons, the first at y 5.
+    const Picture menu = ReadShot(folder / "menu.png");
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(menu.At(5, 5 + 30 * k), 0xFFFFFFu) << k;
+    EXPECT_NE(menu.At(5, 5 + 30 * 5 + 2), 0xFFFFFFu);
+}
+
+TEST(TownSave, TheWelcomeIsShownOnlyOnTheFirstVisit) {
+    const fs::path folder = Scratch();
+    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + Shot("first.png") +
+                               DismissWelcome() + Shot("menu.png") + TownButton(kUralLeave) +
+                               TravelTo(0) + "frames 3\n" + Shot("second.png") +
+                               TownButton(kUralGameData) + Slot(2) + "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0);
+
+    // The dialogue box: white frame (50, 380)-(590, 480) with a black face and
+    // the line "ウラルへようこそ" in white; no menu yet.
+    const Picture first = ReadShot(folder / "first.png");
+    EXPECT_EQ(first.At(50, 420), 0xFFFFFFu);
+    EXPECT_EQ(first.At(589, 479), 0xFFFFFFu);
+    EXPECT_EQ(first.At(300, 470), 0x000000u);
+    EXPECT_GT(first.Lit(60, 390, 580, 410), 50);
+    EXPECT_NE(first.At(5, 5), 0xFFFFFFu);
+
+    for (const char* name : {"menu.png", "second.png"}) {
+        const Picture shot = ReadShot(folder / name);
+        EXPECT_EQ(shot.At(5, 5), 0xFFFFFFu) << name;       // the menu
+        EXPECT_NE(shot.At(50, 420), 0xFFFFFFu) << name;    // no dialogue
+    }
+    // The visit is saved with the state.
+    EXPECT_EQ(SavedState(folder, 2).visited[0], 1);
+}
+
+TEST(TownSave, LoadingInTheTownStartsTheTownOfTheSavedCity) {
+    const fs::path folder = Scratch();
+    GameState angara = NewGameState();
+    angara.sceneId = SCENE_TOWN;
+    angara.cityIndex = 3;
+    angara.townStep = 1;
+    angara.rank = 3;
+    angara.money = 4321;
+    angara.unitStock[16] = 7;
+    for (int c = 0; c <= 3; ++c) angara.permit[c] = 1;
+    angara.visited[3] = 1;
+    PutSave(folder, 3, angara);
+
+    // Angara has all four facilities: game data is the fifth button.
+    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
+                               TownButton(kUralGameData) + LoadTab() + Slot(3) + "frames 2\n" +
+                               Shot("angara.png") + TownButton(4) + Slot(4) + "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0);
+
+    // The whole record was replaced: Ural's visit of this game is gone.
+    EXPECT_TRUE(SameRecord(SavedState(folder, 4), angara));
+    // No welcome, the menu of seven buttons.
+    const Picture shot = ReadShot(folder / "angara.png");
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(shot.At(5, 5 + 30 * k), 0xFFFFFFu) << k;
+    EXPECT_NE(shot.At(50, 420), 0xFFFFFFu);
+    // The slot that was loaded from is untouched.
+    EXPECT_TRUE(SameRecord(SavedState(folder, 3), angara));
+}
