@@ -5,6 +5,8 @@
 // Mode headers.
 #include "town/CustomsMode.h"
 #include "town/EndingMode.h"
+#include "town/GuildMode.h"
+#include "town/RequestOfficeMode.h"
 #include "shell/TitleMode.h"
 #include "town/StoreMode.h"
 #include "town/TownMode.h"
@@ -22,6 +24,8 @@ const RegisteredMode kModes[] = {
     {-1, nullptr},  // placeholder so the table is never empty
     {SCENE_CUSTOMS, RunMode<CustomsMode>},
     {SCENE_ENDING, RunMode<EndingMode>},
+    {SCENE_REQUEST_OFFICE, RunMode<RequestOfficeMode>},
+    {SCENE_GUILD, RunMode<GuildMode>},
     {SCENE_TITLE, RunMode<TitleMode>},
     {SCENE_WORLD_MAP, RunMode<WorldMapMode>},
     {SCENE_TOWN, RunMode<TownMode>},

@@ -1,0 +1,52 @@
+// The guild: rank-up exams for a fee. A new defender is greeted and sent
+// straight into the first exam; a passed exam raises the rank, the last one
+// leads to the ending; the highest rank is told there are no more exams.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "content/ExamTable.h"
+#include "shell/GameState.h"
+
+// guildStep values.
+constexpr int kGuildEntry = 0;
+constexpr int kGuildBattle = 1;
+constexpr int kGuildPassed = 2;
+constexpr int kGuildFailed = 3;
+constexpr int kGuildLeave = 4;
+constexpr int kGuildSortie = 5;
+constexpr int kGuildTopRank = 6;
+constexpr int kGuildFirstExam = 7;
+
+constexpr int kTopRank = 10;
+
+// The exams not below the rank, the highest first and the current one last.
+std::vector<ExamStage> OfferedExams(int rank);
+
+class GuildMode {
+public:
+    explicit GuildMode(GameState state);
+    ~GuildMode();
+    GuildMode(const GuildMode&) = delete;
+    GuildMode& operator=(const GuildMode&) = delete;
+
+    GameState run();
+
+private:
+    void Entry();
+    void Greeting();
+    void FirstExam();
+    void ExamList();
+    void Fight();
+    void Passed();
+    void Failed();
+    void TopRank();
+
+    GameState state_;
+    std::vector<ExamStage> exams_;
+    int selected_ = 0;
+    int background_ = -1;
+    std::string music_;
+    int entrySceneId_ = 0;
+};

@@ -1,0 +1,133 @@
+#include "town/RequestOfficeMode.h"
+
+#include <memory>
+
+#include "battle/Battle.h"
+#include "platform/Platform.h"
+#include "shell/Constants.h"
+#include "shell/SceneId.h"
+#include "town/FacilityBackground.h"
+#include "town/MapPreviews.h"
+#include "town/RankMoneyBox.h"
+#include "town/ResultMessage.h"
+#include "town/SortieSelection.h"
+#include "ui/Button.h"
+#include "ui/ListBox.h"
+#include "ui/NumberToText.h"
+
+std::vector<Stage> OfferedMissions(const City& city, int rank) {
+    std::vector<Stage> offered;
+    for (const Stage& mission : city.missions) {
+        if (mission.requiredRank <= rank) offered.push_back(mission);
+    }
+    return offered;
+}
+
+std::string MissionListText(const Stage& mission) {
+    return mission.name + " ： " + NumberToText(mission.reward) + kCurrencySign;
+}
+
+int AddReward(int money, int reward) {
+    const long long sum = static_cast<long long>(money) + reward;
+    return sum > kMaxMoney ? kMaxMoney : static_cast<int>(sum);
+}
+
+RequestOfficeMode::RequestOfficeMode(GameState state) : state_(state) {
+    const CityTable cities = BuildCityTable();
+    const City& city = cities[state_.cityIndex];
+    missions_ = OfferedMissions(city, state_.rank);
+    music_ = city.officeMusic;
+    background_ = MakeFacilityBackground(kRequestOfficeImage, city.officeRect);
+}
+
+RequestOfficeMode::~RequestOfficeMode() { DeleteImage(background_); }
+
+GameState RequestOfficeMode::run() {
+    PlayMusicFile(DataPath(kMusicFolder, music_).c_str(), PLAY_LOOP);
+    entrySceneId_ = state_.sceneId;
+    state_.officeStep = kOfficeList;
+    while (PumpMessages() != -1 && state_.sceneId == entrySceneId_) {
+        switch (state_.officeStep) {
+        case kOfficeList:
+            MissionList();
+            break;
+        case kOfficeSortie:
+            RunSortieSelection(state_, background_, OfficeSortie());
+            DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+            break;
+        case kOfficeBattle:
+            Fight();
+            break;
+        case kOfficeWon:
+            Won();
+            break;
+        case kOfficeLost:
+            Lost();
+            break;
+        default:  // kOfficeLeave, and anything unknown
+            state_.sceneId = SCENE_TOWN;
+            break;
+        }
+    }
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+    StopMusicFile();
+    return state_;
+}
+
+void RequestOfficeMode::MissionList() {
+    Button back(500, 450, 140, 30, "戻る");
+    ListBox list(5);
+    for (const Stage& mission : missions_) list.AddItem(MissionListText(mission));
+    list.SetPosition(30, 30);
+    list.rowWidth = 260;
+    list.rowHeight = 25;
+    list.RebuildRows();
+    list.RefreshLabels();
+    list.CreatePrevPageButton(30, 10, 20);
+    list.CreateNextPageButton(270, 10, 20);
+    const int font = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_OUTLINED);
+    const int smallFont = CreateFontToHandle("ＭＳ 明朝", 12, 5, FONT_PLAIN);
+    const MapPreviews previews(missions_);
+
+    SetDrawTarget(BACK);
+    while (PumpMessages() != -1) {
+        DrawImage(0, 0, background_, 0);
+        DrawRankMoneyBox(state_, smallFont);
+        if (back.Update(font) == kButtonClicked) {
+            state_.officeStep = kOfficeLeave;
+            break;
+        }
+        const int item = list.Update(font);
+        if (list.lastState == kButtonHover || list.lastState == kButtonClicked) {
+            previews.Draw(item, 120, 200, 360, 440);
+        }
+        if (list.lastState == kButtonClicked) {
+            selected_ = item;
+            state_.officeStep = kOfficeSortie;
+            break;
+        }
+        PresentFrame();
+    }
+    SetDrawTarget(FRONT);
+    DeleteFontHandle(font);
+    DeleteFontHandle(smallFont);
+}
+
+void RequestOfficeMode::Fight() {
+    StopMusicFile();
+    auto battle = std::make_unique<Battle>(state_, missions_[selected_]);
+    state_ = battle->run();
+}
+
+void RequestOfficeMode::Won() {
+    const int reward = missions_[selected_].reward;
+    ShowResultMessage(background_, kWinMusic,
+                      "依頼金" + NumberToText(reward) + "Gを得ました");
+    state_.money = AddReward(state_.money, reward);
+    state_.officeStep = kOfficeLeave;
+}
+
+void RequestOfficeMode::Lost() {
+    ShowResultMessage(background_, kLoseMusic, "依頼金は得られません");
+    state_.officeStep = kOfficeLeave;
+}
