@@ -15,9 +15,9 @@ protected:
 ExamTable* ExamTableTest::table = nullptr;
 
 TEST_F(ExamTableTest, RowsNamedAfterTheRankTheyGrant) {
-    const char* names[10] = {"見習い防衛者", "初級防衛者",   "半人前防衛者",   "中級防衛者",
-                             "一人前防衛者", "上級防衛者",   "ベテラン防衛者", "防衛の達人",
-                             "防衛者の英雄", "マスターディフェンサー"};
+    const char* names[10] = {
+        "見習い防衛者", "初級防衛者",     "半人前防衛者", "中級防衛者",   "一人前防衛者",
+        "上級防衛者",   "ベテラン防衛者", "防衛の達人",   "防衛者の英雄", "マスターディフェンサー"};
     const int fees[10] = {0, 500, 1000, 1500, 2000, 2500, 3000, 3500, 4000, 4500};
     const int tilesets[10] = {1, 7, 2, 15, 4, 4, 8, 4, 5, 14};
     ASSERT_EQ(table->size(), 10u);
@@ -33,9 +33,9 @@ TEST_F(ExamTableTest, RowsNamedAfterTheRankTheyGrant) {
 }
 
 TEST_F(ExamTableTest, ColumnSums) {
-    int waves = 0, waveType = 0, waveLevel = 0, waveCount = 0, ownEntrances = 0, facilities = 0,
-        facilityX = 0, facilityY = 0, facilityHp = 0, spriteX = 0, entrances = 0, entranceCol = 0,
-        entranceRow = 0;
+    int waves = 0, waveType = 0, waveLevel = 0, waveCount = 0, ownEntrances = 0, ownCol = 0,
+        ownRow = 0, facilities = 0, facilityX = 0, facilityY = 0, facilityHp = 0, spriteX = 0,
+        entrances = 0, entranceCol = 0, entranceRow = 0;
     for (const ExamStage& e : *table) {
         for (const Wave& w : e.waves) {
             ++waves;
@@ -43,6 +43,10 @@ TEST_F(ExamTableTest, ColumnSums) {
             waveLevel += w.level;
             waveCount += w.count;
             ownEntrances += (int)w.entrances.size();
+            for (const TilePoint& p : w.entrances) {
+                ownCol += p.col;
+                ownRow += p.row;
+            }
         }
         for (const Facility& f : e.facilities) {
             ++facilities;
@@ -61,6 +65,8 @@ TEST_F(ExamTableTest, ColumnSums) {
     EXPECT_EQ(waveType, 2500);
     EXPECT_EQ(waveLevel, 820);
     EXPECT_EQ(waveCount, 1400);
+    EXPECT_EQ(ownCol, 171);
+    EXPECT_EQ(ownRow, 141);
     EXPECT_EQ(ownEntrances, 21);
     EXPECT_EQ(facilities, 20);
     EXPECT_EQ(facilityX, 32 * 165);

@@ -26,8 +26,8 @@ TEST_F(MissionTableTest, FortySlotsOfWhichThirtySevenAreMissions) {
 
 TEST_F(MissionTableTest, ColumnSums) {
     int rank = 0, reward = 0, tileset = 0, waves = 0, waveType = 0, waveLevel = 0, waveCount = 0,
-        ownEntrances = 0, facilities = 0, facilityX = 0, facilityY = 0, facilityHp = 0,
-        spriteX = 0, spriteY = 0, entrances = 0, entranceCol = 0, entranceRow = 0;
+        ownEntrances = 0, ownCol = 0, ownRow = 0, facilities = 0, facilityX = 0, facilityY = 0,
+        facilityHp = 0, spriteX = 0, spriteY = 0, entrances = 0, entranceCol = 0, entranceRow = 0;
     for (int i = 0; i < 37; ++i) {
         const Stage& m = Mission(i);
         rank += m.requiredRank;
@@ -39,6 +39,10 @@ TEST_F(MissionTableTest, ColumnSums) {
             waveLevel += w.level;
             waveCount += w.count;
             ownEntrances += (int)w.entrances.size();
+            for (const TilePoint& p : w.entrances) {
+                ownCol += p.col;
+                ownRow += p.row;
+            }
         }
         for (const Facility& f : m.facilities) {
             ++facilities;
@@ -61,6 +65,8 @@ TEST_F(MissionTableTest, ColumnSums) {
     EXPECT_EQ(waveType, 5862);
     EXPECT_EQ(waveLevel, 1581);
     EXPECT_EQ(waveCount, 2890);
+    EXPECT_EQ(ownCol, 306);
+    EXPECT_EQ(ownRow, 308);
     EXPECT_EQ(ownEntrances, 38);
     EXPECT_EQ(facilities, 93);
     EXPECT_EQ(facilityX, 32 * 713);
@@ -75,14 +81,13 @@ TEST_F(MissionTableTest, ColumnSums) {
 }
 
 TEST_F(MissionTableTest, MapsRoadByRoad) {
-    const int roads[37] = {92,  87, 95, 102, 20,  25,  42,  26, 96,  71,  88, 98, 94,
-                           104, 65, 67, 89,  103, 93,  80,  57, 108, 67,  68, 103, 101,
+    const int roads[37] = {92,  87,  95,  102, 20,  25, 42, 26, 96,  71,  88, 98,  94,
+                           104, 65,  67,  89,  103, 93, 80, 57, 108, 67,  68, 103, 101,
                            94,  100, 100, 121, 121, 80, 98, 94, 106, 138, 98};
-    const int indexSums[37] = {10039, 9820,  10674, 11333, 2263,  3650,  4389,  3134,
-                               10778, 7952,  9989,  11164, 10547, 10568, 6804,  7504,
-                               10185, 11424, 10416, 10006, 6384,  11736, 7494,  7616,
-                               11587, 11114, 10506, 11452, 11205, 13727, 13957, 9317,
-                               11014, 10562, 11914, 15503, 10928};
+    const int indexSums[37] = {10039, 9820,  10674, 11333, 2263,  3650,  4389,  3134,  10778, 7952,
+                               9989,  11164, 10547, 10568, 6804,  7504,  10185, 11424, 10416, 10006,
+                               6384,  11736, 7494,  7616,  11587, 11114, 10506, 11452, 11205, 13727,
+                               13957, 9317,  11014, 10562, 11914, 15503, 10928};
     for (int i = 0; i < 37; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(RoadCount(Mission(i)), roads[i]);
@@ -159,9 +164,9 @@ TEST_F(MissionTableTest, RowsInTableOrder) {
         int tileset;
     };
     const Case cases[] = {
-        {0, "山賊討伐依頼", 1, 100, 7},           {8, "砂漠の資源埋蔵施設", 3, 300, 15},
-        {13, "都市襲撃を阻止せよ", 4, 800, 3},   {22, "吹雪の応援依頼", 6, 1200, 11},
-        {30, "重要都市を守れ", 8, 1600, 13},     {35, "首都攻防戦", 9, 950, 14},
+        {0, "山賊討伐依頼", 1, 100, 7},        {8, "砂漠の資源埋蔵施設", 3, 300, 15},
+        {13, "都市襲撃を阻止せよ", 4, 800, 3}, {22, "吹雪の応援依頼", 6, 1200, 11},
+        {30, "重要都市を守れ", 8, 1600, 13},   {35, "首都攻防戦", 9, 950, 14},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.index);

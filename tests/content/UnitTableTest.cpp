@@ -19,6 +19,13 @@ protected:
         for (const UnitType& u : *rows) total += field(u);
         return total;
     }
+    // Each row's value weighted by typeIndex + 1, so that swapped cells show.
+    template <typename F>
+    static long long WeightedSum(F field) {
+        long long total = 0;
+        for (const UnitType& u : *rows) total += (u.typeIndex + 1) * field(u);
+        return total;
+    }
     static std::vector<UnitType>* rows;
 };
 std::vector<UnitType>* UnitTableTest::rows = nullptr;
@@ -37,6 +44,11 @@ TEST_F(UnitTableTest, ColumnSums) {
     EXPECT_EQ(Sum([](const UnitType& u) { return u.defence; }), 346);
     EXPECT_EQ(Sum([](const UnitType& u) { return u.move; }), 200);
     EXPECT_EQ(Sum([](const UnitType& u) { return u.linkPower; }), 50);
+    EXPECT_EQ(WeightedSum([](const UnitType& u) { return u.baseMaxHp; }), 106992);
+    EXPECT_EQ(WeightedSum([](const UnitType& u) { return u.attack; }), 20332);
+    EXPECT_EQ(WeightedSum([](const UnitType& u) { return u.defence; }), 12536);
+    EXPECT_EQ(WeightedSum([](const UnitType& u) { return u.move; }), 7320);
+    EXPECT_EQ(WeightedSum([](const UnitType& u) { return u.linkPower; }), 1920);
     EXPECT_EQ(Sum([](const UnitType& u) { return u.price; }), 15 * (100 + 200 + 300 + 400));
     EXPECT_EQ(Sum([](const UnitType& u) { return u.productionCost; }), 15 * (10 + 15 + 20 + 25));
 }
