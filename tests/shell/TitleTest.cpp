@@ -46,10 +46,10 @@ TEST(Title, DamagedAndMissingSlotsShowNoDataAndCannotBeLoaded) {
     const std::string shortBytes = ReadBytes(folder / "sav" / "03.sav");
 
     // Zambezi has all four facilities: game data is the fifth button.
-    const std::string script = "frames 2\n" + Continue() + PointAtSlot(1) + Shot("damaged.png") +
-                               PointAtSlot(2) + Shot("good.png") + PointAtSlot(3) +
-                               Shot("short.png") + PointAtSlot(4) + Shot("missing.png") +
-                               Slot(1) + Slot(3) + Slot(4) + "frames 3\n" + Shot("still.png") +
+    const std::string script = "frames 2\n" + Continue() + PointAtSlot(1) + TakeShot("damaged.png") +
+                               PointAtSlot(2) + TakeShot("good.png") + PointAtSlot(3) +
+                               TakeShot("short.png") + PointAtSlot(4) + TakeShot("missing.png") +
+                               Slot(1) + Slot(3) + Slot(4) + "frames 3\n" + TakeShot("still.png") +
                                Slot(2) + "frames 2\n" + TownButton(4) + Slot(5) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
 

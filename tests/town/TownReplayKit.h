@@ -31,7 +31,9 @@ inline std::string Click(int x, int y) {
 inline std::string Move(int x, int y) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n";
 }
-inline std::string Shot(const std::string& file) { return "shot " + file + "\n"; }
+inline std::string TakeShot(const std::string& file) { return "shot " + file + "\n"; }
+// The same; a file that also sees the battle's Shot record uses TakeShot.
+inline std::string Shot(const std::string& file) { return TakeShot(file); }
 
 // Title.
 inline std::string NewGame() { return Click(320, 385); }

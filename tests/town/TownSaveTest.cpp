@@ -19,7 +19,7 @@ constexpr int kUralLeave = 4;
 TEST(TownSave, ANewGameSavedInUralHoldsTheFreshStateInTheTown) {
     const fs::path folder = Scratch();
     const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
-                               TownButton(kUralGameData) + Slot(1) + Shot("menu.png") + "quit\n";
+                               TownButton(kUralGameData) + Slot(1) + TakeShot("menu.png") + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
 
     GameState expected = NewGameState();
@@ -43,9 +43,9 @@ TEST(TownSave, ANewGameSavedInUralHoldsTheFreshStateInTheTown) {
 
 TEST(TownSave, TheWelcomeIsShownOnlyOnTheFirstVisit) {
     const fs::path folder = Scratch();
-    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + Shot("first.png") +
-                               DismissWelcome() + Shot("menu.png") + TownButton(kUralLeave) +
-                               TravelTo(0) + "frames 3\n" + Shot("second.png") +
+    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + TakeShot("first.png") +
+                               DismissWelcome() + TakeShot("menu.png") + TownButton(kUralLeave) +
+                               TravelTo(0) + "frames 3\n" + TakeShot("second.png") +
                                TownButton(kUralGameData) + Slot(2) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
 
@@ -83,7 +83,7 @@ TEST(TownSave, LoadingInTheTownStartsTheTownOfTheSavedCity) {
     // Angara has all four facilities: game data is the fifth button.
     const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
                                TownButton(kUralGameData) + LoadTab() + Slot(3) + "frames 2\n" +
-                               Shot("angara.png") + TownButton(4) + Slot(4) + "quit\n";
+                               TakeShot("angara.png") + TownButton(4) + Slot(4) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
 
     // The whole record was replaced: Ural's visit of this game is gone.
