@@ -74,9 +74,10 @@ Pieces Model(int model) {
                 R(kGlass, 2, 10, 24, 12, 3), E(kMetal, 2, 16, 13, 7.5, 7.5), E(kDark, 3, 16, 13, 5.5, 5.5),
                 B(kAccent, 4, 16, 13, 16, 6, 1.2), E(kGlow, 4, 16, 13, 1.6, 1.6)};
     case 13:  // サルゴーダ: small four-rotor drone
-        return {B(kDark, 1, 9, 9, 23, 23, 2), B(kDark, 1, 23, 9, 9, 23, 2), E(kMetal, 2, 8, 8, 4.5, 4.5),
-                E(kMetal, 2, 24, 8, 4.5, 4.5), E(kMetal, 2, 8, 24, 4.5, 4.5), E(kMetal, 2, 24, 24, 4.5, 4.5),
-                E(kBody, 2, 16, 16, 5, 5), E(kGlass, 3, 16, 18, 2, 2), B(kMetal, 2, 16, 19, 16, 26, 1.4)};
+        return {B(kDark, 1, 9, 9, 23, 23, 2), B(kDark, 1, 23, 9, 9, 23, 2), E(kDark, 2, 8, 8, 4.5, 4.5),
+                E(kDark, 2, 24, 8, 4.5, 4.5), E(kDark, 2, 8, 24, 4.5, 4.5), E(kDark, 2, 24, 24, 4.5, 4.5),
+                E(kMetal, 3, 8, 8, 1.5, 1.5), E(kMetal, 3, 24, 8, 1.5, 1.5), E(kMetal, 3, 8, 24, 1.5, 1.5),
+                E(kMetal, 3, 24, 24, 1.5, 1.5), E(kBody, 2, 16, 16, 5, 5), E(kGlass, 3, 16, 18, 2, 2), B(kMetal, 2, 16, 19, 16, 26, 1.4)};
     default:  // ラングドック: six-wheeled command vehicle with antennas
         return {R(kTrack, 0, 4, 4, 4, 6), R(kTrack, 0, 24, 4, 4, 6), R(kTrack, 0, 4, 13, 4, 6), R(kTrack, 0, 24, 13, 4, 6),
                 R(kTrack, 0, 4, 22, 4, 6), R(kTrack, 0, 24, 22, 4, 6), R(kBody, 1, 7, 3, 18, 27),

@@ -38,9 +38,9 @@ const Piece kPieces[] = {
     {"town1", 100, 3, 65, Scale::Major, "1 4 1 5 1 4 5 1", 16, Bass::Waltz, Chords::Waltz, Drums::Waltz, 79, 24, 32, 31, 1},
     {"town2", 116, 4, 69, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::RootFifth, Chords::Strum, Drums::Light, 21, 105, 32, 41, 1},
     {"town3", 96, 4, 64, Scale::Phrygian, "1 2 1 7 1 2 3 1", 16, Bass::Root, Chords::Pad, Drums::Tambourine, 104, 48, 33, 53, 1},
-    {"town4", 88, 3, 62, Scale::Dorian, "1 4 1 7 1 4 5 1", 16, Bass::Waltz, Chords::Arpeggio, Drums::None, 75, 46, 32, 61, 0},
+    {"town4", 88, 3, 62, Scale::Dorian, "1 4 1 7 1 4 5 1", 16, Bass::Waltz, Chords::Arpeggio, Drums::Waltz, 75, 46, 32, 61, 0},
     {"town5", 104, 4, 70, Scale::Major, "1 6 2 5 1 6 2 5", 16, Bass::Walking, Chords::Stabs, Drums::Shuffle, 11, 4, 32, 71, 1},
-    {"town6", 80, 4, 61, Scale::HarmonicMinor, "1 6 4 5 1 6 2 5", 16, Bass::Root, Chords::Pad, Drums::None, 10, 52, 32, 83, 0},
+    {"town6", 80, 4, 61, Scale::HarmonicMinor, "1 6 4 5 1 6 2 5", 16, Bass::Root, Chords::Pad, Drums::Light, 10, 52, 32, 83, 0},
     {"store1", 128, 4, 60, Scale::Major, "1 6 4 5 1 6 2 5", 16, Bass::Octaves, Chords::Stabs, Drums::Rock, 12, 4, 33, 97, 2},
     {"office1", 96, 4, 65, Scale::Major, "1 3 4 5 1 3 4 1", 16, Bass::RootFifth, Chords::Arpeggio, Drums::Light, 71, 0, 32, 101, 1},
     {"guild1", 84, 4, 58, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::Root, Chords::Pad, Drums::March, 61, 48, 57, 113, 0},
@@ -331,7 +331,7 @@ Score Win() {
 
 Score Lose() {
     // A slow falling line in A minor over a sinking bass.
-    return WrittenPiece("lose", 72, 3, 71, 48,
+    return WrittenPiece("lose", 80, 3, 71, 48,
                         {{76, 0, 2}, {74, 2, 2}, {72, 4, 2}, {71, 6, 2}, {69, 8, 3}, {68, 11, 1},
                          {69, 12, 12}},
                         {{60, 0, 8}, {64, 0, 8}, {69, 0, 8}, {62, 8, 4}, {65, 8, 4}, {68, 8, 4},

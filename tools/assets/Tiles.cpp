@@ -30,7 +30,7 @@ struct TileSet {
 const TileSet kSets[15] = {
     {"grassland village", {Pattern::Dirt, 0xC8A46E, 0xA8844E, 0.8}, {Pattern::Grass, 0x5FA83C, 0x3F8A2A, 0.9}, 0x8A6238, 0x5A3E22, 0x8CD05A},
     {"outskirts", {Pattern::Dirt, 0xA89A80, 0x8C7E66, 0.9}, {Pattern::Crops, 0x8A9A3E, 0x6A7A2A, 0.7}, 0x7A5A3A, 0x4E3A26, 0xB8C060},
-    {"front line", {Pattern::Dirt, 0x7E6A52, 0x5E4E3C, 1.0}, {Pattern::Rubble, 0x8C7C64, 0x6A5C4A, 0.9}, 0x4E4236, 0x302820, 0xA89A80},
+    {"front line", {Pattern::Dirt, 0x74604A, 0x584836, 1.0}, {Pattern::Rubble, 0x9A927E, 0x7A7262, 0.9}, 0x4E4236, 0x302820, 0xA89A80},
     {"military base", {Pattern::Plates, 0x7C8288, 0x6A7076, 0.5}, {Pattern::Bunker, 0x6E7A52, 0x5A6642, 0.5}, 0x4A5034, 0x2E3222, 0x9AA870},
     {"old quarter", {Pattern::Cobble, 0x8E8478, 0x6E665C, 0.6}, {Pattern::Bricks, 0xA05A3C, 0x7E4430, 0.6}, 0x5E3A2A, 0x3A241A, 0xC07A56},
     {"mountain base", {Pattern::Paving, 0x8A8C8C, 0x707272, 0.6}, {Pattern::Forest, 0x3E6A3A, 0x2C5030, 0.8}, 0x5C5C58, 0x3A3A38, 0x6A9A58},
