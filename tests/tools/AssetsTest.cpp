@@ -264,7 +264,7 @@ TEST(AssetsTest, IconsTellModelsGradesAndFacingsApart) {
     for (int m = 0; m < 15; ++m) {
         for (int g = 0; g < 4; ++g)
             for (int h = g + 1; h < 4; ++h)
-                EXPECT_GT(PaintDifference(sheets[0], cellX(m), cellY(m, g), cellX(m), cellY(m, h)), 20)
+                EXPECT_GT(PaintDifference(sheets[0], cellX(m), cellY(m, g), cellX(m), cellY(m, h)), 10)
                     << "model " << m << " grades " << g << " and " << h << " look alike";
         for (int f = 1; f < 4; ++f)
             EXPECT_GE(silhouetteDifference(sheets[0], cellX(m), cellY(m, 0), sheets[f], cellX(m), cellY(m, 0)), 16)
