@@ -1,0 +1,129 @@
+// Whole battles through the game's own loop with the headless platform: the
+// clicks come from a replay script at the panel's coordinates.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "BattleTestKit.h"
+#include "battle/Battle.h"
+#include "battle/Panel.h"
+#include "platform/Headless.h"
+#include "shell/Random.h"
+
+using namespace battletest;
+
+namespace {
+
+// One Dortmund (attack 6, walks 1 px a tick) against a 5-HP facility.
+Stage OneEnemyStage() {
+    Stage stage = MakeStage(CorridorMap(), {MakeFacility(14, 7, 5, 2)}, {{0, 7}});
+    stage.waves = {MakeWave(kDortmund, 1, 1)};
+    stage.music = "battle2.ogg";
+    return stage;
+}
+
+std::string Click(int x, int y) {
+    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
+struct Outcome {
+    GameState state;
+    bool resultBoxShown = false;
+    std::string musicDuringBattle;
+    std::string musicAfter;
+};
+
+Outcome Play(const std::string& script, const GameState& start) {
+    HeadlessBackend& backend = StartHeadlessPlatform(script);
+    Outcome outcome;
+    backend.SetFrameHook([&](HeadlessBackend& b) {
+        const auto& frame = b.LastFrame();
+        if (frame.size() == 640u * 480u && frame[220 * 640 + 180] == 0xFFFFFF &&
+            frame[230 * 640 + 300] == 0x000000 && frame[230 * 640 + 100] != 0xFFFFFF)
+            outcome.resultBoxShown = true;
+        if (outcome.musicDuringBattle.empty()) outcome.musicDuringBattle = b.MusicPlaying();
+    });
+    SeedRandom(1);
+    {
+        auto battle = std::make_unique<Battle>(start, OneEnemyStage());
+        outcome.state = battle->run();
+    }
+    outcome.musicAfter = backend.MusicPlaying();
+    StopHeadlessPlatform();
+    return outcome;
+}
+
+GameState StartState() {
+    GameState state = MakeState({kDortmund});
+    state.unitStock[kDortmund] = 5;
+    state.officeStep = 1;
+    state.guildStep = 1;
+    state.money = 1234;
+    return state;
+}
+
+// Everything but the two step fields is handed back untouched.
+void ExpectOnlyStepsChanged(const GameState& before, const GameState& after, int step) {
+    EXPECT_EQ(after.officeStep, step);
+    EXPECT_EQ(after.guildStep, step);
+    GameState restored = after;
+    restored.officeStep = before.officeStep;
+    restored.guildStep = before.guildStep;
+    EXPECT_EQ(std::memcmp(&restored, &before, sizeof(GameState)), 0);
+}
+
+const int kNextWaveX = kPanelLeft + 80;
+const int kNextWaveY = kNextWaveButtonY + 12;
+const int kTopSpeedX = kPanelLeft + 3 * kSpeedButtonWidth + 20;
+const int kTopSpeedY = kSpeedButtonY + 10;
+
+TEST(WholeBattle, WonWithTwoUnitsPlacedBesideTheRoad) {
+    const GameState start = StartState();
+    std::string script;
+    script += "frames 3\n";
+    script += Click(SlotX(0) + 16, SlotY(0) + 16);  // choose the Dortmund
+    script += Click(5 * 32 + 16, 6 * 32 + 16);      // place on (5, 6)
+    script += Click(8 * 32 + 16, 8 * 32 + 16);      // and on (8, 8)
+    script += "rclick 300 300\n";                   // stop placing
+    script += Click(kTopSpeedX, kTopSpeedY);        // 8-fold speed
+    script += Click(kNextWaveX, kNextWaveY);        // first wave
+    script += "move 300 100\nframes 400\n";
+    script += Click(300, 300);                      // dismiss the result
+    script += "frames 5\n";
+    const Outcome outcome = Play(script, start);
+    ExpectOnlyStepsChanged(start, outcome.state, kBattleWon);
+    EXPECT_TRUE(outcome.resultBoxShown);
+    EXPECT_EQ(outcome.musicDuringBattle, "data/mid/battle2.ogg");
+    EXPECT_EQ(outcome.musicAfter, "");
+}
+
+TEST(WholeBattle, LostWithoutPlacingAnything) {
+    const GameState start = StartState();
+    std::string script;
+    script += "frames 3\n";
+    script += Click(kTopSpeedX, kTopSpeedY);
+    script += Click(kNextWaveX, kNextWaveY);
+    script += "move 300 100\nframes 400\n";
+    script += Click(300, 300);
+    script += "frames 5\n";
+    const Outcome outcome = Play(script, start);
+    ExpectOnlyStepsChanged(start, outcome.state, kBattleLost);
+    EXPECT_TRUE(outcome.resultBoxShown);
+}
+
+TEST(WholeBattle, ClosingTheWindowHandsTheStateBackUnchanged) {
+    const GameState start = StartState();
+    const Outcome outcome = Play("frames 20\n" + Click(kNextWaveX, kNextWaveY) + "frames 20\nquit\n", start);
+    EXPECT_EQ(std::memcmp(&outcome.state, &start, sizeof(GameState)), 0);
+    EXPECT_FALSE(outcome.resultBoxShown);
+}
+
+TEST(WholeBattle, ClosingDuringTheResultBoxStillWritesTheResult) {
+    const GameState start = StartState();
+    const Outcome outcome = Play(Click(kTopSpeedX, kTopSpeedY) + Click(kNextWaveX, kNextWaveY) +
+                                     "frames 400\nquit\n",
+                                 start);
+    ExpectOnlyStepsChanged(start, outcome.state, kBattleLost);
+}
+
+}  // namespace
