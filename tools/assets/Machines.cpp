@@ -141,49 +141,53 @@ void DrawMachine(Canvas& out, int x0, int y0, double scale, int model, int grade
     for (size_t k = 0; k < pieces.size(); ++k) {
         const Piece& pc = pieces[k];
         double raise = lift * (pc.height + 1);
-        for (int layer = (lift > 0 ? int(raise) : 0); layer >= 0; --layer) {
-            Canvas mask(size, size, kWhite);
-            auto map = [&](double u, double v) {
-                auto [tu, tv] = Turn(u, v, facing);
-                return std::pair<double, double>{tu * scale, tv * scale * squash + top - (raise - layer)};
-            };
-            Rgb on{0, 0, 0};
-            switch (pc.shape) {
-            case Shape::Rect: {
-                auto a = map(pc.v[0], pc.v[1]), b = map(pc.v[0] + pc.v[2], pc.v[1]);
-                auto c = map(pc.v[0] + pc.v[2], pc.v[1] + pc.v[3]), d = map(pc.v[0], pc.v[1] + pc.v[3]);
-                mask.FillPolygon({a, b, c, d}, on);
-                break;
-            }
-            case Shape::Ellipse: {
-                auto c = map(pc.v[0], pc.v[1]);
-                bool swap = facing == 1 || facing == 2;
-                double rx = (swap ? pc.v[3] : pc.v[2]) * scale, ry = (swap ? pc.v[2] : pc.v[3]) * scale * squash;
-                mask.FillEllipse(c.first, c.second, rx, ry, on);
-                break;
-            }
-            case Shape::Polygon: {
-                std::vector<std::pair<double, double>> pts;
-                for (size_t i = 0; i + 1 < pc.v.size(); i += 2) pts.push_back(map(pc.v[i], pc.v[i + 1]));
-                mask.FillPolygon(pts, on);
-                break;
-            }
-            case Shape::Bar: {
-                auto a = map(pc.v[0], pc.v[1]), b = map(pc.v[2], pc.v[3]);
-                double dx = b.first - a.first, dy = b.second - a.second, len = std::hypot(dx, dy);
-                if (len <= 0) break;
-                double w = pc.v[4] * scale / 2, nx = -dy / len * w, ny = dx / len * w;
-                mask.FillPolygon({{a.first + nx, a.second + ny}, {b.first + nx, b.second + ny},
-                                  {b.first - nx, b.second - ny}, {a.first - nx, a.second - ny}},
-                                 on);
-                break;
-            }
-            }
+        // The piece is rasterised once at its raised place; its side wall is
+        // the same shape repeated one pixel lower per layer down to the ground.
+        const int layers = lift > 0 ? int(raise) : 0;
+        Canvas mask(size, size, kWhite);
+        auto map = [&](double u, double v) {
+            auto [tu, tv] = Turn(u, v, facing);
+            return std::pair<double, double>{tu * scale, tv * scale * squash + top - raise + layers};
+        };
+        const Rgb on{0, 0, 0};
+        switch (pc.shape) {
+        case Shape::Rect: {
+            auto a = map(pc.v[0], pc.v[1]), b = map(pc.v[0] + pc.v[2], pc.v[1]);
+            auto c = map(pc.v[0] + pc.v[2], pc.v[1] + pc.v[3]), d = map(pc.v[0], pc.v[1] + pc.v[3]);
+            mask.FillPolygon({a, b, c, d}, on);
+            break;
+        }
+        case Shape::Ellipse: {
+            auto c = map(pc.v[0], pc.v[1]);
+            bool swap = facing == 1 || facing == 2;
+            double rx = (swap ? pc.v[3] : pc.v[2]) * scale, ry = (swap ? pc.v[2] : pc.v[3]) * scale * squash;
+            mask.FillEllipse(c.first, c.second, rx, ry, on);
+            break;
+        }
+        case Shape::Polygon: {
+            std::vector<std::pair<double, double>> pts;
+            for (size_t i = 0; i + 1 < pc.v.size(); i += 2) pts.push_back(map(pc.v[i], pc.v[i + 1]));
+            mask.FillPolygon(pts, on);
+            break;
+        }
+        case Shape::Bar: {
+            auto a = map(pc.v[0], pc.v[1]), b = map(pc.v[2], pc.v[3]);
+            double dx = b.first - a.first, dy = b.second - a.second, len = std::hypot(dx, dy);
+            if (len <= 0) break;
+            double w = pc.v[4] * scale / 2, nx = -dy / len * w, ny = dx / len * w;
+            mask.FillPolygon({{a.first + nx, a.second + ny}, {b.first + nx, b.second + ny},
+                              {b.first - nx, b.second - ny}, {a.first - nx, a.second - ny}},
+                             on);
+            break;
+        }
+        }
+        for (int layer = layers; layer >= 0; --layer) {
+            int shift = layers - layer;  // 0 for the lowest layer, `layers` for the top face
             for (int j = 0; j < size; ++j)
                 for (int i = 0; i < size; ++i)
-                    if (mask.Get(i, j) == on) {
-                        owner[size_t(j) * size + i] = int(k);
-                        side[size_t(j) * size + i] = layer > 0 ? 1 : 0;
+                    if (mask.Get(i, j) == on && j - shift >= 0) {
+                        owner[size_t(j - shift) * size + i] = int(k);
+                        side[size_t(j - shift) * size + i] = layer > 0 ? 1 : 0;
                     }
         }
     }

@@ -110,6 +110,8 @@ private:
         int rel = ((step - Degree(bar)) % 7 + 7) % 7;
         return rel == 0 || rel == 2 || rel == 4;
     }
+    // The lead sits at or above E4 whatever the key.
+    int MelodyOctave() const { return p_.root < 64 ? 12 : 0; }
     int BarTicks() const { return p_.beatsPerBar * kTicksPerBeat; }
 
     void Melody(Score& s, int bar) {
@@ -128,24 +130,28 @@ private:
             bool strong = (tick % kTicksPerBeat) == 0;
             if (last && k == 0) {
                 // Cadence: land on the tonic of the nearest octave.
-                int target = step_ >= 3 ? 7 : 0;
-                step_ = target;
+                step_ = step_ >= 4 ? 7 : 0;
             } else if (strong) {
-                int best = step_, bestScore = 1000;
-                int wish = step_ + local.Int(-3, 3);
-                for (int c = step_ - 5; c <= step_ + 5; ++c)
-                    if (IsChordTone(c, bar) && std::abs(c - wish) < bestScore) {
-                        best = c;
-                        bestScore = std::abs(c - wish);
+                // Leap to a chord tone in the running direction, one to four steps away.
+                if (step_ >= 9) dir_ = -1;
+                else if (step_ <= 0) dir_ = 1;
+                else if (local.Int(0, 9) < 3) dir_ = -dir_;
+                int found = step_;
+                int skip = local.Int(0, 3) == 0 ? 1 : 0;
+                for (int d = 1; d <= 4; ++d)
+                    if (IsChordTone(step_ + dir_ * d, bar)) {
+                        found = step_ + dir_ * d;
+                        if (skip-- <= 0) break;
                     }
-                step_ = best;
+                step_ = found;
             } else {
-                step_ += local.Int(0, 1) ? 1 : -1;
+                // Passing note: a scale step, mostly onward.
+                step_ += local.Int(0, 9) < 7 ? dir_ : -dir_;
             }
             step_ = std::clamp(step_, -2, 10);
             bool rest = !last && k > 0 && local.Int(0, 11) == 0;
             if (!rest)
-                s.notes.push_back({tick, len * 9 / 10, kMelody, Pitch(step_) + 12, 96 + (strong ? 14 : 0)});
+                s.notes.push_back({tick, len * 9 / 10, kMelody, Pitch(step_) + MelodyOctave(), 96 + (strong ? 14 : 0)});
             tick += len;
         }
     }
@@ -290,6 +296,7 @@ private:
     Rng rng_;
     std::vector<int> degrees_;
     int step_ = 4;
+    int dir_ = 1;
 };
 
 // The two short pieces after a battle, written out note by note:

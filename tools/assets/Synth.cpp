@@ -80,7 +80,7 @@ void AddDrum(std::vector<float>& out, int rate, int start, int pitch, double vel
         for (int i = 0; i < int(0.25 * rate); ++i) {
             double t = double(i) / rate;
             ph += (45 + 110 * std::exp(-t * 30)) / rate;
-            put(i, 0.9 * std::sin(2 * M_PI * ph) * std::exp(-t * 14));
+            put(i, 0.7 * std::sin(2 * M_PI * ph) * std::exp(-t * 14));
         }
         break;
     }
@@ -116,11 +116,16 @@ void AddDrum(std::vector<float>& out, int rate, int start, int pitch, double vel
     }
 }
 
+// Loudness: the 99.5th percentile of the level lands near 0.75 and a soft
+// limiter rounds off the rarer peaks, so drum hits do not squash the tune.
 std::vector<float> Finish(std::vector<float> out, double peak) {
-    float m = 0;
-    for (float s : out) m = std::max(m, std::abs(s));
-    if (m > 0)
-        for (float& s : out) s = float(std::tanh(s / m * 1.2) / std::tanh(1.2) * peak);
+    std::vector<float> levels;
+    for (size_t i = 0; i < out.size(); i += 5) levels.push_back(std::abs(out[i]));
+    if (levels.empty()) return out;
+    size_t k = levels.size() * 995 / 1000;
+    std::nth_element(levels.begin(), levels.begin() + long(k), levels.end());
+    double ref = std::max(1e-6, double(levels[k]));
+    for (float& s : out) s = float(std::tanh(s / ref) * peak);
     return out;
 }
 

@@ -9,14 +9,34 @@
 #include "tools/assets/Scenery.h"
 #include "tools/assets/Sheets.h"
 
+namespace {
+
+// A machine in the three-quarter view, darkened to the dusk with the sunset
+// catching its upper right edges.
+void Silhouette(Canvas& c, int x, int y, double scale, int model, int grade) {
+    const int size = int(32 * scale) + 2;
+    Canvas layer(size, size, kWhite);
+    DrawMachine(layer, 1, 1, scale, model, grade, 0, scale);
+    auto inside = [&](int i, int j) { return !(layer.Get(i, j) == kWhite); };
+    for (int j = 0; j < size; ++j)
+        for (int i = 0; i < size; ++i) {
+            if (!inside(i, j)) continue;
+            Rgb p = Mix(layer.Get(i, j), Hex(0x24142C), 0.72);
+            if (!inside(i, j - 2) || !inside(i + 2, j)) p = Mix(p, Hex(0xF8A860), 0.55);
+            c.Set(x + i, y + j, p);
+        }
+}
+
+}  // namespace
+
 Canvas PaintTitle() {
     Canvas c(640, 480, kInk);
     Region all{0, 0, 640, 480};
     Sky(c, {0, 0, 640, 300}, Hex(0x1A1840), Hex(0xF08A4A));
     Stars(c, all, 90, 120, 5);
     // The setting sun with a glow.
-    for (int k = 6; k > 0; --k) c.BlendEllipse(320, 292, 40 + k * 22, 30 + k * 14, Hex(0xF8C070), 0.12);
-    c.FillCircle(320, 292, 44, Hex(0xFCE4A0));
+    for (int k = 6; k > 0; --k) c.BlendEllipse(320, 250, 40 + k * 22, 30 + k * 14, Hex(0xF8C070), 0.12);
+    c.FillCircle(320, 250, 44, Hex(0xFCE4A0));
     Ridge(c, {0, 0, 640, 480}, 300, 90, 1.1, Hex(0x5A3A5A), 6);
     Ridge(c, {0, 0, 640, 480}, 340, 60, 1.6, Hex(0x3A2440), 7);
     // A walled town on the far hill, lit windows.
@@ -34,14 +54,9 @@ Canvas PaintTitle() {
     c.VerticalGradient(0, 380, 640, 100, Hex(0x241628), Hex(0x100A14));
     Ridge(c, {0, 0, 640, 480}, 392, 26, 1.2, Hex(0x201424), 8);
     // Three machines on guard, dark against the sky with warm rims.
-    DrawMachine(c, 20, 270, 4.0, 7, 3, 0, 4.0);
-    DrawMachine(c, 480, 280, 4.0, 14, 3, 0, 4.0);
-    DrawMachine(c, 150, 340, 3.0, 0, 3, 0, 3.0);
-    for (int y = 250; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) {
-            Rgb p = c.Get(x, y);
-            if (y > 330) c.Set(x, y, Mix(p, Hex(0x100A14), 0.35));
-        }
+    Silhouette(c, 10, 262, 4.5, 7, 3);
+    Silhouette(c, 470, 270, 4.5, 14, 3);
+    Silhouette(c, 140, 330, 3.5, 0, 3);
     // The crest: a shield between two cannons, and the name on a ribbon.
     const int cx = 320, cy = 214;
     c.Line(cx - 70, cy + 30, cx + 40, cy - 30, Hex(0x2A2A30), 9);

@@ -49,17 +49,17 @@ double Settled(int x, int y) {
 }
 
 // Positive is land; the towns and roads raise the land around them.
-double Coast(int x, int y) {
-    double e = Fbm(x / 90.0, y / 90.0, 4242, 5) - 0.62 + 0.6 * Settled(x, y);
+double Coast(int x, int y, double settled) {
+    double e = Fbm(x / 90.0, y / 90.0, 4242, 5) - 0.62 + 0.6 * settled;
     double edge = std::min({x, y, 639 - x, 479 - y}) / 40.0;
     if (edge < 1) e -= (1 - edge) * 0.4;
     return e;
 }
 
 // Mountains away from the settled land, 0 .. about 1.
-double Height(int x, int y) {
+double Height(int x, int y, double settled) {
     double m = std::max(0.0, Fbm(x / 45.0, y / 45.0, 515, 4) - 0.45) * 3.2;
-    return m * (1 - Settled(x, y));
+    return m * (1 - settled);
 }
 
 Rgb BiomeColour(Biome b, double e, double detail) {
@@ -77,8 +77,9 @@ Canvas PaintWorldMap() {
     std::vector<double> coast(size_t(w) * h), height(size_t(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            coast[size_t(y) * w + x] = Coast(x, y);
-            height[size_t(y) * w + x] = Height(x, y);
+            double settled = Settled(x, y);
+            coast[size_t(y) * w + x] = Coast(x, y, settled);
+            height[size_t(y) * w + x] = Height(x, y, settled);
         }
     auto at = [&](const std::vector<double>& v, int x, int y) {
         return v[size_t(std::clamp(y, 0, h - 1)) * w + std::clamp(x, 0, w - 1)];
