@@ -7,6 +7,7 @@
 // The request office has a notice board and a clerk's desk, the store
 // shelves of machines, the customs a gate barrier and a wall map, the guild
 // banners and a crest.
+#include <algorithm>
 #include <cmath>
 
 #include "tools/assets/Machines.h"
@@ -73,6 +74,9 @@ void Room(Canvas& c, Region r, const Style& s, uint32_t seed) {
             int col = int(std::floor(u / 34));
             Rgb p = (col + band) % 2 ? s.floorA : s.floorB;
             if (std::abs(std::fmod(u, 34.0)) < 1.0 / depth) p = Shade(p, 0.8);
+            // Far away the squares are finer than the pixels: fade them into their average.
+            double crisp = std::clamp((depth - 0.12) / 0.25, 0.0, 1.0);
+            p = Mix(Mix(s.floorA, s.floorB, 0.5), p, crisp);
             c.Set(r.x + i, r.y + j, Shade(p, 0.8 + 0.25 * depth));
         }
     }
@@ -271,10 +275,10 @@ void Guild(Canvas& c, Region r, const Style& s, int v) {
     }
     Banner(c, r.x + 56, r.y + 14, 36, 100, cloth, Hex(0xE8C850));
     Banner(c, r.x + 228, r.y + 14, 36, 100, cloth, Hex(0xE8C850));
-    Crest(c, r.x + 160, r.y + 60, cloth, Hex(0xE0B840));
-    Sign(c, r.x + 160, r.y + 104, "GUILD", Hex(0x2A1E14), Hex(0xF0D070));
+    Sign(c, r.x + 160, r.y + 4, "GUILD", Hex(0x2A1E14), Hex(0xF0D070));
+    Crest(c, r.x + 160, r.y + 66, cloth, Hex(0xE0B840));
     // A long table with a trophy and papers, and a master behind it.
-    Person(c, r.x + 160, r.y + 128, Hex(0x5A3A6A), Hex(0xC8C8C8));
+    Person(c, r.x + 160, r.y + 114, Hex(0x5A3A6A), Hex(0xC8C8C8));
     Counter(c, r.x + 90, r.y + 148, 140, 20, s);
     c.FillRect(r.x + 196, r.y + 128, 10, 14, Hex(0xE0B840));
     c.FillEllipse(r.x + 201, r.y + 128, 9, 5, Hex(0xE0B840));

@@ -22,7 +22,7 @@ struct Town {
 // Marker positions of the eleven cities, in city order.
 const Town kTowns[11] = {
     {100, 100, kGreen}, {150, 50, kGreen},  {200, 100, kGreen}, {220, 160, kDesert},
-    {300, 250, kDesert}, {250, 300, kGreen}, {200, 360, kSnow},  {140, 290, kSnow},
+    {300, 250, kDesert}, {250, 300, kDesert}, {200, 360, kSnow},  {140, 290, kSnow},
     {350, 320, kUrban}, {430, 280, kUrban}, {470, 130, kSnow},
 };
 const int kRoads[10][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {4, 8}, {8, 9}, {9, 10}};
@@ -63,7 +63,7 @@ double Height(int x, int y, double settled) {
 }
 
 Rgb BiomeColour(Biome b, double e, double detail) {
-    static const uint32_t low[4] = {0x6AAA4A, 0xE0C080, 0xDCE6EE, 0x8A9A6A};
+    static const uint32_t low[4] = {0x6AAA4A, 0xE8C47C, 0xDCE6EE, 0x8A9A6A};
     static const uint32_t high[4] = {0x3E7A36, 0xC09050, 0xB8C4D0, 0x6A7458};
     Rgb c = Mix(Hex(low[b]), Hex(high[b]), std::clamp(e * 2.2, 0.0, 1.0));
     return Shade(c, 0.93 + 0.14 * detail);
@@ -101,7 +101,7 @@ Canvas PaintWorldMap() {
                 double detail = Fbm(x / 12.0, y / 12.0, 77, 3);
                 for (const Town& t : kTowns) {
                     double d = std::hypot(x - t.mapX - 8.0, y - t.mapY - 8.0);
-                    double wt = std::exp(-d * d / (70.0 * 70.0)) + 1e-9;
+                    double wt = std::exp(-d * d / (52.0 * 52.0)) + 1e-12;
                     Rgb bc = BiomeColour(t.biome, H(x, y), detail);
                     r += wt * bc.r;
                     g += wt * bc.g;
