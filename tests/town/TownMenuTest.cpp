@@ -1,0 +1,169 @@
+// The town menu: which facility buttons each city shows and where, what a
+// click on each one leads to, and the save/load sub-screen inside the town.
+#include <gtest/gtest.h>
+
+#include "platform/Headless.h"
+#include "shell/SceneId.h"
+#include "town/TownMode.h"
+#include "TownReplayKit.h"
+#include "ui/ClickLatch.h"
+
+using namespace townreplay;
+
+namespace {
+
+// (label index in update order, y) of every shown button; index 0 store,
+// 1 office, 2 guild, 3 customs, 4 game data, 5 status, 6 leave.
+std::vector<std::pair<int, int>> Shown(const City& city, int clearCount) {
+    std::vector<std::pair<int, int>> shown;
+    const std::vector<TownMenuEntry> entries = TownMenuEntries(city, clearCount);
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].visible) shown.emplace_back(static_cast<int>(i), entries[i].y);
+    }
+    return shown;
+}
+
+using Layout = std::vector<std::pair<int, int>>;
+
+}  // namespace
+
+TEST(TownMenuLayout, MissingFacilitiesLetTheButtonsBelowMoveUp) {
+    const CityTable cities = BuildCityTable();
+    // Ural: guild and customs only.
+    EXPECT_EQ(Shown(cities[0], 0), (Layout{{2, 5}, {3, 35}, {4, 65}, {5, 95}, {6, 125}}));
+    // Murray: everything.
+    EXPECT_EQ(Shown(cities[1], 0),
+              (Layout{{0, 5}, {1, 35}, {2, 65}, {3, 95}, {4, 125}, {5, 155}, {6, 185}}));
+    // Yukon: the request office only.
+    EXPECT_EQ(Shown(cities[10], 0), (Layout{{1, 5}, {4, 35}, {5, 65}, {6, 95}}));
+    // Rio Grande: customs only after the ending.
+    EXPECT_EQ(Shown(cities[9], 0),
+              (Layout{{0, 5}, {1, 35}, {2, 65}, {4, 95}, {5, 125}, {6, 155}}));
+    EXPECT_EQ(Shown(cities[9], 1),
+              (Layout{{0, 5}, {1, 35}, {2, 65}, {3, 95}, {4, 125}, {5, 155}, {6, 185}}));
+    // A town without any facility.
+    City bare;
+    bare.hasGuild = false;
+    EXPECT_EQ(Shown(bare, 3), (Layout{{4, 5}, {5, 35}, {6, 65}}));
+}
+
+TEST(TownMenuLayout, LabelsAndSteps) {
+    const std::vector<TownMenuEntry> entries = TownMenuEntries(City{}, 0);
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"店へ行く", kTownStore},        {"依頼紹介所へ行く", kTownOffice},
+        {"ギルドへ行く", kTownGuild},    {"通行管理所へ行く", kTownCustoms},
+        {"ゲームデータ", kTownGameData}, {"ステータス", kTownStatus},
+        {"町を出る", kTownLeave},
+    };
+    ASSERT_EQ(entries.size(), expected.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        EXPECT_EQ(entries[i].label, expected[i].first);
+        EXPECT_EQ(entries[i].step, expected[i].second);
+    }
+}
+
+// The town in-process, in a scratch folder of its own.
+class TownScreen : public ::testing::Test {
+protected:
+    void TearDown() override { StopHeadlessPlatform(); }
+    GameState Run(const std::string& script) {
+        folder = Scratch();
+        fs::current_path(folder);
+        if (prepare) prepare(folder);
+        backend = &StartHeadlessPlatform("frames 2\n" + script + "quit\n");
+        clickLatch = kLatchUp;
+        GameState result;
+        {
+            TownMode town(state);
+            result = town.run();
+        }
+        fs::current_path(folder.parent_path().parent_path());
+        return result;
+    }
+    GameState Town(int city, int clearCount = 0) {
+        GameState s = NewGameState();
+        s.sceneId = SCENE_TOWN;
+        s.cityIndex = city;
+        s.clearCount = clearCount;
+        s.visited[city] = 1;
+        s.townStep = 99;  // whatever the state carried in
+        return s;
+    }
+    GameState state;
+    fs::path folder;
+    HeadlessBackend* backend = nullptr;
+    std::function<void(const fs::path&)> prepare;
+};
+
+TEST_F(TownScreen, EachFacilityButtonLeavesForItsScene) {
+    const std::pair<int, int> cases[] = {
+        {0, SCENE_STORE}, {1, SCENE_REQUEST_OFFICE}, {2, SCENE_GUILD},
+        {3, SCENE_CUSTOMS}, {6, SCENE_WORLD_MAP},
+    };
+    for (const auto& [button, scene] : cases) {
+        state = Town(1);
+        const GameState result = Run(TownButton(button));
+        EXPECT_EQ(result.sceneId, scene) << "button " << button;
+        EXPECT_EQ(backend->MusicPlaying(), "") << "button " << button;  // music stopped
+        EXPECT_EQ(backend->LastFrame()[0], 0u);
+        StopHeadlessPlatform();
+    }
+    StartHeadlessPlatform("quit\n");
+}
+
+TEST_F(TownScreen, RioGrandesCustomsAppearOnlyAfterTheEnding) {
+    // The fourth place holds game data before the ending, customs after it.
+    state = Town(9, 0);
+    GameState result = Run(TownButton(3) + Slot(1));
+    EXPECT_EQ(result.sceneId, SCENE_TOWN);
+    EXPECT_TRUE(fs::exists(folder / "sav" / "01.sav"));
+    StopHeadlessPlatform();
+
+    state = Town(9, 1);
+    result = Run(TownButton(3));
+    EXPECT_EQ(result.sceneId, SCENE_CUSTOMS);
+}
+
+TEST_F(TownScreen, BackFromTheFileScreenReturnsToTheMenuWithoutWriting) {
+    state = Town(0);
+    const GameState result = Run(TownButton(2) + FileBack() + TownButton(4));
+    EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
+    EXPECT_TRUE(fs::is_empty(folder / "sav"));
+}
+
+TEST_F(TownScreen, AnEmptySlotInLoadModeRestartsTheScreenInSaveMode) {
+    state = Town(0);
+    state.money = 2468;
+    // Load mode, empty slot 6: nothing loaded; the screen opens again in save
+    // mode, so the second click on slot 6 saves.
+    const GameState result = Run(TownButton(2) + LoadTab() + Slot(6) + Slot(6) + TownButton(4));
+    EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
+    const GameState saved = SavedState(folder, 6);
+    EXPECT_EQ(saved.money, 2468);
+    EXPECT_EQ(saved.townStep, kTownMenu);
+    EXPECT_EQ(saved.sceneId, SCENE_TOWN);
+}
+
+TEST_F(TownScreen, ADamagedSlotInLoadModeLoadsNothing) {
+    state = Town(0);
+    prepare = [](const fs::path& f) {
+        GameState bad = NewGameState();
+        bad.sceneId = SCENE_TOWN;
+        bad.cityIndex = 42;
+        PutSave(f, 2, bad);
+    };
+    const GameState result = Run(TownButton(2) + LoadTab() + Slot(2) + FileBack() + TownButton(4));
+    EXPECT_EQ(result.cityIndex, 0);
+    EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
+}
+
+TEST_F(TownScreen, AFailedSaveIsSilentAndKeepsThePlayerInTheMenu) {
+    state = Town(0);
+    prepare = [](const fs::path& f) {
+        fs::remove_all(f / "sav");
+        WriteBytes(f / "sav", "in the way");
+    };
+    const GameState result = Run(TownButton(2) + Slot(1) + TownButton(4));
+    EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
+    EXPECT_EQ(ReadBytes(folder / "sav"), "in the way");
+}

@@ -1,0 +1,118 @@
+// The world map in-process: markers only for permitted cities, roads between
+// them, marker colours, the hovered name, and travel on a fresh press inside
+// a marker.
+#include <gtest/gtest.h>
+
+#include "platform/Headless.h"
+#include "shell/SceneId.h"
+#include "town/WorldMapMode.h"
+#include "TownReplayKit.h"
+#include "ui/ClickLatch.h"
+
+using namespace townreplay;
+
+namespace {
+
+class WorldMap : public ::testing::Test {
+protected:
+    void TearDown() override { StopHeadlessPlatform(); }
+    GameState Run(const std::string& script) {
+        folder = Scratch();
+        fs::current_path(folder);
+        StartHeadlessPlatform("frames 2\n" + script + "quit\n");
+        clickLatch = kLatchUp;
+        GameState result;
+        {
+            WorldMapMode map(state);
+            result = map.run();
+        }
+        fs::current_path(folder.parent_path().parent_path());
+        return result;
+    }
+    Picture Shot(const std::string& name) const { return ReadShot(folder / name); }
+
+    GameState state = [] {
+        GameState s = NewGameState();
+        s.sceneId = SCENE_WORLD_MAP;
+        return s;
+    }();
+    fs::path folder;
+};
+
+// Markers: Ural (100, 100), Murray (150, 50), Paraná (200, 100), Angara (220, 160).
+constexpr uint32_t kGreen = 0x00FF00, kDarkGreen = 0x229922;
+
+}  // namespace
+
+TEST_F(WorldMap, ANewGameShowsOnlyUralAndTravelsThere) {
+    const GameState result = Run(Move(300, 300) + TakeShot("start.png") + Click(108, 108));
+    EXPECT_EQ(result.cityIndex, 0);
+    EXPECT_EQ(result.sceneId, SCENE_TOWN);
+
+    const Picture start = Shot("start.png");
+    EXPECT_EQ(start.At(108, 108), kGreen);             // not visited yet
+    EXPECT_EQ(start.At(98, 98), kCurrentCityFrame);    // the current city
+    EXPECT_NE(start.At(158, 58), kGreen);              // Murray has no permit
+    EXPECT_NE(start.At(133, 83), 0xFFFFFFu);           // so no road to it
+    // The instruction panel.
+    EXPECT_EQ(start.At(180, 10), 0xFFFFFFu);
+    EXPECT_EQ(start.At(459, 59), 0xFFFFFFu);
+}
+
+TEST_F(WorldMap, PermittedCitiesHaveMarkersRoadsAndColours) {
+    state.cityIndex = 1;
+    state.permit[1] = state.permit[2] = 1;
+    state.visited[0] = state.visited[1] = 1;
+    const GameState result = Run(Move(300, 300) + TakeShot("map.png") + Move(208, 108) +
+                                 TakeShot("hover.png"));
+    EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);  // closed without travelling
+
+    const Picture map = Shot("map.png");
+    EXPECT_EQ(map.At(108, 108), kDarkGreen);          // visited
+    EXPECT_EQ(map.At(98, 98), kCityFrame);
+    EXPECT_EQ(map.At(158, 58), kDarkGreen);
+    EXPECT_EQ(map.At(148, 48), kCurrentCityFrame);
+    EXPECT_EQ(map.At(208, 108), kGreen);              // permitted, not visited
+    EXPECT_EQ(map.At(198, 98), kCityFrame);
+    EXPECT_NE(map.At(228, 168), kGreen);              // Angara: no permit
+    EXPECT_EQ(map.At(133, 83), 0xFFFFFFu);            // road Ural - Murray
+    EXPECT_EQ(map.At(183, 83), 0xFFFFFFu);            // road Murray - Paraná
+    EXPECT_NE(map.At(218, 138), 0xFFFFFFu);           // no road to Angara
+
+    const Picture hover = Shot("hover.png");
+    EXPECT_EQ(hover.At(198, 98), kHoveredCityFrame);
+    EXPECT_EQ(hover.At(148, 48), kCurrentCityFrame);
+    EXPECT_GT(hover.Lit(500, 10, 640, 30), 20);       // the name, top right
+}
+
+TEST_F(WorldMap, TravelNeedsAFreshPressStrictlyInsideAPermittedMarker) {
+    state.permit[2] = 1;
+    struct Case {
+        const char* name;
+        std::string script;
+        int city;  // -1: no travel
+    };
+    const Case cases[] = {
+        {"inside Parana", Click(201, 101), 2},
+        {"on the marker's edge", Click(200, 108) + Click(216, 108) + Click(208, 100), -1},
+        {"a city without permit", Click(228, 168), -1},
+        {"pressed outside, held onto the marker",
+         "move 300 300\nframes 1\npress\nframes 2\nmove 208 108\nframes 3\n", -1},
+        {"held, released, pressed again",
+         "move 300 300\nframes 1\npress\nframes 2\nmove 208 108\nframes 3\nrelease\nframes 1\n"
+         "press\nframes 2\n",
+         2},
+    };
+    for (const Case& c : cases) {
+        const GameState result = Run(c.script);
+        if (c.city == -1) {
+            EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP) << c.name;
+            EXPECT_EQ(result.cityIndex, 0) << c.name;
+        } else {
+            EXPECT_EQ(result.sceneId, SCENE_TOWN) << c.name;
+            EXPECT_EQ(result.cityIndex, c.city) << c.name;
+        }
+        StopHeadlessPlatform();
+    }
+    StartHeadlessPlatform("quit\n");  // for TearDown
+}
