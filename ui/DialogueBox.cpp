@@ -11,14 +11,10 @@ DialogueBox::DialogueBox(int font) : font(font) {}
 void DialogueBox::AddLine(std::string text) { lines.push_back(std::move(text)); }
 
 bool DialogueBox::Step() {
-    const int count = static_cast<int>(lines.size());
-    if (AdvanceLatch(clickLatch, (ReadMouseButtons() & MOUSE_LEFT) != 0)) {
-        ++current;
-        if (current >= count) return true;  // the last line was clicked away
-    }
-    // A dialogue with no lines, or one stepped again after its end, has
-    // nothing left to show.
-    if (current >= count) return true;
+    if (AdvanceLatch(clickLatch, (ReadMouseButtons() & MOUSE_LEFT) != 0)) ++current;
+    // The last line was clicked away; a dialogue with no lines, or one stepped
+    // again after its end, has nothing to show either.
+    if (current >= static_cast<int>(lines.size())) return true;
 
     DrawRectangle(50, 380, 590, 480, 0xFFFFFF, 1);
     DrawRectangle(51, 381, 589, 479, 0x000000, 1);
