@@ -14,8 +14,9 @@ void Ridge(Canvas& c, Region r, int baseY, int amplitude, double roughness, Rgb 
         int top = baseY - int(n * amplitude);
         for (int j = top; j < r.h; ++j) {
             Rgb col = fill;
-            int snowLine = baseY - amplitude + snowDepth + int(6 * ValueNoise(i / 5.0, 0, seed + 9));
-            if (snowDepth > 0 && j < snowLine) col = Shade(snowCap, (i + j) % 7 == 0 ? 0.94 : 1.0);
+            // Snow caps follow the ridge: the higher the peak, the deeper its cap.
+            double cap = ((baseY - top) - amplitude * 0.35) * 0.45 + 4 * ValueNoise(i / 4.0, 0, seed + 9);
+            if (snowDepth > 0 && j - top < cap * snowDepth / 40.0) col = Shade(snowCap, (i + j) % 7 == 0 ? 0.94 : 1.0);
             else col = Shade(fill, 1.0 - 0.15 * (j - top) / std::max(1, r.h - top));
             c.Set(r.x + i, r.y + j, col);
         }

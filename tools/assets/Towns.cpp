@@ -91,8 +91,8 @@ void DesertTown(Canvas& c, Region r) {
 }
 
 void SnowTown(Canvas& c, Region r) {
-    Sky(c, r, Hex(0x7A8CA8), Hex(0xC8D4E0));
-    Ridge(c, {r.x, r.y, r.w, 200}, 110, 70, 1.2, Hex(0x6A7A90), 41, Hex(0xEEF2F8), 26);
+    Sky(c, r, Hex(0x9AAAC2), Hex(0xE0E8F0));
+    Ridge(c, {r.x, r.y, r.w, 200}, 120, 80, 1.2, Hex(0x52617A), 41, Hex(0xF2F6FA), 40);
     Ridge(c, {r.x, r.y, r.w, 200}, 150, 30, 1.8, Hex(0x4A5E56), 42);
     Street(c, r, 180, Hex(0xE6ECF4), Hex(0xC4CCD8), 43);
     for (int k = 0; k < 5; ++k) {
