@@ -19,6 +19,7 @@ int Blit(int x, int y, const Image& src, int sx, int sy, int w, int h, bool keye
     Target t;
     Blend b = CurrentBlend();
     if (!CurrentTarget(t) || !b.Visible()) return 0;
+    x = Coord(x), y = Coord(y), sx = Coord(sx), sy = Coord(sy), w = Coord(w), h = Coord(h);
     // Source rectangle within the source image.
     if (sx < 0) { x -= sx; w += sx; sx = 0; }
     if (sy < 0) { y -= sy; h += sy; sy = 0; }
@@ -84,6 +85,7 @@ int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image, int) {
     Image* dst = image == BACK || image == FRONT ? nullptr : FindImage(image);
     if (!dst || !CurrentTarget(t)) return -1;
     Image& src = *t.image;
+    x1 = Coord(x1), y1 = Coord(y1), x2 = Coord(x2), y2 = Coord(y2);
     // The rectangle within the target and within the image (placed at 0,0).
     Rect r = Rect{x1, y1, x2, y2}.Intersect(Rect{0, 0, src.w, src.h});
     r = r.Intersect(Rect{x1, y1, x1 + dst->w, y1 + dst->h});
@@ -105,6 +107,7 @@ int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image, int) {
 int CutImage(int x, int y, int w, int h, int image) {
     const Image* src = image == BACK || image == FRONT ? nullptr : FindImage(image);
     if (!src || w <= 0 || h <= 0) return -1;
+    x = Coord(x), y = Coord(y), w = Coord(w), h = Coord(h);
     // A view of the rectangle, clipped to the image.
     Rect r = Rect{x, y, x + w, y + h}.Intersect(Rect{0, 0, src->w, src->h});
     if (r.Empty()) return -1;
@@ -134,6 +137,7 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
     Target t;
     Blend b = CurrentBlend();
     if (!CurrentTarget(t) || !b.Visible() || x1 == x2 || y1 == y2) return 0;
+    x1 = Coord(x1), y1 = Coord(y1), x2 = Coord(x2), y2 = Coord(y2);
     // Nearest neighbour, sampled at pixel centres; x2 < x1 or y2 < y1 mirrors.
     int dw = x2 - x1, dh = y2 - y1;
     Rect d = Rect{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)}

@@ -52,8 +52,9 @@ void FillConvex(const Painter& painter, const double (*p)[2], int n) {
         top = std::min(top, p[i][1]);
         bottom = std::max(bottom, p[i][1]);
     }
-    int yStart = std::max((int)std::ceil(top - 0.5), painter.target.clip.y1);
-    int yEnd = std::min((int)std::ceil(bottom - 0.5), painter.target.clip.y2);
+    auto pixel = [](double v) { return Coord((long long)std::ceil(v - 0.5)); };
+    int yStart = std::max(pixel(top), painter.target.clip.y1);
+    int yEnd = std::min(pixel(bottom), painter.target.clip.y2);
     for (int y = yStart; y < yEnd; ++y) {
         double cy = y + 0.5, left = 1e18, right = -1e18;
         for (int i = 0; i < n; ++i) {
@@ -66,7 +67,7 @@ void FillConvex(const Painter& painter, const double (*p)[2], int n) {
             }
         }
         if (left < right) {
-            painter.Span(y, (int)std::ceil(left - 0.5), (int)std::ceil(right - 0.5));
+            painter.Span(y, pixel(left), pixel(right));
         }
     }
 }
@@ -76,6 +77,7 @@ void FillConvex(const Painter& painter, const double (*p)[2], int n) {
 int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
     Painter p(colour);
     if (!p.ok) return 0;
+    x1 = Coord(x1), y1 = Coord(y1), x2 = Coord(x2), y2 = Coord(y2);
     if (x2 < x1) std::swap(x1, x2);
     if (y2 < y1) std::swap(y1, y2);
     if (x1 == x2 || y1 == y2) return 0;
@@ -97,6 +99,7 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled) {
 int DrawCircleShape(int x, int y, int r, unsigned colour, int filled) {
     Painter p(colour);
     if (!p.ok || r < 0) return 0;
+    x = Coord(x), y = Coord(y), r = Coord(r);
     int first = std::max(-r, p.target.clip.y1 - y), last = std::min(r, p.target.clip.y2 - 1 - y);
     for (int dy = first; dy <= last; ++dy) {
         int outer = HalfWidth(r, dy);
@@ -130,10 +133,10 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned colour, int thickne
         return 0;
     }
     // A thick line is the rectangle `thickness` wide around the segment.
-    double dx = x2 - x1, dy = y2 - y1;
+    double dx = double(x2) - x1, dy = double(y2) - y1;
     double length = std::sqrt(dx * dx + dy * dy);
     if (length == 0) return 0;
-    double half = std::max(thickness, 1) / 2.0;
+    double half = std::clamp(thickness, 1, 1 << 20) / 2.0;
     double nx = -dy / length * half, ny = dx / length * half;
     double ax = x1 + 0.5, ay = y1 + 0.5, bx = x2 + 0.5, by = y2 + 0.5;
     const double quad[4][2] = {

@@ -11,6 +11,13 @@
 
 namespace framebuffer {
 
+// Coordinates far outside any surface are brought within +-2^24 so that
+// sums of coordinates and sizes cannot overflow.
+inline int Coord(long long v) {
+    constexpr long long kFar = 1LL << 24;
+    return int(v < -kFar ? -kFar : v > kFar ? kFar : v);
+}
+
 // A rectangle of pixels, right and bottom edge excluded.
 struct Rect {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;

@@ -208,8 +208,8 @@ int Draw(int x, int y, const char* text, unsigned colour, int faceIndex, unsigne
     size_t length = TextLength(text, -1);
     if (length == 0) return 0;
     const Rendered& r = Lookup(faceIndex, text, length);
-    x += r.dx;
-    y += r.dy;
+    x = Coord(x) + r.dx;
+    y = Coord(y) + r.dy;
     Rect d = Rect{x, y, x + r.w, y + r.h}.Intersect(t.clip);
     if (d.Empty()) return 0;
     blend::MaskFn row = blend::kMaskRow[b.mode];

@@ -549,3 +549,28 @@ TEST_F(DrawingTest, StretchedDrawWithReversedCornersMirrors) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawingTest, ExtremeCoordinatesNeverOverflow) {
+    const int big = 2147483647, small = -2147483647 - 1;
+    int image = MakeOffscreenImage(8, 8);
+    DrawRectangle(small, small, big, big, 0x010101, 0);
+    DrawRectangle(small, small, big, big, 0x020202, 1);
+    DrawCircleShape(big, small, big, kRed, 1);
+    DrawCircleShape(0, 0, big, kRed, 0);
+    DrawLineSegment(small, small, big, big, kRed, big);
+    DrawImage(big, big, image, 0);
+    DrawImage(small, small, image, 1);
+    DrawImageRegion(big, small, small, big, big, big, image, 0);
+    DrawImageRegion(0, 0, small, small, big, big, image, 0);
+    DrawImageStretched(small, small, big, big, image, 0);
+    CaptureDrawTarget(small, small, big, big, image);
+    CutImage(big, big, big, big, image);
+    DrawTextDefaultFont(big, small, "abc", kWhite);
+    SetClipArea(small, small, big, big);
+    DrawRectangle(0, 0, 1, 1, kRed, 1);
+    EXPECT_EQ(Px(0, 0), kRed);
+}
+
+}  // namespace
