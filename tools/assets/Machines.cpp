@@ -213,7 +213,17 @@ void DrawMachine(Canvas& out, int x0, int y0, double scale, int model, int grade
                 }
                 if (lit && !shade) c = Shade(c, 1.28);
                 else if (shade && !lit) c = Shade(c, 0.78);
-                if (scale > 2) c = Shade(c, 1.06 - 0.12 * j / size);
+                if (scale > 2) {
+                    c = Shade(c, 1.06 - 0.12 * j / size);
+                    // Large drawings get rivets on the armour, away from the edges.
+                    Part part = pieces[size_t(o)].part;
+                    int cell = int(scale * 3);
+                    bool armour = part == Part::Body || part == Part::BodyDark;
+                    bool inner = !lit && !shade && at(i - cell / 2, j) == o && at(i + cell / 2, j) == o &&
+                                 at(i, j - cell / 2) == o && at(i, j + cell / 2) == o;
+                    if (armour && inner && i % cell == cell / 2 && j % cell == cell / 2) c = Shade(c, 0.7);
+                    if (armour && inner && i % cell == cell / 2 - 1 && j % cell == cell / 2 - 1) c = Shade(c, 1.3);
+                }
             }
             if (at(i - 1, j) != o && at(i - 1, j) >= 0 && pieces[size_t(at(i - 1, j))].height > pieces[size_t(o)].height)
                 c = Shade(c, 0.7);

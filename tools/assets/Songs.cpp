@@ -6,7 +6,6 @@
 #include "tools/assets/Songs.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <sstream>
 
 #include "tools/assets/Canvas.h"
@@ -70,7 +69,7 @@ const int kRhythms3[3][6][9] = {
 
 class Composer {
 public:
-    explicit Composer(const Piece& p) : p_(p), rng_(p.seed) {
+    explicit Composer(const Piece& p) : p_(p) {
         std::istringstream in(p.progression);
         int d;
         while (in >> d) degrees_.push_back(d - 1);
@@ -293,7 +292,6 @@ private:
     }
 
     const Piece& p_;
-    Rng rng_;
     std::vector<int> degrees_;
     int step_ = 4;
     int dir_ = 1;

@@ -20,9 +20,9 @@ Canvas PaintPortraitSheet() {
         for (int grade = 0; grade < 4; ++grade) {
             int x = 140 * (model % 5), y = 180 * ((model / 5) * 4 + grade);
             // A soft ground shadow, then the machine raised into a three-quarter view.
-            sheet.FillEllipse(x + 70, y + 128, 60, 16, Hex(0xC4C4C4));
-            sheet.FillEllipse(x + 70, y + 128, 50, 12, Hex(0xACACAC));
-            DrawMachine(sheet, x + 6, y + 10, 4.0, model, grade, 0, 4.0);
+            sheet.FillEllipse(x + 70, y + 140, 62, 16, Hex(0xC4C4C4));
+            sheet.FillEllipse(x + 70, y + 140, 52, 12, Hex(0xACACAC));
+            DrawMachine(sheet, x + 3, y + 14, 4.2, model, grade, 0, 4.0);
             // Grade stars along the bottom edge.
             for (int s = 0; s <= grade; ++s) {
                 double cx = x + 14 + 16 * s, cy = y + 170;
