@@ -5,6 +5,7 @@
 
 int MakeFacilityBackground(const char* pictureFile, const ImageRect& region) {
     SetDrawTarget(BACK);
+    ClearDrawTarget();  // a missing picture leaves black, not the last screen
     const int sheet = LoadImageFile(DataPath(kImageFolder, pictureFile).c_str(), 0);
     const int scene = CutImage(region.x, region.y, region.w, region.h, sheet);
     DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, scene, 0);

@@ -1,0 +1,175 @@
+// The campaign loop through karsolde-replay, clicked as the player would:
+// exams in the guild, missions in the request office, customs, and the
+// ending with the title after it. Battles run at top speed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TownReplayKit.h"
+#include "shell/SceneId.h"
+
+using namespace townreplay;
+
+namespace {
+
+// --- the facilities ------------------------------------------------------
+// Guild: row r of an exam list of n rows (the current exam is the last).
+std::string ExamRow(int r) { return Click(211, 113 + 26 * r); }
+// Sortie selection: rows of the owned and chosen lists, start and back.
+std::string OwnedRow(int r) { return Click(161, 101 + 21 * r); }
+std::string SortieStart() { return Click(570, 415); }
+// Request office: row r of the mission list's page.
+std::string MissionRow(int r) { return Click(161, 43 + 26 * r); }
+// Result boxes (battle, reward, exam) wait for a click anywhere.
+std::string DismissBox() { return Click(320, 240); }
+
+// --- the battle ----------------------------------------------------------
+std::string TopSpeed() { return Click(620, 470); }
+std::string NextWave() { return Click(560, 52); }
+// Sortie slot i of the panel, then a placing click on cell (col, row).
+std::string ProductionSlot(int i) { return Click(484 + 38 * (i % 4) + 16, 95 + 35 * (i / 4) + 16); }
+std::string Cell(int col, int row) { return Click(32 * col + 16, 32 * row + 16); }
+// Enough frames for any of these battles to end at top speed; the result
+// box waits for a click however long it stays.
+std::string FightToTheEnd() { return "frames 6000\n"; }
+
+// Places unit after unit: for each (slot, col, row) the slot is chosen and
+// the cell clicked, then the right button leaves placing mode. A placement
+// the resources do not cover yet does nothing, so the list can be tried again
+// later; a cell already taken stays as it is.
+struct Placement {
+    int slot, col, row;
+};
+std::string Place(const std::vector<Placement>& placements) {
+    std::string script;
+    for (const Placement& p : placements) script += ProductionSlot(p.slot) + Cell(p.col, p.row);
+    return script + "rclick 560 300\nframes 2\n";
+}
+
+// A state saved in the town of `city` that the player has visited.
+GameState SavedInTown(int city, int rank, int money) {
+    GameState state = NewGameState();
+    state.sceneId = SCENE_TOWN;
+    state.townStep = 1;
+    state.cityIndex = city;
+    state.rank = rank;
+    state.money = money;
+    for (int c = 0; c <= city; ++c) state.permit[c] = 1;
+    state.visited[city] = 1;
+    return state;
+}
+
+// From the title: "つづきから" and slot 1 into the saved town.
+std::string LoadSlot1() { return "frames 2\n" + Continue() + Slot(1); }
+
+}  // namespace
+
+TEST(Campaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit) {
+    const fs::path folder = Scratch();
+    // Ural's menu: guild, customs, game data, status, leave.
+    std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome();
+    // Customs refuses at rank 0 (two lines); the game is saved in slot 1.
+    script += TownButton(1) + Shot("refusal.png") + DismissBox() + DismissBox() + TownButton(2) +
+              Slot(1);
+    // The guild greets (two lines) and opens the first exam's sortie screen.
+    script += TownButton(0) + DismissBox() + DismissBox() + OwnedRow(0) + OwnedRow(1) +
+              SortieStart();
+    // Six units from the 60 resources, then the waves at top speed; the other
+    // four as the kills pay for them.
+    script += Place({{0, 6, 3}, {1, 4, 2}, {1, 4, 4}, {0, 6, 2}, {1, 8, 2}, {0, 2, 2}}) +
+              TopSpeed() + NextWave();
+    for (int i = 0; i < 12; ++i) {
+        script += "frames 30\n" + Place({{1, 12, 5}, {0, 2, 3}, {0, 6, 4}, {1, 2, 4}});
+    }
+    script += FightToTheEnd() + Shot("won.png") + DismissBox() + Shot("passed.png") + DismissBox();
+    // Customs grants the way to マーレー at rank 1; saved in slot 2.
+    script += TownButton(1) + DismissBox() + DismissBox() + TownButton(2) + Slot(2) + "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
+
+    const GameState before = SavedState(folder, 1);
+    EXPECT_EQ(before.rank, 0);
+    EXPECT_EQ(before.permit[1], 0);
+
+    const GameState after = SavedState(folder, 2);
+    EXPECT_EQ(after.rank, 1) << "the exam was passed";
+    EXPECT_EQ(after.guildStep, 4);
+    EXPECT_EQ(after.officeStep, 2) << "the battle was won";
+    EXPECT_EQ(after.money, 500) << "the first exam is free";
+    EXPECT_EQ(after.permit[1], 1);
+    EXPECT_EQ(after.sortie[0], 0);
+    EXPECT_EQ(after.sortie[1], 1);
+    EXPECT_EQ(after.sortie[2], -1);
+    EXPECT_EQ(after.unitStock[0], 5) << "no unit is lost in a battle";
+    EXPECT_EQ(after.unitStock[1], 5);
+
+    EXPECT_GT(ReadShot(folder / "won.png").Lit(182, 222, 388, 258), 30) << "あなたの勝ちです";
+    EXPECT_GT(ReadShot(folder / "passed.png").Lit(182, 222, 388, 258), 30) << "合格しました";
+    EXPECT_GT(ReadShot(folder / "refusal.png").Lit(60, 390, 580, 410), 30) << "the dialogue";
+}
+
+TEST(Campaign, AMissionIsTakenWonAndPaid) {
+    const fs::path folder = Scratch();
+    GameState murray = SavedInTown(1, 1, 1234);
+    for (int t : {1, 2, 4, 10, 11, 12}) murray.unitStock[t] = 5;
+    PutSave(folder, 1, murray);
+    // マーレー's menu: store, office, guild, customs, game data, status, leave.
+    // The owned list reads 0, 1, 2, 4, 10 | 11, 12; the sortie becomes
+    // 1, 2, 4, 10, 11, 12 in slots 0 to 5.
+    std::string script = LoadSlot1() + TownButton(1) + Move(161, 43) + Shot("missions.png") +
+                         MissionRow(0) + OwnedRow(1) + OwnedRow(2) + OwnedRow(3) + OwnedRow(4) +
+                         Click(228, 80) + OwnedRow(0) + OwnedRow(1) + SortieStart();
+    // Mission 0, 山賊討伐依頼: ten units from the 100 resources of rank 1, the
+    // rest as the kills pay for them.
+    script += Place({{5, 6, 14}, {0, 9, 9}, {4, 11, 8}, {5, 14, 8}, {5, 12, 12}, {3, 2, 7},
+                     {5, 3, 12}, {5, 4, 7}, {1, 5, 7}, {3, 10, 14}}) +
+              TopSpeed() + NextWave();
+    for (int i = 0; i < 6; ++i) {
+        script += "frames 30\n" + Place({{3, 12, 10}, {0, 6, 1}, {1, 2, 3}, {3, 0, 13},
+                                         {2, 13, 8}, {3, 8, 12}});
+    }
+    script += FightToTheEnd() + DismissBox() + Shot("reward.png") + DismissBox() + TownButton(4) +
+              Slot(2) + "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
+
+    const GameState after = SavedState(folder, 2);
+    EXPECT_EQ(after.officeStep, 4);
+    EXPECT_EQ(after.guildStep, 2) << "the battle was won";
+    EXPECT_EQ(after.money, 1234 + 100) << "the reward of 山賊討伐依頼";
+    EXPECT_EQ(after.rank, 1);
+    const std::vector<int> sortie(after.sortie, after.sortie + kSortieSlots);
+    EXPECT_EQ(sortie, (std::vector<int>{1, 2, 4, 10, 11, 12, -1, -1}));
+
+    // Four missions of rank 1, the first lit under the mouse, with its preview.
+    const Picture missions = ReadShot(folder / "missions.png");
+    EXPECT_EQ(missions.At(35, 35), 0x0000FFu);
+    for (int row = 0; row < 4; ++row) EXPECT_GT(missions.Lit(31, 31 + 26 * row, 291, 56 + 26 * row), 30);
+    EXPECT_GT(ReadShot(folder / "reward.png").Lit(182, 222, 388, 258), 30) << "依頼金100Gを得ました";
+}
+
+TEST(Campaign, AFailedExamKeepsTheRankAndTheFeePaid) {
+    const fs::path folder = Scratch();
+    PutSave(folder, 1, SavedInTown(0, 1, 600));
+    // Ural's menu: guild, customs, game data, status, leave. The exam list at
+    // rank 1 holds the nine exams from the top one down to rank 1's.
+    const std::string script = LoadSlot1() + TownButton(0) + Move(211, 113 + 26 * 8) +
+                               Shot("exams.png") + ExamRow(8) +
+                               OwnedRow(0) + SortieStart() + TopSpeed() + NextWave() +
+                               FightToTheEnd() + DismissBox() + Shot("failed.png") +
+                               DismissBox() + TownButton(2) + Slot(2) + "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
+
+    const GameState saved = SavedState(folder, 2);
+    EXPECT_EQ(saved.rank, 1);
+    EXPECT_EQ(saved.money, 100) << "the fee of 500 G stays paid";
+    EXPECT_EQ(saved.officeStep, 3) << "the battle was lost";
+    EXPECT_EQ(saved.sortie[0], 0);
+    EXPECT_EQ(saved.sortie[1], -1);
+    EXPECT_EQ(saved.sceneId, SCENE_TOWN);
+
+    // Only the current exam's row lit up under the mouse.
+    const Picture exams = ReadShot(folder / "exams.png");
+    EXPECT_EQ(exams.At(105, 103 + 26 * 8), 0x0000FFu);
+    const Picture failed = ReadShot(folder / "failed.png");
+    EXPECT_GT(failed.Lit(182, 222, 388, 258), 30) << "the box with 不合格です。";
+}
