@@ -68,7 +68,7 @@ Pieces Model(int model) {
     case 11:  // ヘラド: gunship with a big rotor
         return {B(kBody, 1, 16, 18, 16, 2, 2.4), R(kDark, 1, 12, 2, 8, 2), E(kBody, 2, 16, 20, 6, 8),
                 E(kGlass, 3, 16, 24, 3.5, 3), B(kMetal, 2, 11, 22, 11, 30, 1.4), B(kMetal, 2, 21, 22, 21, 30, 1.4),
-                B(kMetal, 4, 3, 7, 29, 27, 1.4), B(kMetal, 4, 29, 7, 3, 27, 1.4), E(kAccent, 4, 16, 17, 1.8, 1.8)};
+                B(kDark, 4, 3, 7, 29, 27, 1.4), B(kDark, 4, 29, 7, 3, 27, 1.4), E(kAccent, 4, 16, 17, 1.8, 1.8)};
     case 12:  // グラスゴー: jammer truck with a dish
         return {R(kTrack, 0, 6, 5, 4, 23), R(kTrack, 0, 22, 5, 4, 23), R(kBody, 1, 8, 4, 16, 25),
                 R(kGlass, 2, 10, 24, 12, 3), E(kMetal, 2, 16, 13, 7.5, 7.5), E(kDark, 3, 16, 13, 5.5, 5.5),
@@ -99,9 +99,11 @@ std::vector<Piece> MachinePieces(int model, int grade) {
 }
 
 Rgb PartColour(Part part, int grade) {
-    static const uint32_t body[4] = {0x6E9040, 0x4A7CB4, 0xC8A060, 0xB0282E};
-    static const uint32_t dark[4] = {0x4A6428, 0x2E5684, 0x8C6A38, 0x5E1418};
-    static const uint32_t accent[4] = {0xE8C848, 0xE8EEF6, 0xD84A30, 0xF4CC40};
+    // Light steel, blue, gunmetal and crimson: each stands out on grass,
+    // sand, snow and pavement alike.
+    static const uint32_t body[4] = {0xB8BCC4, 0x4A7CB4, 0x5C626C, 0xB0282E};
+    static const uint32_t dark[4] = {0x7E848E, 0x2E5684, 0x3A3E46, 0x5E1418};
+    static const uint32_t accent[4] = {0xF08A30, 0xE8EEF6, 0xF0D040, 0xF4CC40};
     switch (part) {
     case Part::Body: return Hex(body[grade]);
     case Part::BodyDark: return Hex(dark[grade]);

@@ -31,7 +31,7 @@ Canvas PaintPortraitSheet() {
                     double r = k % 2 ? 2.8 : 7.0, a = -M_PI / 2 + k * M_PI / 5;
                     star.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
                 }
-                sheet.FillPolygon(star, PartColour(Part::Accent, grade == 1 ? 0 : grade));
+                sheet.FillPolygon(star, Hex(0xF0C030));
             }
         }
     return sheet;
