@@ -1,6 +1,7 @@
 // Combat: targeting and firing of the placed units, shot flight, blasts,
 // hits with dodges and holds, the link bonus, kills and their reward.
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -90,19 +91,35 @@ bool Dodges(const Unit& enemy) { return NextRandom() % 100 < enemy.evasion * 100
 }  // namespace
 
 void BattleSim::UnitStep() {
+    // What targeting needs of each enemy, side by side; enemies do not change
+    // during the step.
+    struct Sighting {
+        int x, y;
+        bool hidden;       // stealth
+        int hiddenFrom;    // stealthRange
+        int side;
+        bool marked;
+    };
+    static thread_local std::vector<Sighting> sightings;  // kept for its capacity
+    sightings.clear();
+    for (const Unit& enemy : roster.enemies)
+        sightings.push_back({enemy.x, enemy.y, enemy.stealth, enemy.stealthRange, enemy.side,
+                             enemy.marked});
+
     for (auto& slot : roster.units) {
         if (!slot) continue;
         Unit& unit = *slot;
 
         // The last enemy in range, unless a marked one comes first.
         const int range = RangeAt(unit, unit.level);
-        const Unit* target = nullptr;
-        for (const Unit& enemy : roster.enemies) {
+        int target = -1;
+        for (size_t i = 0; i < sightings.size(); ++i) {
+            const Sighting& enemy = sightings[i];
             const int cells = (std::abs(enemy.x - unit.x) + std::abs(enemy.y - unit.y)) / 32;
             if (cells > range) continue;
-            if (enemy.stealth && cells >= enemy.stealthRange) continue;
+            if (enemy.hidden && cells >= enemy.hiddenFrom) continue;
             if (enemy.side == unit.side) continue;
-            target = &enemy;
+            target = static_cast<int>(i);
             if (enemy.marked) break;
         }
 
@@ -111,9 +128,9 @@ void BattleSim::UnitStep() {
 
         if (unit.holdTicks > 0) {
             unit.holdTicks -= 1;  // jammed
-        } else if (target != nullptr) {
+        } else if (target >= 0) {
             int aimX, aimY;
-            AimPoint(*target, aimX, aimY);
+            AimPoint(roster.enemies[target], aimX, aimY);
             Fire(unit, std::atan2(static_cast<double>(aimY - unit.y),
                                   static_cast<double>(aimX - unit.x)));
         }
@@ -142,11 +159,73 @@ int BattleSim::LinkBonus(int slot) const {
     return bonus;
 }
 
+namespace {
+
+// A unit with shots in flight or blasts, its attack with the link bonus and
+// the box around everything its shots could hit. Units and shot positions do
+// not change during the damage step, so all three are fixed; units without a
+// shot in use cannot hit and are left out, and an enemy outside the box is
+// passed over without looking at the shots.
+struct Shooter {
+    Unit* unit;
+    int attack;
+    int left, top, right, bottom;  // right and bottom excluded
+};
+
+void GrowBox(Shooter& shooter, int x, int y, int w, int h) {
+    shooter.left = std::min(shooter.left, x);
+    shooter.top = std::min(shooter.top, y);
+    shooter.right = std::max(shooter.right, x + w);
+    shooter.bottom = std::max(shooter.bottom, y + h);
+}
+
+bool Reaches(const Shooter& shooter, const Unit& enemy) {
+    return Overlap(shooter.left, shooter.top, shooter.right - shooter.left,
+                   shooter.bottom - shooter.top, enemy.x, enemy.y, 32, 32);
+}
+
+}  // namespace
+
 int BattleSim::DamageStep() {
-    // Units neither move nor change during the step: their bonus is fixed.
-    int bonus[kMaxUnits] = {};
-    for (int slot = 0; slot < kMaxUnits; ++slot)
-        if (roster.units[slot]) bonus[slot] = LinkBonus(slot);
+    struct Linker {
+        int slot, x, y, power, reach;
+    };
+    Linker linkers[kMaxUnits];
+    int linkerCount = 0;
+    for (int slot = 0; slot < kMaxUnits; ++slot) {
+        const Unit* unit = roster.units[slot].get();
+        if (unit == nullptr) continue;
+        const int power = LinkPowerAt(*unit, unit->level);
+        if (power != 0)
+            linkers[linkerCount++] = {slot, unit->x, unit->y, power,
+                                      LinkRadiusAt(*unit, unit->level)};
+    }
+    Shooter shooters[kMaxUnits];
+    int shooterCount = 0;
+    for (int slot = 0; slot < kMaxUnits; ++slot) {
+        Unit* unit = roster.units[slot].get();
+        if (unit == nullptr) continue;
+        Shooter shooter{unit, 0, INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+        bool inUse = false;
+        for (const Shot& shot : unit->weapon.shots) {
+            if (!shot.active && !shot.exploded) continue;
+            inUse = true;
+            GrowBox(shooter, shot.x - shot.w / 2, shot.y - shot.h / 2, shot.w, shot.h);
+            // A flying shot of a blast weapon may burst during the step.
+            if (shot.exploded || unit->weapon.blast != 0)
+                GrowBox(shooter, shot.x - shot.blastW / 2, shot.y - shot.blastH / 2, shot.blastW,
+                        shot.blastH);
+        }
+        if (!inUse) continue;
+        int bonus = 0;
+        for (int i = 0; i < linkerCount; ++i) {
+            const Linker& l = linkers[i];
+            if (l.slot != slot && std::abs(unit->x - l.x) <= l.reach && std::abs(unit->y - l.y) <= l.reach)
+                bonus += l.power;
+        }
+        shooter.attack = AttackAt(*unit, unit->level) + bonus;
+        shooters[shooterCount++] = shooter;
+    }
 
     int earned = 0;
     auto& enemies = roster.enemies;
@@ -156,11 +235,11 @@ int BattleSim::DamageStep() {
         bool hitThisTick = false;
         bool killed = false;
         const int defence = DefenceAt(enemy, enemy.level);
-        for (int slot = 0; slot < kMaxUnits && !killed; ++slot) {
-            Unit* unit = roster.units[slot].get();
-            if (unit == nullptr) continue;
+        for (int s = 0; s < shooterCount && !killed; ++s) {
+            if (!Reaches(shooters[s], enemy)) continue;
+            Unit* unit = shooters[s].unit;
             WeaponType& weapon = unit->weapon;
-            int damage = AttackAt(*unit, unit->level) + bonus[slot] - defence;
+            int damage = shooters[s].attack - defence;
             if (damage <= 0) damage = 1;
             int hitCount = 0;
 

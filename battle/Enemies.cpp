@@ -100,6 +100,16 @@ void BattleSim::SpawnEnemy(int type, int level, int col, int row) {
 }
 
 bool BattleSim::EnemyStep() {
+    // Placed units stand still: their positions side by side for the jamming.
+    struct Spot {
+        int x, y;
+        Unit* unit;
+    };
+    Spot spots[kMaxUnits];
+    int spotCount = 0;
+    for (auto& unit : roster.units)
+        if (unit) spots[spotCount++] = {unit->x, unit->y, unit.get()};
+
     auto& enemies = roster.enemies;
     for (size_t e = 0; e < enemies.size();) {
         Unit& enemy = enemies[e];
@@ -115,9 +125,9 @@ bool BattleSim::EnemyStep() {
         }
 
         const int jamReach = 32 * enemy.jamRange;
-        for (auto& unit : roster.units) {
-            if (unit && std::abs(unit->x - enemy.x) + std::abs(unit->y - enemy.y) <= jamReach)
-                unit->holdTicks = kJamHoldTicks;
+        for (int i = 0; i < spotCount; ++i) {
+            if (std::abs(spots[i].x - enemy.x) + std::abs(spots[i].y - enemy.y) <= jamReach)
+                spots[i].unit->holdTicks = kJamHoldTicks;
         }
 
         if (!MoveEnemy(enemy)) {
