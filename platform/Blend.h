@@ -62,6 +62,17 @@ void FillRow(uint32_t* dst, int n, uint32_t c, uint32_t a) {
 // n source pixels; Keyed skips the transparent ones.
 template <int M, bool Keyed>
 void CopyRow(uint32_t* dst, const uint32_t* src, int n, uint32_t a) {
+    if constexpr (M == kNone) {  // the common cases, kept free of branches
+        for (int i = 0; i < n; ++i) {
+            uint32_t s = src[i];
+            if constexpr (Keyed) {
+                dst[i] = (s & kTransparentBits) ? dst[i] : s;
+            } else {
+                dst[i] = s & kRgb;
+            }
+        }
+        return;
+    }
     for (int i = 0; i < n; ++i) {
         uint32_t s = src[i];
         if (Keyed && (s & kTransparentBits)) continue;

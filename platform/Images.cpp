@@ -30,8 +30,14 @@ int Blit(int x, int y, const Image& src, int sx, int sy, int w, int h, bool keye
     if (d.Empty()) return 0;
     sx += d.x1 - x;
     sy += d.y1 - y;
-    blend::CopyFn row = blend::kCopyRow[b.mode][keyed ? 1 : 0];
     int n = d.x2 - d.x1;
+    if (b.mode == blend::kNone && src.opaque) {
+        for (int row_y = d.y1; row_y < d.y2; ++row_y) {
+            std::copy_n(src.Row(sy + row_y - d.y1) + sx, n, t.image->Row(row_y) + d.x1);
+        }
+        return 0;
+    }
+    blend::CopyFn row = blend::kCopyRow[b.mode][keyed ? 1 : 0];
     for (int row_y = d.y1; row_y < d.y2; ++row_y) {
         row(t.image->Row(row_y) + d.x1, src.Row(sy + row_y - d.y1) + sx, n, b.strength);
     }
@@ -61,6 +67,7 @@ int LoadImageFile(const char* path, int) {
         for (int x = 0; x < rgb->w; ++x) {
             uint32_t p = in[x] & blend::kRgb;
             out[x] = p == key ? (p | blend::kTransparentBits) : p;
+            image.opaque = image.opaque && p != key;
         }
     }
     SDL_UnlockSurface(rgb);

@@ -31,6 +31,8 @@ struct Image {
     std::shared_ptr<std::vector<uint32_t>> store;
     size_t offset = 0;
     int stride = 0, w = 0, h = 0;
+    // No pixel of the store is transparent: plain draws copy whole rows.
+    bool opaque = true;
 
     uint32_t* Row(int y) { return store->data() + offset + size_t(y) * stride; }
     const uint32_t* Row(int y) const { return store->data() + offset + size_t(y) * stride; }
