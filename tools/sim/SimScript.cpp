@@ -109,9 +109,8 @@ struct LineParser {
                ReadInt(row, 0, kFieldCells - 1, action.b);
     }
 
-    bool Action(const std::vector<std::string>& w, int line) {
+    bool Action(const std::vector<std::string>& w) {
         SimAction action;
-        action.line = line;
         if (w.size() < 3 || !ReadNumber(w[1], 0, kMaxSimTicks, action.tick))
             return Fail("expected: at K COMMAND ...");
         if (!script.actions.empty() && action.tick < script.actions.back().tick)
@@ -164,7 +163,7 @@ bool ParseSimScript(const std::string& text, SimScript& script, int& errorLine,
         std::vector<std::string> w;
         for (std::string word; words >> word;) w.push_back(word);
         if (w.empty()) continue;
-        const bool ok = w[0] == "at" ? parser.Action(w, number) : parser.Setting(w);
+        const bool ok = w[0] == "at" ? parser.Action(w) : parser.Setting(w);
         if (!ok) {
             errorLine = number;
             errorMessage = parser.message;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 enum class StageKind { None, Mission, Exam };
@@ -15,20 +16,21 @@ struct SimAction {
     int type = -1;       // Place
     int a = 0;           // Place, Upgrade, Recall: column; Speed: index; Mark: x
     int b = 0;           // Place, Upgrade, Recall: row; Mark: y
-    int line = 0;        // script line it came from
 };
 
 struct SimScript {
     StageKind stageKind = StageKind::None;
     int stageIndex = 0;
     int rank = 0;
-    std::vector<int> sortie;            // up to 8 types, in slot order
+    std::vector<int> sortie;               // up to 8 types, in slot order
     std::vector<std::pair<int, int>> own;  // (type, count) in script order
     uint32_t seed = 1;
     long long ticks = 200000;
     std::vector<SimAction> actions;  // in script order, ticks ascending
 };
 
+// At most this many ticks: 500 million ms at the slowest speed, well inside
+// the battle clock's int.
 constexpr long long kMaxSimTicks = 10000000;
 
 // Parses a script. On a malformed line (or a script without a stage) returns
