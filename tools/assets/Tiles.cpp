@@ -149,7 +149,6 @@ Rgb SurfaceAt(const Surface& s, int x, int y, uint32_t seed) {
     case Pattern::Asphalt:
         if (h % 7 == 0) c = Shade(c, 1.12);
         if (h % 11 == 0) c = Shade(c, 0.88);
-        if (x == 16 && y >= 12 && y < 20) c = Hex(0xC8B048);  // a worn marking
         break;
     case Pattern::Paving:
         if (x % 16 == 0 || y % 16 == 0) c = Shade(c, 0.72);
@@ -157,16 +156,18 @@ Rgb SurfaceAt(const Surface& s, int x, int y, uint32_t seed) {
         break;
     case Pattern::Marble: {
         double v = std::abs(Fbm(x / 10.0, y / 10.0, seed + 3, 3, 3) - 0.5);
-        if (v < 0.03) c = Shade(c, 0.82);
-        if (x % 16 == 0 || y % 16 == 0) c = Hex(0xC8A850);
+        if (v < 0.02) c = Shade(c, 0.9);
+        if (x == 0 || y == 0) c = Hex(0xC8B070);
+        else if (x == 1 || y == 1) c = Shade(c, 1.06);
         break;
     }
     case Pattern::Garden: {
-        int dx = x - 16, dy = y - 16;
+        // A mown lawn in stripes with one small flower bed per tile.
+        c = Shade(c, (x / 8) % 2 ? 1.06 : 0.96);
+        int dx = x - 20, dy = y - 12;
         int d2 = dx * dx + dy * dy;
-        if (d2 >= 64 && d2 <= 90) c = Hex(0xE2D6B8);  // gravel ring
-        if (d2 <= 12) c = (d2 <= 3) ? Hex(0xF07A9A) : Hex(0xE84A6A);
-        if (h % 19 == 0) c = Shade(c, 1.25);
+        if (d2 <= 10) c = (d2 <= 2) ? Hex(0xF4E070) : ((x + y) % 2 ? Hex(0xE84A6A) : Hex(0xF08AA8));
+        if (h % 19 == 0) c = Shade(c, 1.2);
         break;
     }
     case Pattern::Rubble:
