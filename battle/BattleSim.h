@@ -88,6 +88,9 @@ public:
     // facility is 0 and the path empty when none can be reached.
     void RouteToNearestFacility(int col, int row, bool flying, std::vector<TilePoint>& path,
                                 int& facility) const;
+    // The same on a walking grid built beforehand.
+    void RouteToNearestFacility(const PathGrid& grid, int col, int row,
+                                std::vector<TilePoint>& path, int& facility) const;
     bool EnemyStep();  // true when a facility fell
     void RerouteAll();
     // The rewards of this tick's kills, already added to resources.

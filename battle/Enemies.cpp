@@ -64,7 +64,11 @@ bool MoveEnemy(Unit& enemy) {
 
 void BattleSim::RouteToNearestFacility(int col, int row, bool flying,
                                        std::vector<TilePoint>& path, int& facility) const {
-    const PathGrid grid = BuildPathGrid(map, flying);
+    RouteToNearestFacility(BuildPathGrid(map, flying), col, row, path, facility);
+}
+
+void BattleSim::RouteToNearestFacility(const PathGrid& grid, int col, int row,
+                                       std::vector<TilePoint>& path, int& facility) const {
     path.clear();
     facility = 0;
     bool chosen = false;
@@ -163,6 +167,8 @@ void BattleSim::RerouteAll() {
         int facility;
     };
     std::unordered_map<int, Route> routes;
+    const PathGrid walking = BuildPathGrid(map, false);
+    const PathGrid flying = BuildPathGrid(map, true);
     for (Unit& enemy : roster.enemies) {
         const int col = enemy.x / 32;
         const int row = enemy.y / 32;
@@ -170,7 +176,8 @@ void BattleSim::RerouteAll() {
         auto found = routes.find(key);
         if (found == routes.end()) {
             Route route;
-            RouteToNearestFacility(col, row, enemy.flying, route.path, route.facility);
+            RouteToNearestFacility(enemy.flying ? flying : walking, col, row, route.path,
+                                   route.facility);
             found = routes.emplace(key, std::move(route)).first;
         }
         enemy.path.assign(found->second.path.begin(), found->second.path.end());
