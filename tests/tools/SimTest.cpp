@@ -56,9 +56,10 @@ fs::path Scratch(const std::string& name) {
     return folder;
 }
 
-SimRun RunSimFile(const fs::path& script) {
-    const fs::path out = script.parent_path() / (script.stem().string() + ".out");
-    const fs::path err = script.parent_path() / (script.stem().string() + ".err");
+// Runs the tool; its output goes to the scratch folder `name`.
+SimRun RunSimFile(const fs::path& script, const std::string& name) {
+    const fs::path out = Scratch(name) / "out.txt";
+    const fs::path err = Scratch(name) / "err.txt";
     const std::string command = "'" + kSim.string() + "' '" + script.string() + "' > '" +
                                 out.string() + "' 2> '" + err.string() + "'";
     const int status = std::system(command.c_str());
@@ -72,7 +73,7 @@ SimRun RunSimFile(const fs::path& script) {
 SimRun RunSimText(const std::string& name, const std::string& text) {
     const fs::path script = Scratch(name) / "script.txt";
     std::ofstream(script, std::ios::binary) << text;
-    return RunSimFile(script);
+    return RunSimFile(script, name);
 }
 
 // The value of "key": in a JSON line as its raw text ("won" with the quotes).
@@ -98,7 +99,7 @@ TEST_F(SimToolTest, StreamsMatchTheOnesWorkedOutByHand) {
     // Each script's comments show how its stream follows from the rules.
     for (const char* name : {"panel-rules", "lone-kill", "reroute", "blast", "speed"}) {
         SCOPED_TRACE(name);
-        const SimRun run = RunSimFile(kStreams / (std::string(name) + ".txt"));
+        const SimRun run = RunSimFile(kStreams / (std::string(name) + ".txt"), name);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         const std::vector<std::string> expected =
             Lines(ReadText(kStreams / (std::string(name) + ".jsonl")));
