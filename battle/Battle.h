@@ -19,6 +19,9 @@ public:
     // Plays the battle to its end and hands back the state with officeStep
     // and guildStep 2 (won) or 3 (lost); unchanged when the window closed.
     GameState run();
+    // One drawn frame of the loop: field, cursor box, objects, the click
+    // edges, enemy marking, the panel, PresentFrame.
+    void DrawFrame();
 
     BattleSim sim;
     int mouseX = 0;  // read at the start of each pass
@@ -33,6 +36,5 @@ public:
     int recallSound = -1;
 
 private:
-    void DrawFrame();
     void ShowResult(int result);
 };

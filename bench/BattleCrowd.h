@@ -29,8 +29,10 @@ inline GameState CrowdState() {
     return state;
 }
 
-// Fills the battle; the enemies stand still and never die.
-inline void Populate(BattleSim& sim) {
+// Fills the battle; the enemies stand still and never die. The worst case
+// has every unit at level 20 and refiring at once; the typical one has
+// level-1 units with their own reload times.
+inline void Populate(BattleSim& sim, bool worst = true) {
     SeedRandom(42);
     int placed = 0;
     for (int row = 0; row < kMapSize && placed < kMaxUnits; ++row) {
@@ -39,8 +41,10 @@ inline void Populate(BattleSim& sim) {
             const int type = 45 + placed % 15;  // grade III-kai of every model
             sim.Place(32 * col + 16, 32 * row + 16, type);
             Unit& unit = *sim.roster.units[placed];
-            SetLevel(unit, 20);
-            unit.weapon.reload = 1;  // every free shot goes out at once: full pools
+            if (worst) {
+                SetLevel(unit, 20);
+                unit.weapon.reload = 1;  // every free shot goes out at once: full pools
+            }
             ++placed;
         }
     }
