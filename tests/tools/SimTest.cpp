@@ -234,9 +234,14 @@ std::string SimScriptFor(int rank, int count) {
     return text + "at 0 next\n";
 }
 
+struct GameOutcome {
+    int step = 0;    // officeStep as the battle leaves it
+    int placed = 0;  // units on the field at the end
+};
+
 // The same placement clicked into the game's battle, played to its end through
-// its own loop on the headless backend; officeStep as the battle leaves it.
-int PlayInTheGame(int rank, int count) {
+// its own loop on the headless backend.
+GameOutcome PlayInTheGame(int rank, int count) {
     GameState state = NewGameState();
     state.rank = rank;
     state.baseResources = 60;
@@ -266,10 +271,11 @@ int PlayInTheGame(int rank, int count) {
     SeedRandom(1);
     auto battle = std::make_unique<Battle>(state, GetMission(BuildMissionTable(), 0));
     const GameState after = battle->run();
+    const GameOutcome outcome{after.officeStep, CountPlaced(battle->sim.roster, 7)};
     battle.reset();
     StopHeadlessPlatform();
     EXPECT_EQ(after.guildStep, after.officeStep);
-    return after.officeStep;
+    return outcome;
 }
 
 TEST_F(SimToolTest, TheGameAndTheToolAgreeOnWhoWins) {
@@ -291,7 +297,9 @@ TEST_F(SimToolTest, TheGameAndTheToolAgreeOnWhoWins) {
         for (const std::string& line : run.lines) placed += Field(line, "event") == "\"place\"";
         EXPECT_EQ(placed, c.count);
 
-        EXPECT_EQ(PlayInTheGame(c.rank, c.count), c.step);
+        const GameOutcome game = PlayInTheGame(c.rank, c.count);
+        EXPECT_EQ(game.step, c.step);
+        EXPECT_EQ(game.placed, c.count);
     }
 }
 
