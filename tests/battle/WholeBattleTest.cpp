@@ -127,3 +127,51 @@ TEST(WholeBattle, ClosingDuringTheResultBoxStillWritesTheResult) {
 }
 
 }  // namespace
+
+namespace {
+
+// The panel's commands clicked through the real loop: place, select,
+// upgrade, recall, the speed buttons, a right click on the field.
+TEST(WholeBattle, PanelCommandsWorkThroughTheLoop) {
+    GameState start = StartState();
+    std::string script;
+    script += "frames 3\n";
+    script += Click(SlotX(0) + 16, SlotY(0) + 16);
+    script += Click(5 * 32 + 16, 6 * 32 + 16);
+    script += "rclick 300 300\n";
+    script += Click(5 * 32 + 16, 6 * 32 + 16);              // select it
+    script += Click(kUpgradeButtonX + 30, kCommandButtonY + 10);  // 5 resources
+    script += Click(kUpgradeButtonX + 30, kCommandButtonY + 10);  // 10 more
+    script += Click(kPanelLeft + kSpeedButtonWidth + 20, kSpeedButtonY + 10);  // 2-fold
+    script += "frames 3\nquit\n";
+    HeadlessBackend& backend = StartHeadlessPlatform(script);
+    (void)backend;
+    SeedRandom(1);
+    auto battle = std::make_unique<Battle>(start, OneEnemyStage());
+    battle->run();
+    const BattleSim& sim = battle->sim;
+    EXPECT_EQ(sim.resources, 60 - 10 - 5 - 10);
+    ASSERT_TRUE(sim.roster.units[0]);
+    EXPECT_EQ(sim.roster.units[0]->level, 3);
+    EXPECT_EQ(sim.panelMode, PANEL_UNIT_SELECTED);
+    EXPECT_EQ(sim.speedIndex, 1);
+    battle.reset();
+    StopHeadlessPlatform();
+
+    // Upgraded once and recalled: (10 + 5) * 0.8 = 12 back, and the count goes down.
+    script = "frames 3\n" + Click(SlotX(0) + 16, SlotY(0) + 16) + Click(5 * 32 + 16, 6 * 32 + 16) +
+             "rclick 300 300\n" + Click(5 * 32 + 16, 6 * 32 + 16) +
+             Click(kUpgradeButtonX + 30, kCommandButtonY + 10) +
+             Click(kRecallButtonX + 30, kCommandButtonY + 10) + "frames 3\nquit\n";
+    StartHeadlessPlatform(script);
+    battle = std::make_unique<Battle>(start, OneEnemyStage());
+    battle->run();
+    EXPECT_EQ(battle->sim.resources, 60 - 10 - 5 + 12);
+    EXPECT_FALSE(battle->sim.roster.units[0]);
+    EXPECT_EQ(battle->sim.slots[0].placed, 0);
+    EXPECT_EQ(battle->sim.panelMode, PANEL_IDLE);
+    battle.reset();
+    StopHeadlessPlatform();
+}
+
+}  // namespace
