@@ -20,6 +20,8 @@
 #include <vector>
 
 #include "content/CityTable.h"
+#include "platform/Framebuffer.h"
+#include "platform/Platform.h"
 
 namespace fs = std::filesystem;
 
@@ -198,6 +200,35 @@ TEST(AssetsTest, PicturesAreUncompressed24BitSheetsOfTheRightSize) {
         EXPECT_EQ(p.w, s.w) << s.file;
         EXPECT_EQ(p.h, s.h) << s.file;
     }
+}
+
+// The game's own loader reads every picture; with white as the transparent
+// colour, the sprite sheets' backgrounds vanish and their drawings stay.
+TEST(AssetsTest, TheGameLoadsEveryPictureAndSeesWhiteAsTransparent) {
+    framebuffer::Reset();
+    SetTransparentColor(0, 0, 0);
+    for (const Sheet& s : kPictures) {
+        int image = LoadImageFile(Bmp(s.file).c_str());
+        ASSERT_GE(image, 0) << s.file;
+        int w = 0, h = 0;
+        ASSERT_TRUE(framebuffer::ImageSize(image, w, h)) << s.file;
+        EXPECT_EQ(w, s.w) << s.file;
+        EXPECT_EQ(h, s.h) << s.file;
+    }
+    SetTransparentColor(255, 255, 255);
+    const uint32_t transparent = 0xFF000000;
+    struct Probe {
+        const char* file;
+        int midX, midY;  // the middle of the first cell
+    };
+    for (const Probe& p : {Probe{"mapmeka1.bmp", 16, 16}, Probe{"meka1.bmp", 70, 90}, Probe{"town.bmp", 16, 20}}) {
+        int image = LoadImageFile(Bmp(p.file).c_str());
+        ASSERT_GE(image, 0) << p.file;
+        EXPECT_EQ(framebuffer::ReadPixel(image, 0, 0), transparent) << p.file;
+        EXPECT_NE(framebuffer::ReadPixel(image, p.midX, p.midY), transparent) << p.file;
+    }
+    SetTransparentColor(0, 0, 0);
+    framebuffer::Release();
 }
 
 // Pure black is the game's transparent colour until a screen chooses white.
