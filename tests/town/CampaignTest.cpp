@@ -47,6 +47,46 @@ std::string Place(const std::vector<Placement>& placements) {
     return script + "rclick 560 300\nframes 2\n";
 }
 
+// The final exam needs quicker hands: a battle click of two frames (the
+// press is seen on the first, the release on the second).
+std::string QuickClick(int x, int y) {
+    return "move " + std::to_string(x) + " " + std::to_string(y) +
+           "\npress\nframes 1\nrelease\nframes 1\n";
+}
+std::string QuickSlot(int i) { return QuickClick(484 + 38 * (i % 4) + 16, 95 + 35 * (i / 4) + 16); }
+std::string QuickCell(int col, int row) { return QuickClick(32 * col + 16, 32 * row + 16); }
+std::string CancelMode() { return "rclick 560 300\nframes 2\n"; }
+
+// The final exam (rank 9 to 10) with long-range Ⅲ-改 units (type 47 in
+// sortie slot 0) and link units (type 59 in slot 1) around the last stretch
+// before the facility: sixteen from the 420 resources of rank 9, fifteen
+// more as the kills pay for them, then upgrades one unit after another.
+std::string FinalExamBattle() {
+    const std::vector<std::pair<int, int>> cells = {
+        {10, 5}, {10, 9}, {11, 5}, {11, 9}, {9, 5},  {9, 9},  {12, 5}, {12, 9}, {8, 5},  {8, 9},  {13, 5},
+        {13, 9}, {14, 6}, {14, 8}, {14, 7}, {6, 6},  {6, 8},  {6, 5},  {6, 9},  {9, 4},  {9, 10}, {10, 4},
+        {10, 10}, {11, 4}, {11, 10}, {8, 4}, {8, 10}, {12, 4}, {12, 10}, {5, 6}, {5, 8}};
+    const int kFirst = 16;
+    std::string script;
+    for (int i = 0; i < kFirst; ++i) script += QuickSlot(i % 2) + QuickCell(cells[i].first, cells[i].second);
+    script += CancelMode() + TopSpeed() + NextWave();
+    for (int cycle = 0; cycle < 14; ++cycle) {
+        script += "frames 20\n";
+        for (int slot : {0, 1}) {
+            script += QuickSlot(slot);
+            for (size_t i = kFirst; i < cells.size(); ++i) {
+                if (static_cast<int>(i % 2) == slot) script += QuickCell(cells[i].first, cells[i].second);
+            }
+        }
+        script += CancelMode();
+    }
+    for (int k = 0; k < 62; ++k) {
+        const auto& cell = cells[k % cells.size()];
+        script += "frames 20\n" + QuickCell(cell.first, cell.second) + QuickClick(590, 445) + CancelMode();
+    }
+    return script;
+}
+
 // A state saved in the town of `city` that the player has visited.
 GameState SavedInTown(int city, int rank, int money) {
     GameState state = NewGameState();
@@ -145,6 +185,63 @@ TEST(Campaign, AMissionIsTakenWonAndPaid) {
     EXPECT_EQ(missions.At(35, 35), 0x0000FFu);
     for (int row = 0; row < 4; ++row) EXPECT_GT(missions.Lit(31, 31 + 26 * row, 291, 56 + 26 * row), 30);
     EXPECT_GT(ReadShot(folder / "reward.png").Lit(182, 222, 388, 258), 30) << "依頼金100Gを得ました";
+}
+
+TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
+    const fs::path folder = Scratch();
+    GameState hero = SavedInTown(9, 9, 5000);
+    for (int& n : hero.unitStock) n = 99;
+    for (int c = 0; c < 9; ++c) hero.visited[c] = 1;
+    PutSave(folder, 1, hero);
+    // リオグランデ's menu before the ending: store, office, guild, game data,
+    // status, leave; its customs opens only after the ending. At rank 9 the
+    // exam list holds the final exam alone. Types 47 and 59 are on pages 10
+    // and 12 of the owned list.
+    std::string script = LoadSlot1() + Shot("before.png") + TownButton(2) + ExamRow(0);
+    for (int page = 0; page < 9; ++page) script += Click(230, 80);
+    script += OwnedRow(2) + Click(230, 80) + Click(230, 80) + OwnedRow(4) + SortieStart();
+    script += FinalExamBattle() + FightToTheEnd() + Shot("won.png") + DismissBox() + DismissBox();
+    // The ending runs on its own (under 4000 frames), then the title.
+    script += "frames 4000\n" + Shot("title.png");
+    // A new game keeps everything: back to リオグランデ, whose customs now
+    // grants the way to ユーコン to an owner of every unit type.
+    script += NewGame() + TravelTo(9) + Shot("after.png") + TownButton(3) + DismissBox() +
+              DismissBox() + TownButton(4) + Slot(2);
+    // ユーコン's office offers mission 36; its sortie screen opens.
+    script += TownButton(6) + TravelTo(10) + DismissWelcome() + TownButton(0) + MissionRow(0) +
+              Shot("sortie36.png") + Click(570, 455) + Click(570, 465) + TownButton(1) + Slot(3) +
+              "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
+
+    const GameState after = SavedState(folder, 2);
+    EXPECT_EQ(after.clearCount, 1);
+    EXPECT_EQ(after.rank, 10);
+    EXPECT_EQ(after.money, 500) << "the fee of 4500 G";
+    EXPECT_EQ(after.cityIndex, 9);
+    EXPECT_EQ(after.permit[10], 1) << "リオグランデ's customs granted ユーコン";
+    EXPECT_EQ(after.unitStock[47], 99);
+
+    const GameState yukon = SavedState(folder, 3);
+    EXPECT_EQ(yukon.cityIndex, 10);
+    EXPECT_EQ(yukon.visited[10], 1);
+    EXPECT_EQ(yukon.clearCount, 1);
+    // "戻る" of the sortie screen led back to the list, whose "戻る" left.
+    EXPECT_EQ(yukon.officeStep, 4);
+    EXPECT_EQ(yukon.sortie[0], -1) << "going back leaves the sortie empty";
+
+    // Six menu buttons before the ending, seven after it.
+    const Picture before = ReadShot(folder / "before.png");
+    const Picture rio = ReadShot(folder / "after.png");
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(before.At(5, 5 + 30 * k), 0xFFFFFFu) << k;
+    EXPECT_NE(before.At(5, 5 + 30 * 6 + 2), 0xFFFFFFu);
+    for (int k = 0; k < 7; ++k) EXPECT_EQ(rio.At(5, 5 + 30 * k), 0xFFFFFFu) << k;
+    // The title again: its two buttons and the game title.
+    const Picture title = ReadShot(folder / "title.png");
+    EXPECT_EQ(title.At(250, 370), 0xFFFFFFu);
+    EXPECT_EQ(title.At(250, 400), 0xFFFFFFu);
+    EXPECT_GT(title.Lit(100, 100, 540, 170), 200) << "Karsolde";
+    EXPECT_GT(ReadShot(folder / "won.png").Lit(182, 222, 388, 258), 30) << "あなたの勝ちです";
+    EXPECT_GT(ReadShot(folder / "sortie36.png").Lit(190, 10, 450, 60), 30) << "the sortie screen";
 }
 
 TEST(Campaign, AFailedExamKeepsTheRankAndTheFeePaid) {

@@ -103,12 +103,10 @@ TEST_F(EndingTest, RunsItsFramesThenCountsTheClearAndReturnsToTheTitle) {
     for (uint32_t p : last) ASSERT_EQ(p, 0u);
 }
 
-TEST_F(EndingTest, EveryClearCounts) {
+TEST_F(EndingTest, ASecondClearCountsTwo) {
+    state.clearCount = 1;
     Start("");
-    state = RunMode<EndingMode>(state);
-    state.sceneId = SCENE_ENDING;
-    state = RunMode<EndingMode>(state);
-    EXPECT_EQ(state.clearCount, 2);
+    EXPECT_EQ(RunMode<EndingMode>(state).clearCount, 2);
 }
 
 TEST_F(EndingTest, ClosingTheWindowCutsTheCreditsShort) {
