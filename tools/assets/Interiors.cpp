@@ -83,7 +83,34 @@ void Room(Canvas& c, Region r, const Style& s, uint32_t seed) {
     c.FillRect(r.x, r.y + kFloorY, r.w, 1, kLine);
 }
 
+// The steel rooms have a wall screen with a radar sweep instead of a window.
+void Screen(Canvas& c, int x, int y, int w, int h) {
+    c.FillRect(x - 3, y - 3, w + 6, h + 6, Hex(0x2A3240));
+    c.FillRect(x, y, w, h, Hex(0x0E2A30));
+    for (int i = x + 4; i < x + w; i += 8) c.FillRect(i, y, 1, h, Hex(0x14404A));
+    for (int j = y + 4; j < y + h; j += 8) c.FillRect(x, j, w, 1, Hex(0x14404A));
+    int cx = x + w / 2, cy = y + h / 2, r = std::min(w, h) / 2 - 4;
+    for (int k = 1; k <= 3; ++k)
+        for (int a = 0; a < 360; a += 2) c.Set(cx + int(r * k / 3.0 * std::cos(a * M_PI / 180)), cy + int(r * k / 3.0 * std::sin(a * M_PI / 180)), Hex(0x3AD0C0));
+    c.Line(cx, cy, cx + r * 0.7, cy - r * 0.7, Hex(0x8AF8E8));
+    for (auto [dx, dy] : {std::pair{-8, 5}, {6, -10}, {10, 8}}) c.FillRect(cx + dx, cy + dy, 2, 2, Hex(0xF86060));
+}
+
 void Window(Canvas& c, int x, int y, int w, int h, const Style& s) {
+    if (s.wall == Wall::Panels) {
+        Screen(c, x, y, w, h);
+        return;
+    }
+    if (s.wall == Wall::Clay) {
+        // An arched window in the thick clay wall.
+        c.FillEllipse(x + w / 2.0, y + w / 2.0 - 2, w / 2.0 + 3, w / 2.0 + 3, s.wood);
+        c.FillRect(x - 3, y + w / 2 - 2, w + 6, h - w / 2 + 5, s.wood);
+        c.FillEllipse(x + w / 2.0, y + w / 2.0 - 2, w / 2.0, w / 2.0, s.window);
+        c.FillRect(x, y + w / 2 - 2, w, h - w / 2 + 2, s.window);
+        c.FillRect(x + w / 2 - 1, y - 2, 3, h + 2, s.wood);
+        c.FillRect(x - 5, y + h + 3, w + 10, 3, Shade(s.wood, 1.2));
+        return;
+    }
     c.FillRect(x - 3, y - 3, w + 6, h + 6, s.wood);
     c.FillRect(x, y, w, h, s.window);
     c.VerticalGradient(x, y, w, h, Shade(s.window, 0.85), Shade(s.window, 1.2));
