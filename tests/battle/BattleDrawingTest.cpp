@@ -1,0 +1,72 @@
+// Drawing of the battle's objects: HP bars, and the random draws of the
+// shaking held units, which happen only when a frame is drawn.
+#include <gtest/gtest.h>
+
+#include "BattleTestKit.h"
+#include "battle/BattleDrawing.h"
+#include "platform/Framebuffer.h"
+#include "platform/Headless.h"
+#include "platform/Platform.h"
+#include "shell/Random.h"
+
+using namespace battletest;
+
+namespace {
+
+class BattleDrawing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        StartHeadlessPlatform("");
+        SetDrawTarget(BACK);
+    }
+    void TearDown() override { StopHeadlessPlatform(); }
+    static uint32_t Pixel(int x, int y) { return framebuffer::ReadPixel(BACK, x, y); }
+};
+
+TEST_F(BattleDrawing, FacilityAndEnemyHpBars) {
+    BattleSim sim = MakeSim(MakeStage(OpenMap(), {MakeFacility(2, 2, 80, 0)}));
+    sim.roster.facilities[0]->hp = 40;
+    Unit& enemy = AddEnemy(sim, kBraira, 6, 6);  // 40 HP: bar 5 high
+    enemy.hp = 20;
+    ClearDrawTarget();
+    DrawBattleObjects(sim);
+    // Facility: bar of 80 / 8 = 10 pixels at the bottom of its 32 x 32 cell,
+    // filled (32 - 2) * 40 / 80 = 15 pixels in green.
+    EXPECT_EQ(Pixel(64, 95), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(64, 86), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(66, 90), 0x00FF00u);
+    EXPECT_EQ(Pixel(79, 90), 0x00FF00u);
+    EXPECT_EQ(Pixel(81, 90), 0xFF0000u);
+    // Enemy: white frame from y + 28 - 5, blue for 20 * 30 / 40 = 15 pixels.
+    EXPECT_EQ(Pixel(192, 192 + 23), 0xFFFFFFu);
+    EXPECT_EQ(Pixel(194, 192 + 26), 0x0000FFu);
+    EXPECT_EQ(Pixel(207, 192 + 26), 0x0000FFu);
+    EXPECT_EQ(Pixel(209, 192 + 26), 0xFF0000u);
+}
+
+TEST_F(BattleDrawing, HeldUnitsAndEnemiesShakeWithTwoDrawsEach) {
+    BattleSim sim = MakeSim(MakeStage(OpenMap(), {MakeFacility(2, 2, 80, 0)}));
+    AddUnit(sim, kBraira, 4, 4).holdTicks = 1;
+    AddUnit(sim, kBraira, 5, 4);
+    AddEnemy(sim, kBraira, 6, 6).holdTicks = 3;
+    AddEnemy(sim, kBraira, 7, 6);
+    SeedRandom(77);
+    DrawBattleObjects(sim);
+    const int after = NextRandom();
+    SeedRandom(77);
+    for (int i = 0; i < 4; ++i) NextRandom();
+    EXPECT_EQ(after, NextRandom());
+
+    // Ticks without frames draw nothing for the shaking (nobody is in range,
+    // so no shot ids are drawn either).
+    SeedRandom(77);
+    for (int i = 0; i < 5; ++i) Tick(sim);
+    EXPECT_TRUE(sim.roster.units[0]->holdTicks == 0);
+    SeedRandom(77);
+    const int untouched = NextRandom();
+    SeedRandom(77);
+    for (int i = 0; i < 5; ++i) Tick(sim);
+    EXPECT_EQ(NextRandom(), untouched);
+}
+
+}  // namespace
