@@ -97,7 +97,7 @@ protected:
 
 TEST_F(SimToolTest, StreamsMatchTheOnesWorkedOutByHand) {
     // Each script's comments show how its stream follows from the rules.
-    for (const char* name : {"panel-rules", "lone-kill", "reroute", "blast", "speed"}) {
+    for (const char* name : {"panel-rules", "lone-kill", "mark", "reroute", "blast", "speed"}) {
         SCOPED_TRACE(name);
         const SimRun run = RunSimFile(kStreams / (std::string(name) + ".txt"), name);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
