@@ -48,8 +48,8 @@ TEST_F(BattleDrawing, HeldUnitsAndEnemiesShakeWithTwoDrawsEach) {
     BattleSim sim = MakeSim(MakeStage(OpenMap(), {MakeFacility(2, 2, 80, 0)}));
     AddUnit(sim, kBraira, 4, 4).holdTicks = 1;
     AddUnit(sim, kBraira, 5, 4);
-    AddEnemy(sim, kBraira, 6, 6).holdTicks = 3;
-    AddEnemy(sim, kBraira, 7, 6);
+    AddEnemy(sim, kBraira, 13, 13).holdTicks = 3;  // out of every unit's range
+    AddEnemy(sim, kBraira, 14, 13);
     SeedRandom(77);
     DrawBattleObjects(sim);
     const int after = NextRandom();
