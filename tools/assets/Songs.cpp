@@ -84,10 +84,10 @@ public:
         s.programs[kMelody] = p_.melodyProgram;
         s.programs[kHarmony] = p_.harmonyProgram;
         s.programs[kBass] = p_.bassProgram;
-        s.volumes[kMelody] = 110;
-        s.volumes[kHarmony] = 72;
-        s.volumes[kBass] = 96;
-        s.volumes[kDrumChannel] = 88;
+        s.volumes[kMelody] = 100;
+        s.volumes[kHarmony] = 64;
+        s.volumes[kBass] = 88;
+        s.volumes[kDrumChannel] = 80;
         for (int bar = 0; bar < p_.bars; ++bar) {
             Melody(s, bar);
             Harmony(s, bar);
