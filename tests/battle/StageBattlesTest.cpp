@@ -1,0 +1,52 @@
+// Every mission and exam of the game played without a single unit placed:
+// the enemies walk their routes and the battle is lost, on every map.
+#include <gtest/gtest.h>
+
+#include "BattleTestKit.h"
+#include "content/ExamTable.h"
+#include "content/MissionTable.h"
+#include "shell/Random.h"
+
+using namespace battletest;
+
+namespace {
+
+struct Tally : BattleListener {
+    int launches = 0, spawns = 0, unreachable = 0, arrivals = 0, destroyed = 0;
+    void OnLaunch(int, int, int, int, TilePoint) override { ++launches; }
+    void OnSpawn(int, int, TilePoint, int, int pathCells) override {
+        ++spawns;
+        unreachable += pathCells == 0;
+    }
+    void OnArrive(int, int, int) override { ++arrivals; }
+    void OnDestroyed(int) override { ++destroyed; }
+};
+
+void ExpectLostUndefended(const Stage& stage, const std::string& name) {
+    SeedRandom(2024);
+    BattleSim sim = MakeSim(stage);
+    Tally tally;
+    sim.listener = &tally;
+    sim.SetSpeed(3);
+    sim.PressNextWave();
+    int clock = 0;
+    const int result = RunUntil(sim, clock, 2000000);
+    EXPECT_EQ(result, kBattleLost) << name;
+    EXPECT_EQ(tally.destroyed, static_cast<int>(stage.facilities.size())) << name;
+    EXPECT_EQ(tally.unreachable, 0) << name;
+    EXPECT_GT(tally.arrivals, 0) << name;
+}
+
+TEST(StageBattles, EveryMissionIsLostWithoutDefence) {
+    const MissionTable missions = BuildMissionTable();
+    for (int i = 0; i < kMissionCount; ++i)
+        ExpectLostUndefended(GetMission(missions, i), "mission " + std::to_string(i));
+}
+
+TEST(StageBattles, EveryExamIsLostWithoutDefence) {
+    const ExamTable exams = BuildExamTable();
+    for (int i = 0; i < kExamCount; ++i)
+        ExpectLostUndefended(exams[i], "exam " + std::to_string(i));
+}
+
+}  // namespace
