@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "shell/GameState.h"
 #include "ui/ClickLatch.h"
+#include "ui/DialogueBox.h"
 
 namespace campaign {
 
@@ -42,6 +43,27 @@ inline GameState StateIn(int sceneId) {
 using Frame = std::vector<uint32_t>;
 
 inline uint32_t At(const Frame& frame, int x, int y) { return frame[y * kScreenWidth + x]; }
+
+// BACK as it stands, as a frame.
+inline Frame BackPixels() {
+    const uint32_t* p = framebuffer::SurfacePixels(BACK);
+    return Frame(p, p + kScreenWidth * kScreenHeight);
+}
+
+// The picture of a dialogue showing `line` over a facility whose picture is
+// missing (black), as the dialogue box draws it.
+inline Frame DialogueFrame(const std::string& line) {
+    SetDrawTarget(BACK);
+    ClearDrawTarget();
+    const int font = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_OUTLINED);
+    DialogueBox box(font);
+    box.AddLine(line);
+    const int latch = clickLatch;
+    box.Step();
+    clickLatch = latch;
+    DeleteFontHandle(font);
+    return BackPixels();
+}
 
 // A headless platform for one test. Frames can be captured by number
 // (1 = the first frame presented) while the game runs.
@@ -74,11 +96,6 @@ protected:
         return none;
     }
 
-    // BACK as it stands, as a frame.
-    static Frame BackPixels() {
-        const uint32_t* p = framebuffer::SurfacePixels(BACK);
-        return Frame(p, p + kScreenWidth * kScreenHeight);
-    }
 
     struct Capture {
         long long frame;

@@ -11,7 +11,6 @@
 #include "shell/ModeRegistry.h"
 #include "shell/SceneId.h"
 #include "town/CustomsMode.h"
-#include "ui/DialogueBox.h"
 
 using namespace campaign;
 
@@ -30,21 +29,6 @@ protected:
         if (backend != nullptr) StopHeadlessPlatform();
         Start(Clicks(clicks));
         return RunMode<CustomsMode>(state);
-    }
-
-    // The picture of the dialogue showing `line` over the (missing, so black)
-    // customs picture, as the dialogue box draws it.
-    static Frame DialogueFrame(const std::string& line) {
-        SetDrawTarget(BACK);
-        ClearDrawTarget();
-        const int font = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_OUTLINED);
-        DialogueBox box(font);
-        box.AddLine(line);
-        const int latch = clickLatch;
-        box.Step();
-        clickLatch = latch;
-        DeleteFontHandle(font);
-        return BackPixels();
     }
 };
 
