@@ -207,10 +207,11 @@ TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     // grants the way to ユーコン to an owner of every unit type.
     script += NewGame() + TravelTo(9) + Shot("after.png") + TownButton(3) + DismissBox() +
               DismissBox() + TownButton(4) + Slot(2);
-    // ユーコン's office offers mission 36; its sortie screen opens.
-    script += TownButton(6) + TravelTo(10) + DismissWelcome() + TownButton(0) + MissionRow(0) +
-              Shot("sortie36.png") + Click(570, 455) + Click(570, 465) + TownButton(1) + Slot(3) +
-              "quit\n";
+    // ユーコン (saved there first) offers mission 36 in its office, and the
+    // battle starts.
+    script += TownButton(6) + TravelTo(10) + DismissWelcome() + TownButton(1) + Slot(3) +
+              TownButton(0) + Shot("missions36.png") + MissionRow(0) + OwnedRow(0) + SortieStart() +
+              "frames 30\n" + Shot("battle36.png") + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
 
     const GameState after = SavedState(folder, 2);
@@ -225,9 +226,6 @@ TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     EXPECT_EQ(yukon.cityIndex, 10);
     EXPECT_EQ(yukon.visited[10], 1);
     EXPECT_EQ(yukon.clearCount, 1);
-    // "戻る" of the sortie screen led back to the list, whose "戻る" left.
-    EXPECT_EQ(yukon.officeStep, 4);
-    EXPECT_EQ(yukon.sortie[0], -1) << "going back leaves the sortie empty";
 
     // Six menu buttons before the ending, seven after it.
     const Picture before = ReadShot(folder / "before.png");
@@ -241,7 +239,14 @@ TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     EXPECT_EQ(title.At(250, 400), 0xFFFFFFu);
     EXPECT_GT(title.Lit(100, 100, 540, 170), 200) << "Karsolde";
     EXPECT_GT(ReadShot(folder / "won.png").Lit(182, 222, 388, 258), 30) << "あなたの勝ちです";
-    EXPECT_GT(ReadShot(folder / "sortie36.png").Lit(190, 10, 450, 60), 30) << "the sortie screen";
+    // One mission in ユーコン's list; its battle shows the panel with the
+    // next-wave button and the first of its 15 waves in the strip.
+    const Picture missions = ReadShot(folder / "missions36.png");
+    EXPECT_GT(missions.Lit(31, 31, 291, 56), 30);
+    EXPECT_LT(missions.Lit(31, 57, 291, 82), missions.Lit(31, 31, 291, 56)) << "only greyed rows below";
+    const Picture battle = ReadShot(folder / "battle36.png");
+    EXPECT_EQ(battle.At(480, 40), 0xFFFFFFu) << "次ウェーブへ";
+    EXPECT_EQ(battle.At(480, 0), 0xFF0000u) << "the wave strip's frame";
 }
 
 TEST(Campaign, AFailedExamKeepsTheRankAndTheFeePaid) {
