@@ -10,13 +10,13 @@ const CreditEntry kCredits[kCreditCount] = {
     {"マップチップ", "地形　Karsolde 開発チーム"},
     {"マップチップ", "ユニット　Karsolde 開発チーム"},
     {"音楽", "作曲　Karsolde 開発チーム"},
-    {"音楽", "音源　TimGM6mb・FluidSynth・libvorbis"},
+    {"音楽", "演奏　TimGM6mb・FluidSynth・libvorbis"},
     {"効果音", "Karsolde 開発チーム"},
     {"背景", "Karsolde 開発チーム"},
 };
 
 const char* const kProductionCredit =
-    "制作　Karsolde 開発チーム　／　SDL2・SDL2_ttf・SDL2_mixer・IPAフォント";
+    "制作　Karsolde 開発チーム　（SDL2・SDL2_ttf・SDL2_mixer・IPAフォント使用）";
 
 const char* const kCongratulation = "おめでとうございます。ゲームクリアです。";
 
