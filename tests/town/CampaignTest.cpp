@@ -119,7 +119,7 @@ TEST(Campaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit)
     // four as the kills pay for them.
     script += Place({{0, 6, 3}, {1, 4, 2}, {1, 4, 4}, {0, 6, 2}, {1, 8, 2}, {0, 2, 2}}) +
               TopSpeed() + NextWave();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 5; ++i) {
         script += "frames 30\n" + Place({{1, 12, 5}, {0, 2, 3}, {0, 6, 4}, {1, 2, 4}});
     }
     script += FightToTheEnd() + Shot("won.png") + DismissBox() + Shot("passed.png") + DismissBox();
@@ -164,7 +164,7 @@ TEST(Campaign, AMissionIsTakenWonAndPaid) {
     script += Place({{5, 6, 14}, {0, 9, 9}, {4, 11, 8}, {5, 14, 8}, {5, 12, 12}, {3, 2, 7},
                      {5, 3, 12}, {5, 4, 7}, {1, 5, 7}, {3, 10, 14}}) +
               TopSpeed() + NextWave();
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 4; ++i) {
         script += "frames 30\n" + Place({{3, 12, 10}, {0, 6, 1}, {1, 2, 3}, {3, 0, 13},
                                          {2, 13, 8}, {3, 8, 12}});
     }
