@@ -2,6 +2,8 @@
 // the enemies walk their routes and the battle is lost, on every map.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BattleTestKit.h"
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
@@ -47,6 +49,41 @@ TEST(StageBattles, EveryExamIsLostWithoutDefence) {
     const ExamTable exams = BuildExamTable();
     for (int i = 0; i < kExamCount; ++i)
         ExpectLostUndefended(exams[i], "exam " + std::to_string(i));
+}
+
+// Dortmunds placed one after another, as resources allow, on the ground
+// cells beside the route from the entry, nearest the entry first.
+int PlayLiningTheRoute(const Stage& stage) {
+    SeedRandom(1);
+    BattleSim sim = MakeSim(stage, MakeState({kDortmund}));
+    std::vector<TilePoint> route;
+    int facility = 0;
+    const TilePoint entry = stage.entrances.at(0);
+    sim.RouteToNearestFacility(entry.col, entry.row, false, route, facility);
+    std::vector<TilePoint> cells;
+    for (TilePoint step : route) {
+        for (TilePoint side : {TilePoint{step.col, step.row + 1}, TilePoint{step.col, step.row - 1},
+                               TilePoint{step.col + 1, step.row}, TilePoint{step.col - 1, step.row}}) {
+            if (side.col < 0 || side.col > 14 || side.row < 0 || side.row > 14) continue;
+            if (stage.map[side.row * kMapSize + side.col] == 0) continue;
+            if (std::find(cells.begin(), cells.end(), side) == cells.end()) cells.push_back(side);
+        }
+    }
+    size_t next = 0;
+    auto playerTurn = [&] {
+        while (next < cells.size() && sim.ChooseType(kDortmund) &&
+               sim.ClickPlacement(32 * cells[next].col + 16, 32 * cells[next].row + 16))
+            ++next;
+    };
+    sim.PressNextWave();
+    int clock = 0;
+    return RunUntil(sim, clock, 3000000, playerTurn);
+}
+
+TEST(StageBattles, MissionsWonByLiningTheEntryRoute) {
+    const MissionTable missions = BuildMissionTable();
+    EXPECT_EQ(PlayLiningTheRoute(GetMission(missions, 2)), kBattleWon);
+    EXPECT_EQ(PlayLiningTheRoute(GetMission(missions, 3)), kBattleWon);
 }
 
 }  // namespace
