@@ -1,5 +1,5 @@
-// Combat: targeting and firing of the placed units, shot flight, blasts,
-// hits with dodges and holds, the link bonus, kills and their reward.
+// Combat: targeting of the placed units, hits with dodges and holds, blasts,
+// the link bonus, kills and their reward.
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -7,11 +7,11 @@
 
 #include "battle/BattleSim.h"
 #include "battle/LevelValues.h"
+#include "battle/Shots.h"
 #include "shell/Random.h"
 
 namespace {
 
-constexpr int kBlastTicks = 32;
 constexpr int kEvadeShowTicks = 5;
 constexpr int kShotIdMemory = 10;  // more ids than this are forgotten on a quiet tick
 
@@ -23,54 +23,6 @@ bool Overlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2) {
 bool Remembers(const Unit& enemy, int id) {
     return std::find(enemy.hitShotIds.begin(), enemy.hitShotIds.end(), id) !=
            enemy.hitShotIds.end();
-}
-
-void MoveShot(Shot& shot) {
-    const double fx = shot.speed * shot.dirX + shot.fracX;
-    const int dx = static_cast<int>(fx);
-    shot.fracX = fx - dx;
-    const double fy = shot.speed * shot.dirY + shot.fracY;
-    const int dy = static_cast<int>(fy);
-    shot.fracY = fy - dy;
-    if (shot.x + dx < -shot.w || shot.x + dx > 480) shot.active = false;
-    else shot.x += dx;
-    if (shot.y + dy < -shot.h || shot.y + dy > 480) shot.active = false;
-    else shot.y += dy;
-    shot.remaining -= std::abs(dx) + std::abs(dy);
-    if (shot.remaining < 0) shot.active = false;
-}
-
-void Fire(Unit& unit, double angle) {
-    WeaponType& weapon = unit.weapon;
-    weapon.cooldown -= 1;
-    if (weapon.cooldown > 0) return;
-    auto free = std::find_if(weapon.shots.begin(), weapon.shots.end(),
-                             [](const Shot& shot) { return !shot.active && !shot.exploded; });
-    // Without a free shot the cooldown stays spent: it fires once one is back.
-    if (free == weapon.shots.end()) return;
-    Shot& shot = *free;
-    shot.x = unit.x + 16;
-    shot.y = unit.y + 16;
-    shot.dirX = std::cos(angle);
-    shot.dirY = std::sin(angle);
-    shot.fracX = shot.fracY = 0.0;
-    shot.radius = weapon.shotW / 2;
-    shot.w = weapon.shotW;
-    shot.h = weapon.shotH;
-    shot.speed = ShotSpeedAt(unit, unit.level);
-    shot.remaining = TravelAt(unit, unit.level);
-    shot.blastW = BlastWidthAt(unit, unit.level);
-    shot.blastH = BlastHeightAt(unit, unit.level);
-    shot.active = true;
-    shot.exploded = false;
-    shot.id = NextRandom() % 10000 + 1;
-    shot.piercing = weapon.piercing;
-    if (weapon.mine == 1) {
-        // A mine is laid as a blast where the unit stands.
-        shot.exploded = true;
-        shot.blastTimer = shot.blastTotal = kBlastTicks;
-    }
-    weapon.cooldown = weapon.reload;
 }
 
 // The point 16 pixels ahead of the target in the direction it faces.
@@ -131,7 +83,7 @@ void BattleSim::UnitStep() {
         } else if (target >= 0) {
             int aimX, aimY;
             AimPoint(roster.enemies[target], aimX, aimY);
-            Fire(unit, std::atan2(static_cast<double>(aimY - unit.y),
+            FireShot(unit, std::atan2(static_cast<double>(aimY - unit.y),
                                   static_cast<double>(aimX - unit.x)));
         }
 
