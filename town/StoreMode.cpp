@@ -8,6 +8,7 @@
 #include "shell/Constants.h"
 #include "shell/SaveFile.h"
 #include "shell/SceneId.h"
+#include "town/FacilityBackground.h"
 #include "town/UnitPanel.h"
 #include "ui/Button.h"
 #include "ui/ListBox.h"
@@ -63,20 +64,7 @@ StoreMode::StoreMode(GameState initial) : state(initial) {
     stock = city.stock;
     music = city.storeMusic;
 
-    // Cleared first so that a missing picture gives a black background, not a
-    // copy of whatever the previous screen left on the back surface.
-    SetDrawTarget(BACK);
-    ClearDrawTarget();
-    const int sheet = LoadImageFile(DataPath(kImageFolder, kStoreImage).c_str());
-    const ImageRect& r = city.storeRect;
-    const int cut = CutImage(r.x, r.y, r.w, r.h, sheet);
-    DrawImageStretched(0, 0, 640, 480, cut, 0);
-    background = MakeOffscreenImage(640, 480);
-    CaptureDrawTarget(0, 0, 640, 480, background);
-    ClearDrawTarget();
-    DeleteImage(sheet);
-    DeleteImage(cut);
-    SetDrawTarget(FRONT);
+    background = MakeFacilityBackground(kStoreImage, city.storeRect);
 }
 
 StoreMode::~StoreMode() { DeleteImage(background); }

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "shell/Constants.h"
 #include "shell/SceneId.h"
+#include "town/FacilityBackground.h"
 #include "ui/Button.h"
 #include "ui/DialogueBox.h"
 #include "ui/TextPanel.h"
@@ -39,20 +40,7 @@ TownMode::TownMode(GameState initial) : state(initial) {
     const CityTable cities = BuildCityTable();
     const City city = GetCity(cities, state.cityIndex);
 
-    // Cleared first so that a missing picture gives a black background, not a
-    // copy of whatever the previous screen left on the back surface.
-    SetDrawTarget(BACK);
-    ClearDrawTarget();
-    const int sheet = LoadImageFile(DataPath(kImageFolder, kTownBackImage).c_str());
-    const ImageRect& r = city.townRect;
-    const int cut = CutImage(r.x, r.y, r.w, r.h, sheet);
-    DrawImageStretched(0, 0, 640, 480, cut, 0);
-    background = MakeOffscreenImage(640, 480);
-    CaptureDrawTarget(0, 0, 640, 480, background);
-    ClearDrawTarget();
-    DeleteImage(sheet);
-    DeleteImage(cut);
-    SetDrawTarget(FRONT);
+    background = MakeFacilityBackground(kTownBackImage, city.townRect);
 }
 
 TownMode::~TownMode() { DeleteAllImages(); }

@@ -17,9 +17,13 @@ void Button::DrawLabel(int font) {
     DrawTextWithFont(x + textOffsetX, y + textOffsetY, label.c_str(), textColour, font);
 }
 
+// The frame is always drawn and hit-tested 2 pixels wide; `borderWidth` is
+// kept as a setting of the record (the store's tabs set it to 1) but does not
+// change how a button looks or reacts.
+constexpr int kFrame = 2;
+
 void Button::DrawFace(int font, unsigned faceColour) {
-    const int b = borderWidth;
-    DrawRectangle(x + b, y + b, x + width - b, y + height - b, faceColour, 1);
+    DrawRectangle(x + kFrame, y + kFrame, x + width - kFrame, y + height - kFrame, faceColour, 1);
     DrawLabel(font);
 }
 
@@ -34,9 +38,8 @@ int Button::Update(int font) {
     DrawFace(font, kButtonFaceColour);
 
     // The frame itself counts as outside.
-    const int b = borderWidth;
-    const bool inside = x + b < mouseX && mouseX < x + width - b &&
-                        y + b < mouseY && mouseY < y + height - b;
+    const bool inside = x + kFrame < mouseX && mouseX < x + width - kFrame &&
+                        y + kFrame < mouseY && mouseY < y + height - kFrame;
     if (inside && enabled) {
         if (!leftDown) pressLatch = 1;
         state = kButtonHover;
