@@ -28,12 +28,15 @@ std::string ReadFile(const std::string& path) {
 ToolRun RunTool(const std::string& args) {
     const std::string tool = KARSOLDE_BINARY_DIR "/karsolde-content";
     EXPECT_TRUE(std::ifstream(tool).good()) << "build the karsolde-content target first";
-    const std::string command = tool + " " + args + " >tool.out 2>tool.err";
+    // Tests run side by side in one folder: each keeps its own output files.
+    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string outFile = name + ".out", errFile = name + ".err";
+    const std::string command = tool + " " + args + " >" + outFile + " 2>" + errFile;
     const int status = std::system(command.c_str());
     ToolRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Utf8ToCp932(ReadFile("tool.out"));
-    run.err = ReadFile("tool.err");
+    run.out = Utf8ToCp932(ReadFile(outFile));
+    run.err = ReadFile(errFile);
     return run;
 }
 
