@@ -27,15 +27,18 @@ install_missing() {
     fi
 }
 
+# build [TARGET...]: everything when no target is named.
 build() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build build -j"$(nproc)"
+    local targets=()
+    [ $# -gt 0 ] && targets=(--target "$@")
+    cmake --build build -j"$(nproc)" "${targets[@]}"
 }
 
 case "${1:-}" in
     run)
         install_missing
-        build
+        build karsolde karsolde-assets
         # A data folder the player put here always wins.
         if [ ! -d data ]; then
             build/karsolde-assets data
