@@ -39,30 +39,13 @@ TEST(StatusRows, StartingResourcesGrowWithRank) {
 
 namespace {
 
-class StatusScreen : public ::testing::Test {
+class StatusScreen : public ModeScreenTest<TownMode> {
 protected:
-    void TearDown() override { StopHeadlessPlatform(); }
-    GameState Run(const std::string& script) {
-        folder = Scratch();
-        fs::current_path(folder);
-        StartHeadlessPlatform("frames 2\n" + script + "quit\n");
-        clickLatch = kLatchUp;
-        GameState result;
-        {
-            TownMode town(state);
-            result = town.run();
-        }
-        fs::current_path(folder.parent_path().parent_path());
-        return result;
+    StatusScreen() {
+        state.sceneId = SCENE_TOWN;
+        state.visited[0] = 1;
+        state.unitStock[36] = 3;
     }
-    GameState state = [] {
-        GameState s = NewGameState();
-        s.sceneId = SCENE_TOWN;
-        s.visited[0] = 1;
-        s.unitStock[36] = 3;
-        return s;
-    }();
-    fs::path folder;
 };
 
 // Ural's menu: status is the fourth button, leave the fifth.

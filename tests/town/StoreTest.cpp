@@ -101,29 +101,12 @@ TEST(StoreRules, ListTextsAndTheSellList) {
 
 // The store screens in-process, in Murray (city 1), which stocks types
 // 0, 1, 2, 3, 4, 10, 11, 12.
-class StoreScreen : public ::testing::Test {
+class StoreScreen : public ModeScreenTest<StoreMode> {
 protected:
-    void TearDown() override { StopHeadlessPlatform(); }
-    GameState Run(const std::string& script) {
-        folder = Scratch();
-        fs::current_path(folder);
-        StartHeadlessPlatform("frames 2\n" + script + "quit\n");
-        clickLatch = kLatchUp;
-        GameState result;
-        {
-            StoreMode store(state);
-            result = store.run();
-        }
-        fs::current_path(folder.parent_path().parent_path());
-        return result;
+    StoreScreen() {
+        state.sceneId = SCENE_STORE;
+        state.cityIndex = 1;
     }
-    GameState state = [] {
-        GameState s = NewGameState();
-        s.sceneId = SCENE_STORE;
-        s.cityIndex = 1;
-        return s;
-    }();
-    fs::path folder;
 };
 
 TEST_F(StoreScreen, At99FurtherPurchasesAreIgnored) {

@@ -63,23 +63,8 @@ TEST(TownMenuLayout, LabelsAndSteps) {
 }
 
 // The town in-process, in a scratch folder of its own.
-class TownScreen : public ::testing::Test {
+class TownScreen : public ModeScreenTest<TownMode> {
 protected:
-    void TearDown() override { StopHeadlessPlatform(); }
-    GameState Run(const std::string& script) {
-        folder = Scratch();
-        fs::current_path(folder);
-        if (prepare) prepare(folder);
-        backend = &StartHeadlessPlatform("frames 2\n" + script + "quit\n");
-        clickLatch = kLatchUp;
-        GameState result;
-        {
-            TownMode town(state);
-            result = town.run();
-        }
-        fs::current_path(folder.parent_path().parent_path());
-        return result;
-    }
     GameState Town(int city, int clearCount = 0) {
         GameState s = NewGameState();
         s.sceneId = SCENE_TOWN;
@@ -89,10 +74,6 @@ protected:
         s.townStep = 99;  // whatever the state carried in
         return s;
     }
-    GameState state;
-    fs::path folder;
-    HeadlessBackend* backend = nullptr;
-    std::function<void(const fs::path&)> prepare;
 };
 
 TEST_F(TownScreen, EachFacilityButtonLeavesForItsScene) {

@@ -12,14 +12,17 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "content/CityTable.h"
+#include "platform/Headless.h"
 #include "shell/GameState.h"
 #include "shell/SaveFile.h"
 #include "tests/platform/PngReader.h"
+#include "ui/ClickLatch.h"
 
 namespace townreplay {
 
@@ -147,5 +150,36 @@ inline Picture ReadShot(const fs::path& file) {
     }
     return shot;
 }
+
+// One screen of the game in-process on the headless platform: `Mode` is its
+// mode class, built from `state`. Each run has a scratch folder of its own,
+// which is the working directory while the screen runs.
+template <class Mode>
+class ModeScreenTest : public ::testing::Test {
+protected:
+    void TearDown() override { StopHeadlessPlatform(); }
+
+    // Runs the screen on two idle frames, `script` and a quit; returns the
+    // state the screen hands on. `prepare`, if set, fills the scratch folder first.
+    GameState Run(const std::string& script) {
+        folder = Scratch();
+        fs::current_path(folder);
+        if (prepare) prepare(folder);
+        backend = &StartHeadlessPlatform("frames 2\n" + script + "quit\n");
+        clickLatch = kLatchUp;
+        GameState result;
+        {
+            Mode mode(state);
+            result = mode.run();
+        }
+        fs::current_path(folder.parent_path().parent_path());
+        return result;
+    }
+
+    GameState state = NewGameState();
+    fs::path folder;
+    HeadlessBackend* backend = nullptr;
+    std::function<void(const fs::path&)> prepare;
+};
 
 }  // namespace townreplay

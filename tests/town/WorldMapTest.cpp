@@ -13,30 +13,10 @@ using namespace townreplay;
 
 namespace {
 
-class WorldMap : public ::testing::Test {
+class WorldMap : public ModeScreenTest<WorldMapMode> {
 protected:
-    void TearDown() override { StopHeadlessPlatform(); }
-    GameState Run(const std::string& script) {
-        folder = Scratch();
-        fs::current_path(folder);
-        StartHeadlessPlatform("frames 2\n" + script + "quit\n");
-        clickLatch = kLatchUp;
-        GameState result;
-        {
-            WorldMapMode map(state);
-            result = map.run();
-        }
-        fs::current_path(folder.parent_path().parent_path());
-        return result;
-    }
+    WorldMap() { state.sceneId = SCENE_WORLD_MAP; }
     Picture Shot(const std::string& name) const { return ReadShot(folder / name); }
-
-    GameState state = [] {
-        GameState s = NewGameState();
-        s.sceneId = SCENE_WORLD_MAP;
-        return s;
-    }();
-    fs::path folder;
 };
 
 // Markers: Ural (100, 100), Murray (150, 50), Paraná (200, 100), Angara (220, 160).
