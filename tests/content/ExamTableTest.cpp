@@ -33,49 +33,23 @@ TEST_F(ExamTableTest, RowsNamedAfterTheRankTheyGrant) {
 }
 
 TEST_F(ExamTableTest, ColumnSums) {
-    int waves = 0, waveType = 0, waveLevel = 0, waveCount = 0, ownEntrances = 0, ownCol = 0,
-        ownRow = 0, facilities = 0, facilityX = 0, facilityY = 0, facilityHp = 0, spriteX = 0,
-        entrances = 0, entranceCol = 0, entranceRow = 0;
-    for (const ExamStage& e : *table) {
-        for (const Wave& w : e.waves) {
-            ++waves;
-            waveType += w.unitType;
-            waveLevel += w.level;
-            waveCount += w.count;
-            ownEntrances += (int)w.entrances.size();
-            for (const TilePoint& p : w.entrances) {
-                ownCol += p.col;
-                ownRow += p.row;
-            }
-        }
-        for (const Facility& f : e.facilities) {
-            ++facilities;
-            facilityX += f.x;
-            facilityY += f.y;
-            facilityHp += f.maxHp;
-            spriteX += f.spriteX + f.spriteY;
-        }
-        for (const TilePoint& p : e.entrances) {
-            ++entrances;
-            entranceCol += p.col;
-            entranceRow += p.row;
-        }
-    }
-    EXPECT_EQ(waves, 100);
-    EXPECT_EQ(waveType, 2500);
-    EXPECT_EQ(waveLevel, 820);
-    EXPECT_EQ(waveCount, 1400);
-    EXPECT_EQ(ownCol, 171);
-    EXPECT_EQ(ownRow, 141);
-    EXPECT_EQ(ownEntrances, 21);
-    EXPECT_EQ(facilities, 20);
-    EXPECT_EQ(facilityX, 32 * 165);
-    EXPECT_EQ(facilityY, 32 * 152);
-    EXPECT_EQ(facilityHp, 1110);
-    EXPECT_EQ(spriteX, 2 * 32);  // the last two exams use look L1
-    EXPECT_EQ(entrances, 16);
-    EXPECT_EQ(entranceCol, 102);
-    EXPECT_EQ(entranceRow, 100);
+    StageSums sums;
+    for (const ExamStage& e : *table) sums.Add(e);
+    EXPECT_EQ(sums.waves, 100);
+    EXPECT_EQ(sums.waveType, 2500);
+    EXPECT_EQ(sums.waveLevel, 820);
+    EXPECT_EQ(sums.waveCount, 1400);
+    EXPECT_EQ(sums.ownCol, 171);
+    EXPECT_EQ(sums.ownRow, 141);
+    EXPECT_EQ(sums.ownEntrances, 21);
+    EXPECT_EQ(sums.facilities, 20);
+    EXPECT_EQ(sums.facilityX, 32 * 165);
+    EXPECT_EQ(sums.facilityY, 32 * 152);
+    EXPECT_EQ(sums.facilityHp, 1110);
+    EXPECT_EQ(sums.spriteX + sums.spriteY, 2 * 32);  // the last two exams use look L1
+    EXPECT_EQ(sums.entrances, 16);
+    EXPECT_EQ(sums.entranceCol, 102);
+    EXPECT_EQ(sums.entranceRow, 100);
 }
 
 TEST_F(ExamTableTest, MapsRoadByRoad) {
@@ -98,16 +72,7 @@ TEST_F(ExamTableTest, EveryEntranceLeadsToEveryFacility) {
 // All entry cells are road cells except exam 8's (14, 11), ground beside a
 // road end.
 TEST_F(ExamTableTest, EntrancesOnRoadsButOne) {
-    int ground = 0;
-    for (int i = 0; i < 10; ++i)
-        for (auto [col, row] : AllEntrances(Exam(i)))
-            if (Cell(Exam(i), col, row) != kRoadCell) {
-                ++ground;
-                EXPECT_EQ(i, 8);
-                EXPECT_EQ(col, 14);
-                EXPECT_EQ(row, 11);
-            }
-    EXPECT_EQ(ground, 1);
+    EXPECT_EQ(OffRoadEntrances(*table, 10), (std::vector<std::array<int, 3>>{{8, 14, 11}}));
 }
 
 TEST_F(ExamTableTest, FirstExamIsFreeWithABlockOfFour) {

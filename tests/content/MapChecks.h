@@ -1,16 +1,55 @@
-// Checks shared by the mission and exam tables: road counts, where the
-// entry cells lie, and whether enemies can walk from them to a facility.
+// Checks shared by the mission and exam tables: column sums, road counts,
+// where the entry cells lie, and whether enemies can walk from them to a
+// facility.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "content/Stage.h"
 
 inline int Cell(const Stage& stage, int col, int row) { return stage.map[row * kMapSize + col]; }
+
+// Sums of the columns of the waves, facilities and entry cells of the stages
+// added: a slipped digit anywhere in them changes one.
+struct StageSums {
+    int waves = 0, waveType = 0, waveLevel = 0, waveCount = 0;
+    int ownEntrances = 0, ownCol = 0, ownRow = 0;  // the waves' own entry cells
+    int facilities = 0, facilityX = 0, facilityY = 0, facilityHp = 0, spriteX = 0, spriteY = 0;
+    int entrances = 0, entranceCol = 0, entranceRow = 0;
+
+    void Add(const Stage& stage) {
+        for (const Wave& w : stage.waves) {
+            ++waves;
+            waveType += w.unitType;
+            waveLevel += w.level;
+            waveCount += w.count;
+            ownEntrances += (int)w.entrances.size();
+            for (const TilePoint& p : w.entrances) {
+                ownCol += p.col;
+                ownRow += p.row;
+            }
+        }
+        for (const Facility& f : stage.facilities) {
+            ++facilities;
+            facilityX += f.x;
+            facilityY += f.y;
+            facilityHp += f.maxHp;
+            spriteX += f.spriteX;
+            spriteY += f.spriteY;
+        }
+        for (const TilePoint& p : stage.entrances) {
+            ++entrances;
+            entranceCol += p.col;
+            entranceRow += p.row;
+        }
+    }
+};
 
 inline int RoadCount(const Stage& stage) {
     int n = 0;
@@ -34,6 +73,17 @@ inline std::set<std::pair<int, int>> AllEntrances(const Stage& stage) {
     for (const Wave& w : stage.waves)
         for (const TilePoint& p : w.entrances) cells.insert({p.col, p.row});
     return cells;
+}
+
+// The entry cells that are not road cells, as {stage, col, row}, of the
+// first `count` stages of a table.
+template <class Table>
+std::vector<std::array<int, 3>> OffRoadEntrances(const Table& table, int count) {
+    std::vector<std::array<int, 3>> found;
+    for (int i = 0; i < count; ++i)
+        for (auto [col, row] : AllEntrances(table[i]))
+            if (Cell(table[i], col, row) != kRoadCell) found.push_back({i, col, row});
+    return found;
 }
 
 // Road cells a walker reaches from the entry cell, which itself may be ground.

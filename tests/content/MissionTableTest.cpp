@@ -25,59 +25,35 @@ TEST_F(MissionTableTest, FortySlotsOfWhichThirtySevenAreMissions) {
 }
 
 TEST_F(MissionTableTest, ColumnSums) {
-    int rank = 0, reward = 0, tileset = 0, waves = 0, waveType = 0, waveLevel = 0, waveCount = 0,
-        ownEntrances = 0, ownCol = 0, ownRow = 0, facilities = 0, facilityX = 0, facilityY = 0,
-        facilityHp = 0, spriteX = 0, spriteY = 0, entrances = 0, entranceCol = 0, entranceRow = 0;
+    int rank = 0, reward = 0, tileset = 0;
+    StageSums sums;
     for (int i = 0; i < 37; ++i) {
         const Stage& m = Mission(i);
         rank += m.requiredRank;
         reward += m.reward;
         tileset += m.tileset;
-        for (const Wave& w : m.waves) {
-            ++waves;
-            waveType += w.unitType;
-            waveLevel += w.level;
-            waveCount += w.count;
-            ownEntrances += (int)w.entrances.size();
-            for (const TilePoint& p : w.entrances) {
-                ownCol += p.col;
-                ownRow += p.row;
-            }
-        }
-        for (const Facility& f : m.facilities) {
-            ++facilities;
-            facilityX += f.x;
-            facilityY += f.y;
-            facilityHp += f.maxHp;
-            spriteX += f.spriteX;
-            spriteY += f.spriteY;
-        }
-        for (const TilePoint& p : m.entrances) {
-            ++entrances;
-            entranceCol += p.col;
-            entranceRow += p.row;
-        }
+        sums.Add(m);
     }
     EXPECT_EQ(rank, 190);
     EXPECT_EQ(reward, 25150);
     EXPECT_EQ(tileset, 253);
-    EXPECT_EQ(waves, 249);
-    EXPECT_EQ(waveType, 5862);
-    EXPECT_EQ(waveLevel, 1581);
-    EXPECT_EQ(waveCount, 2890);
-    EXPECT_EQ(ownCol, 306);
-    EXPECT_EQ(ownRow, 308);
-    EXPECT_EQ(ownEntrances, 38);
-    EXPECT_EQ(facilities, 93);
-    EXPECT_EQ(facilityX, 32 * 713);
-    EXPECT_EQ(facilityY, 32 * 672);
-    EXPECT_EQ(facilityHp, 5710);
-    EXPECT_EQ(entrances, 63);
-    EXPECT_EQ(entranceCol, 388);
-    EXPECT_EQ(entranceRow, 360);
+    EXPECT_EQ(sums.waves, 249);
+    EXPECT_EQ(sums.waveType, 5862);
+    EXPECT_EQ(sums.waveLevel, 1581);
+    EXPECT_EQ(sums.waveCount, 2890);
+    EXPECT_EQ(sums.ownCol, 306);
+    EXPECT_EQ(sums.ownRow, 308);
+    EXPECT_EQ(sums.ownEntrances, 38);
+    EXPECT_EQ(sums.facilities, 93);
+    EXPECT_EQ(sums.facilityX, 32 * 713);
+    EXPECT_EQ(sums.facilityY, 32 * 672);
+    EXPECT_EQ(sums.facilityHp, 5710);
+    EXPECT_EQ(sums.entrances, 63);
+    EXPECT_EQ(sums.entranceCol, 388);
+    EXPECT_EQ(sums.entranceRow, 360);
     // Looks: 30 of L0, 11 of L1, 29 of L2, 12 of L3, 10 of L4, 1 of L5.
-    EXPECT_EQ(spriteX, 32 * (11 * 1 + 29 * 2 + 10 * 1 + 1 * 2));
-    EXPECT_EQ(spriteY, 32 * (12 + 10 + 1));
+    EXPECT_EQ(sums.spriteX, 32 * (11 * 1 + 29 * 2 + 10 * 1 + 1 * 2));
+    EXPECT_EQ(sums.spriteY, 32 * (12 + 10 + 1));
 }
 
 TEST_F(MissionTableTest, MapsRoadByRoad) {
@@ -105,16 +81,7 @@ TEST_F(MissionTableTest, EveryEntranceLeadsToEveryFacility) {
 // All entry cells are road cells except mission 27's (11, 0), ground beside
 // the road end at (10, 0).
 TEST_F(MissionTableTest, EntrancesOnRoadsButOne) {
-    int ground = 0;
-    for (int i = 0; i < 37; ++i)
-        for (auto [col, row] : AllEntrances(Mission(i)))
-            if (Cell(Mission(i), col, row) != kRoadCell) {
-                ++ground;
-                EXPECT_EQ(i, 27);
-                EXPECT_EQ(col, 11);
-                EXPECT_EQ(row, 0);
-            }
-    EXPECT_EQ(ground, 1);
+    EXPECT_EQ(OffRoadEntrances(*table, 37), (std::vector<std::array<int, 3>>{{27, 11, 0}}));
     EXPECT_EQ(Cell(Mission(27), 10, 0), kRoadCell);
     const Wave& sixth = Mission(27).waves.at(5);
     EXPECT_EQ(sixth.unitType, 0);
