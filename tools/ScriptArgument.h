@@ -1,0 +1,35 @@
+// The command line of the script-driven tools: one argument, a script file,
+// read whole and parsed. A wrong argument count, an unreadable file or a
+// malformed line is told on standard error, the last as "FILE:LINE: message".
+#pragma once
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// `parse` is the script format's parser:
+// bool (const std::string& text, Script& script, int& errorLine, std::string& errorMessage).
+// Returns whether `script` was read.
+template <class Script, class Parse>
+bool ReadScriptArgument(int argc, char** argv, const char* tool, Parse parse, Script& script) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s SCRIPT\n", tool);
+        return false;
+    }
+    std::ifstream file(argv[1], std::ios::binary);
+    if (!file) {
+        std::fprintf(stderr, "%s: cannot read %s\n", tool, argv[1]);
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+
+    int errorLine = 0;
+    std::string errorMessage;
+    if (!parse(text.str(), script, errorLine, errorMessage)) {
+        std::fprintf(stderr, "%s:%d: %s\n", argv[1], errorLine, errorMessage.c_str());
+        return false;
+    }
+    return true;
+}
