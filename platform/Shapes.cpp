@@ -33,16 +33,29 @@ struct Painter {
     }
 };
 
-// Half width of the disc of radius r at row offset dy: the largest dx with
-// dx*dx + dy*dy <= r*r + r (a circle through the pixel centres r + 1/2 out).
-int HalfWidth(int r, int dy) {
-    long long limit = (long long)r * r + r - (long long)dy * dy;
-    if (limit < 0) return -1;
-    long long dx = (long long)std::sqrt(double(limit));
-    while (dx * dx > limit) --dx;
-    while ((dx + 1) * (dx + 1) <= limit) ++dx;
-    return int(dx);
-}
+// Half widths of the disc of radius r, row by row: at row offset dy the
+// largest dx with dx*dx + dy*dy <= r*r + r (a circle through the pixel
+// centres r + 1/2 out), -1 when there is none. Rows asked for in order take
+// a few steps from the previous row's answer instead of a square root.
+class HalfWidths {
+public:
+    explicit HalfWidths(int r) : square_((long long)r * r + r) {}
+
+    int At(int dy) {
+        long long limit = square_ - (long long)dy * dy;
+        if (limit < 0) return -1;
+        if (dx_ < 0) {
+            dx_ = (long long)std::sqrt(double(limit));
+        }
+        while (dx_ * dx_ > limit) --dx_;
+        while ((dx_ + 1) * (dx_ + 1) <= limit) ++dx_;
+        return int(dx_);
+    }
+
+private:
+    long long square_;
+    long long dx_ = -1;  // the last answer; -1 before the first
+};
 
 // Fills the convex polygon p[0..n-1] (pixel centres at +0.5) scanline by
 // scanline: a pixel is drawn when its centre lies inside.
@@ -101,9 +114,10 @@ int DrawCircleShape(int x, int y, int r, unsigned colour, int filled) {
     if (!p.ok || r < 0) return 0;
     x = Coord(x), y = Coord(y), r = Coord(r);
     int first = std::max(-r, p.target.clip.y1 - y), last = std::min(r, p.target.clip.y2 - 1 - y);
+    HalfWidths outerWidths(r), innerWidths(r - 1);
     for (int dy = first; dy <= last; ++dy) {
-        int outer = HalfWidth(r, dy);
-        int inner = filled ? -1 : HalfWidth(r - 1, dy);
+        int outer = outerWidths.At(dy);
+        int inner = filled ? -1 : innerWidths.At(dy);
         if (inner < 0) {
             p.Span(y + dy, x - outer, x + outer + 1);
         } else {

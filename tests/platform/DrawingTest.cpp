@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -195,6 +196,37 @@ TEST_F(DrawingTest, UnfilledCircleIsARing) {
         int n = 0;
         for (int x = 85; x <= 115; ++x) n += Px(x, y) == kWhite;
         EXPECT_GE(n, 2) << y;
+    }
+}
+
+// Pixel (x + dx, y + dy) belongs to the disc of radius r when
+// dx*dx + dy*dy <= r*r + r; the ring is the disc without the disc of r - 1.
+// Checked for every radius up to 130, also with the top rows clipped away.
+TEST_F(DrawingTest, CirclesHoldExactlyThePixelsWithinTheirRadius) {
+    for (int r = 0; r <= 130; ++r) {
+        for (int filled : {1, 0}) {
+            for (int clipTop : {0, 1}) {
+                SCOPED_TRACE("radius " + std::to_string(r) + (filled ? " filled" : " ring") +
+                             (clipTop ? " clipped" : ""));
+                ClearDrawTarget();
+                const int x = 320, y = clipTop ? 230 : 240, top = clipTop ? y - r / 3 - 1 : 0;
+                SetClipArea(0, top, kScreenWidth, kScreenHeight);
+                DrawCircleShape(x, y, r, kWhite, filled);
+                SetClipArea(0, 0, kScreenWidth, kScreenHeight);
+                int wrong = 0, inside = 0;
+                for (int py = std::max(0, y - r - 2); py <= std::min(479, y + r + 2); ++py) {
+                    for (int px = std::max(0, x - r - 2); px <= std::min(639, x + r + 2); ++px) {
+                        long long d = (long long)(px - x) * (px - x) + (long long)(py - y) * (py - y);
+                        bool in = d <= (long long)r * r + r && (filled || d > (long long)r * r - r);
+                        in = in && py >= top;
+                        inside += in;
+                        wrong += (Px(px, py) == kWhite) != in;
+                    }
+                }
+                ASSERT_EQ(wrong, 0);
+                ASSERT_EQ(Count(kWhite), inside);  // nothing outside the box
+            }
+        }
     }
 }
 
