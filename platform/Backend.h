@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Backend {
 public:
@@ -21,6 +22,11 @@ public:
     virtual bool Pump() = 0;
     // Shows a 640 x 480 frame of 0x00RRGGBB pixels and paces the frames.
     virtual void Present(const uint32_t* pixels) = 0;
+    // The same for a frame the backend may keep instead of copying it: the
+    // framebuffer never writes to these pixels again.
+    virtual void PresentShared(const std::shared_ptr<const std::vector<uint32_t>>& frame) {
+        Present(frame->data());
+    }
     // Waits while handling window events.
     virtual void Wait(int ms) = 0;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/Platform.h"
 #include "platform/Surface.h"
@@ -19,11 +20,28 @@ struct State {
     Rect clip{0, 0, kScreenWidth, kScreenHeight};  // clip area as set
     Blend blend;
     uint32_t transparentKey = 0x000000;
+    // FRONT's previous pixels, reused once the backend lets go of them.
+    std::shared_ptr<std::vector<uint32_t>> spare;
 };
 
 State* state = nullptr;
 
 Rect Bounds(const Image& image) { return Rect{0, 0, image.w, image.h}; }
+
+// A FRONT-sized store nobody else holds: the spare one when it is free.
+std::shared_ptr<std::vector<uint32_t>> FreeStore() {
+    if (state->spare && state->spare.use_count() == 1) return std::move(state->spare);
+    return std::make_shared<std::vector<uint32_t>>(state->front.store->size(), 0u);
+}
+
+// Before FRONT is written while the backend keeps its pixels (SharedFront),
+// FRONT moves to a copy of its own.
+void Unshare(Image* image) {
+    if (image != &state->front || state->front.store.use_count() == 1) return;
+    std::shared_ptr<std::vector<uint32_t>> store = FreeStore();
+    *store = *state->front.store;
+    state->spare = std::exchange(state->front.store, std::move(store));
+}
 
 }  // namespace
 
@@ -69,6 +87,7 @@ void RemoveAllImages() {
 bool CurrentTarget(Target& target) {
     Image* image = state ? FindImage(state->target) : nullptr;
     if (!image) return false;
+    Unshare(image);
     target.image = image;
     target.clip = state->clip.Intersect(Bounds(*image));
     return !target.clip.Empty();
@@ -115,7 +134,15 @@ bool ImageSize(int image, int& w, int& h) {
 
 void CopyBackToFront() {
     if (!state) return;
+    if (state->front.store.use_count() > 1) {  // the backend keeps the last frame
+        state->spare = std::exchange(state->front.store, FreeStore());
+    }
     *state->front.store = *state->back.store;
+}
+
+std::shared_ptr<const std::vector<uint32_t>> SharedFront() {
+    if (!state) return nullptr;
+    return state->front.store;
 }
 
 }  // namespace framebuffer
@@ -133,6 +160,7 @@ int SetDrawTarget(int surface) {
 int ClearDrawTarget() {
     Image* image = state ? FindImage(state->target) : nullptr;
     if (!image) return -1;
+    Unshare(image);
     for (int y = 0; y < image->h; ++y) std::fill_n(image->Row(y), image->w, 0u);
     return 0;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace framebuffer {
 
@@ -22,5 +24,8 @@ bool ImageSize(int image, int& w, int& h);
 
 // PresentFrame copies BACK onto FRONT before showing FRONT.
 void CopyBackToFront();
+// FRONT's pixels for the backend to keep (nullptr before Reset). Drawing on
+// FRONT afterwards goes to a copy, leaving the kept pixels as they were.
+std::shared_ptr<const std::vector<uint32_t>> SharedFront();
 
 }  // namespace framebuffer

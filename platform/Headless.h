@@ -59,6 +59,7 @@ public:
     void SetCaption(const std::string& captionUtf8) override;
     bool Pump() override;
     void Present(const uint32_t* pixels) override;
+    void PresentShared(const std::shared_ptr<const std::vector<uint32_t>>& frame) override;
     void Wait(int ms) override;
     void Mouse(int& x, int& y, int& buttons) override;
     int ClockMilliseconds() override;
@@ -74,7 +75,7 @@ public:
 
     // For tests and tools.
     const std::string& Caption() const { return caption_; }
-    const std::vector<uint32_t>& LastFrame() const { return lastFrame_; }
+    const std::vector<uint32_t>& LastFrame() const { return *lastFrame_; }
     long long FramesPresented() const { return framesPresented_; }
     const std::string& MusicPlaying() const { return music_; }  // "" when stopped
     bool ScriptFinished() const;
@@ -89,13 +90,14 @@ public:
 
 private:
     void Advance();  // runs script commands until one waits for frames
+    void FramePresented();
 
     ReplayScript script_;
     size_t next_ = 0;
     long long pendingFrames_ = 0;
     bool closed_ = false;
     std::string caption_;
-    std::vector<uint32_t> lastFrame_;
+    std::shared_ptr<const std::vector<uint32_t>> lastFrame_;  // kept, never written
     long long framesPresented_ = 0;
     long long pumpsWithoutFrame_ = 0;
     int clock_ = 0;

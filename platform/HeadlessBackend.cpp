@@ -26,7 +26,8 @@ bool IsReadableFile(const std::string& path) {
 }  // namespace
 
 HeadlessBackend::HeadlessBackend(ReplayScript script)
-    : script_(std::move(script)), lastFrame_(kScreenWidth * kScreenHeight, 0) {
+    : script_(std::move(script)),
+      lastFrame_(std::make_shared<const std::vector<uint32_t>>(kScreenWidth * kScreenHeight, 0u)) {
     // The first clock read has no earlier read to compare with: it reads 0.
     presentedSinceClockRead_ = true;
 }
@@ -72,7 +73,7 @@ void HeadlessBackend::Advance() {
         case ReplayStep::RightRelease: buttons_ &= ~MOUSE_RIGHT; break;
         case ReplayStep::Frames: pendingFrames_ = step.count; break;
         case ReplayStep::Shot:
-            if (!WritePng(step.file, lastFrame_.data(), kScreenWidth, kScreenHeight)) {
+            if (!WritePng(step.file, lastFrame_->data(), kScreenWidth, kScreenHeight)) {
                 std::fprintf(stderr, "replay line %d: cannot write %s\n", step.line,
                              step.file.c_str());
             }
@@ -107,7 +108,20 @@ bool HeadlessBackend::Pump() {
 }
 
 void HeadlessBackend::Present(const uint32_t* pixels) {
-    if (pixels != nullptr) lastFrame_.assign(pixels, pixels + kScreenWidth * kScreenHeight);
+    if (pixels != nullptr) {
+        lastFrame_ = std::make_shared<const std::vector<uint32_t>>(
+            pixels, pixels + kScreenWidth * kScreenHeight);
+    }
+    FramePresented();
+}
+
+// The framebuffer leaves these pixels alone from now on: no copy needed.
+void HeadlessBackend::PresentShared(const std::shared_ptr<const std::vector<uint32_t>>& frame) {
+    if (frame != nullptr) lastFrame_ = frame;
+    FramePresented();
+}
+
+void HeadlessBackend::FramePresented() {
     ++framesPresented_;
     clock_ += 16;
     presentedSinceClockRead_ = true;

@@ -78,12 +78,13 @@ int PumpMessages() {
 int PresentFrame() {
     if (!kitOpen) return -1;
     framebuffer::CopyBackToFront();
-    const uint32_t* pixels = framebuffer::SurfacePixels(FRONT);
-    if (pixels == nullptr) {
-        static const std::vector<uint32_t> black(kScreenWidth * kScreenHeight, 0);
-        pixels = black.data();
+    std::shared_ptr<const std::vector<uint32_t>> frame = framebuffer::SharedFront();
+    if (frame == nullptr) {
+        static const auto black =
+            std::make_shared<const std::vector<uint32_t>>(kScreenWidth * kScreenHeight, 0u);
+        frame = black;
     }
-    backend->Present(pixels);
+    backend->PresentShared(frame);
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Framebuffer.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
 #include "tests/platform/PngReader.h"
@@ -125,6 +126,43 @@ TEST_F(HeadlessTest, ShotWritesTheLastPresentedFrame) {
     EXPECT_EQ(after[60 * 640 + 110], 0u);
     // The backend keeps the frame shown last, the cleared one.
     EXPECT_EQ(backend.LastFrame()[50 * 640 + 100], 0u);
+}
+
+// The backend keeps presented frames without copying them: drawing on FRONT
+// or BACK afterwards, or shutting down, must not change a kept frame, and
+// FRONT still holds what was presented until it is drawn on.
+TEST_F(HeadlessTest, PresentedFramesStayAsPresented) {
+    HeadlessBackend& backend = StartHeadlessPlatform();
+    SetDrawTarget(BACK);
+    DrawRectangle(0, 0, 10, 10, 0x112233, 1);
+    PresentFrame();
+    const std::vector<uint32_t> first = backend.LastFrame();
+    EXPECT_EQ(first[5 * 640 + 5], 0x112233u);
+    EXPECT_EQ(framebuffer::ReadPixel(FRONT, 5, 5), 0x112233u);
+
+    SetDrawTarget(FRONT);
+    DrawRectangle(0, 0, 20, 20, 0x445566, 1);
+    EXPECT_EQ(framebuffer::ReadPixel(FRONT, 5, 5), 0x445566u);
+    EXPECT_EQ(framebuffer::ReadPixel(FRONT, 15, 15), 0x445566u);
+    EXPECT_EQ(backend.LastFrame(), first);
+    ClearDrawTarget();
+    EXPECT_EQ(framebuffer::ReadPixel(FRONT, 5, 5), 0u);
+    EXPECT_EQ(backend.LastFrame(), first);
+
+    // Frame after frame: each one is BACK as it was when presented.
+    SetDrawTarget(BACK);
+    for (uint32_t colour : {0x0000FFu, 0x00FF00u, 0xFF0000u, 0x808080u}) {
+        DrawRectangle(0, 0, 10, 10, colour, 1);
+        PresentFrame();
+        EXPECT_EQ(backend.LastFrame()[5 * 640 + 5], colour);
+        EXPECT_EQ(framebuffer::ReadPixel(FRONT, 5, 5), colour);
+        DrawRectangle(0, 0, 10, 10, 0xFFFFFF, 1);
+        EXPECT_EQ(backend.LastFrame()[5 * 640 + 5], colour);
+        EXPECT_EQ(framebuffer::ReadPixel(FRONT, 5, 5), colour);
+    }
+    const std::vector<uint32_t> last = backend.LastFrame();
+    EndKit();
+    EXPECT_EQ(backend.LastFrame(), last);
 }
 
 TEST_F(HeadlessTest, SoundsNeedTheFileButNeverPlay) {
