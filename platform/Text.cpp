@@ -7,6 +7,12 @@
 // glyphs. (x, y) is the top left of the text's line box, whose height is the
 // face's ascent + descent (see FontLineHeight in the tests).
 //
+// The full hinting wipes out a few thin glyphs at some sizes (the bar of '_'
+// at 12, 16 and 20 pixels among others, that of '￣' at 14): those are drawn
+// from the same face hinted lightly, in the place the string gives them, with
+// their strongest coverage made full as the hinting does with a stem it keeps.
+// They may reach below the line box.
+//
 // Strings are CP932 bytes, converted to UTF-8 only when a string is first
 // rendered or measured. Rendered strings are kept as antialiased coverage
 // masks (key: face + bytes) in a least-recently-used cache of bounded size,
@@ -14,6 +20,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -50,11 +57,21 @@ struct Face {
     bool outlined = false;
     TTF_Font* fill = nullptr;  // nullptr when the font file is missing
     TTF_Font* edge = nullptr;  // the same with a 1-pixel outline (outlined faces)
+    // The same hinted lightly, opened when first needed, for the glyphs the
+    // full hinting leaves without a pixel; which glyphs those are, by code point.
+    TTF_Font* light = nullptr;
+    std::unordered_map<uint32_t, bool> wiped;
 };
 
 struct Font {
     int size = 0, thickness = 0, type = 0;
     int face = -1;  // index into faces
+};
+
+// An antialiased coverage mask, w x h, row by row.
+struct Mask {
+    int w = 0, h = 0;
+    std::vector<uint8_t> a;
 };
 
 // A rendered string: coverage masks of the glyphs and of their edge, w x h,
@@ -135,48 +152,137 @@ size_t TextLength(const char* text, int limit) {
     return i;
 }
 
-std::vector<uint8_t> CoverageOf(SDL_Surface* s) {
-    std::vector<uint8_t> mask(size_t(s->w) * s->h);
+const SDL_Color kWhite{255, 255, 255, 255};
+
+// The alpha of a rendered surface, which is then freed; empty for none.
+Mask TakeCoverage(SDL_Surface* s) {
+    Mask mask;
+    if (!s) return mask;
+    mask.w = s->w;
+    mask.h = s->h;
+    mask.a.resize(size_t(s->w) * s->h);
     SDL_LockSurface(s);
     for (int y = 0; y < s->h; ++y) {
         const uint32_t* row = reinterpret_cast<const uint32_t*>(
             static_cast<const uint8_t*>(s->pixels) + size_t(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) mask[size_t(y) * s->w + x] = uint8_t(row[x] >> 24);
+        for (int x = 0; x < s->w; ++x) mask.a[size_t(y) * s->w + x] = uint8_t(row[x] >> 24);
     }
     SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
     return mask;
 }
 
-Rendered Render(const Face& face, const std::string& utf8) {
+bool HasInk(const Mask& mask) {
+    return std::any_of(mask.a.begin(), mask.a.end(), [](uint8_t a) { return a != 0; });
+}
+
+// `src` with its top left at (x, y) >= 0 in a blank w x h mask, cut to it.
+Mask Placed(const Mask& src, int x, int y, int w, int h) {
+    Mask out{w, h, std::vector<uint8_t>(size_t(w) * h, 0)};
+    for (int sy = 0; sy < src.h && y + sy < h; ++sy) {
+        for (int sx = 0; sx < src.w && x + sx < w; ++sx) {
+            out.a[size_t(y + sy) * w + x + sx] = src.a[size_t(sy) * src.w + sx];
+        }
+    }
+    return out;
+}
+
+// Lays `glyph` over `mask` with its top left at (x, y) >= 0, keeping the
+// larger coverage; the mask grows right and down as far as the glyph needs.
+void Stamp(Mask& mask, const Mask& glyph, int x, int y) {
+    const int w = std::max(mask.w, x + glyph.w), h = std::max(mask.h, y + glyph.h);
+    if (w != mask.w || h != mask.h) mask = Placed(mask, 0, 0, w, h);
+    for (int gy = 0; gy < glyph.h; ++gy) {
+        for (int gx = 0; gx < glyph.w; ++gx) {
+            uint8_t& a = mask.a[size_t(y + gy) * w + x + gx];
+            a = std::max(a, glyph.a[size_t(gy) * glyph.w + gx]);
+        }
+    }
+}
+
+// The code point that starts at utf8[at]; `at` moves past it.
+uint32_t NextCodePoint(const std::string& utf8, size_t& at) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[at++]);
+    const int follow = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+    uint32_t code = follow == 0 ? lead : lead & (0x3Fu >> follow);
+    for (int k = 0; k < follow && at < utf8.size(); ++k) code = code << 6 | (utf8[at++] & 0x3F);
+    return code;
+}
+
+TTF_Font* LightFont(Face& face) {
+    if (!face.light) {
+        face.light = TTF_OpenFont(state->fontFile.c_str(), face.size);
+        if (face.light) {
+            TTF_SetFontHinting(face.light, TTF_HINTING_LIGHT);
+            if (face.bold) TTF_SetFontStyle(face.light, TTF_STYLE_BOLD);
+        }
+    }
+    return face.light;
+}
+
+// Whether the full hinting leaves glyph `code` without a pixel although it has some.
+bool Wiped(Face& face, uint32_t code) {
+    auto found = face.wiped.find(code);
+    if (found != face.wiped.end()) return found->second;
+    bool wiped = false;
+    if (TTF_GlyphIsProvided32(face.fill, code) &&
+        !HasInk(TakeCoverage(TTF_RenderGlyph32_Blended(face.fill, code, kWhite)))) {
+        TTF_Font* light = LightFont(face);
+        wiped = light && HasInk(TakeCoverage(TTF_RenderGlyph32_Blended(light, code, kWhite)));
+    }
+    face.wiped.emplace(code, wiped);
+    return wiped;
+}
+
+// A glyph's coverage scaled so that its strongest pixel is full: a bar thinner
+// than a pixel becomes a whole row, as the full hinting draws thin stems.
+void Strengthen(Mask& glyph) {
+    const int strongest = glyph.a.empty() ? 0 : *std::max_element(glyph.a.begin(), glyph.a.end());
+    if (strongest == 0) return;
+    for (uint8_t& a : glyph.a) a = uint8_t((a * 255 + strongest / 2) / strongest);
+}
+
+// Draws the glyphs of the string the full hinting wiped out into its fill
+// mask, each lightly hinted where the text before it ends.
+void RestoreWipedGlyphs(Face& face, const std::string& utf8, Mask& fill) {
+    for (size_t at = 0; at < utf8.size();) {
+        const size_t start = at;
+        const uint32_t code = NextCodePoint(utf8, at);
+        if (!Wiped(face, code)) continue;
+        int x = 0, h = 0;
+        if (start > 0 && TTF_SizeUTF8(face.fill, utf8.substr(0, start).c_str(), &x, &h) != 0) {
+            continue;
+        }
+        Mask glyph = TakeCoverage(TTF_RenderGlyph32_Blended(face.light, code, kWhite));
+        Strengthen(glyph);
+        Stamp(fill, glyph, x, 0);
+    }
+}
+
+Rendered Render(Face& face, const std::string& utf8) {
     Rendered r;
     if (!face.fill || utf8.empty()) return r;
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* fill = TTF_RenderUTF8_Blended(face.fill, utf8.c_str(), white);
-    if (!fill) return r;
-    SDL_Surface* edge = face.edge ? TTF_RenderUTF8_Blended(face.edge, utf8.c_str(), white) : nullptr;
-    std::vector<uint8_t> fillMask = CoverageOf(fill);
-    if (!edge) {
-        r.w = fill->w;
-        r.h = fill->h;
-        r.fill = std::move(fillMask);
-    } else {
-        // The edge surface is larger by the outline on every side; the fill
-        // goes in its middle.
-        r.w = edge->w;
-        r.h = edge->h;
-        r.edge = CoverageOf(edge);
-        r.fill.assign(r.edge.size(), 0);
-        int ox = (edge->w - fill->w) / 2, oy = (edge->h - fill->h) / 2;
-        for (int y = 0; y < fill->h && y + oy < r.h; ++y) {
-            for (int x = 0; x < fill->w && x + ox < r.w; ++x) {
-                r.fill[size_t(y + oy) * r.w + x + ox] = fillMask[size_t(y) * fill->w + x];
-            }
-        }
-        r.dx = -ox;
-        r.dy = -oy;
-        SDL_FreeSurface(edge);
+    Mask fill = TakeCoverage(TTF_RenderUTF8_Blended(face.fill, utf8.c_str(), kWhite));
+    if (fill.a.empty()) return r;
+    const int fillW = fill.w, fillH = fill.h;  // the line as the face draws it
+    RestoreWipedGlyphs(face, utf8, fill);
+    Mask edge;
+    if (face.edge) edge = TakeCoverage(TTF_RenderUTF8_Blended(face.edge, utf8.c_str(), kWhite));
+    if (edge.a.empty()) {
+        r.w = fill.w;
+        r.h = fill.h;
+        r.fill = std::move(fill.a);
+        return r;
     }
-    SDL_FreeSurface(fill);
+    // The edge line is larger by the outline on every side; the fill goes in
+    // its middle.
+    const int ox = (edge.w - fillW) / 2, oy = (edge.h - fillH) / 2;
+    r.w = std::max(edge.w, ox + fill.w);
+    r.h = std::max(edge.h, oy + fill.h);
+    r.edge = Placed(edge, 0, 0, r.w, r.h).a;
+    r.fill = Placed(fill, ox, oy, r.w, r.h).a;
+    r.dx = -ox;
+    r.dy = -oy;
     return r;
 }
 
@@ -267,6 +373,7 @@ void Release() {
     for (auto& face : state->faces) {
         if (face->fill) TTF_CloseFont(face->fill);
         if (face->edge) TTF_CloseFont(face->edge);
+        if (face->light) TTF_CloseFont(face->light);
     }
     if (state->ttf) TTF_Quit();
     delete state;

@@ -11,6 +11,11 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
+// Every channel at least 0x80: white text, antialiased.
+bool Lit(uint32_t p) {
+    return (p >> 16 & 0xFF) >= 0x80 && (p >> 8 & 0xFF) >= 0x80 && (p & 0xFF) >= 0x80;
+}
+
 struct Box {
     int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;  // x2, y2 excluded
     int count = 0;
@@ -108,6 +113,60 @@ TEST_F(TextTest, PlainTextLiesInItsLineBox) {
         for (int x = 100; x < 100 + w; ++x) exact += framebuffer::ReadPixel(BACK, x, y) == kWhite;
     }
     EXPECT_GT(exact, 50);
+}
+
+// The bars of '_' and '￣' are thin enough for the hinting to wipe them out
+// at some sizes; they still draw, in the fill colour, low or high in their own
+// cell, and the letters around them stay as they are.
+TEST_F(TextTest, ThinBarsDrawAtEverySize) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* withSpace;  // the bar's place left blank
+        int barBytes;
+        bool low;
+    };
+    const Case cases[] = {
+        {"_", "SDL2_ttf", "SDL2 ttf", 1, true},
+        {"￣", "SDL2\x81\x50ttf", "SDL2\x81\x40ttf", 2, false},  // '　' in its place
+    };
+    for (const Case& c : cases) {
+        for (int size : {12, 14, 16, 20}) {
+            for (int type : {FONT_PLAIN, FONT_OUTLINED}) {
+                SCOPED_TRACE(testing::Message() << c.name << " " << size << " type " << type);
+                int f = CreateFontToHandle("ＭＳ 明朝", size, 6, type);
+                const int left = 100 + TextWidthWithFont(c.text, 4, f);
+                const int right = 100 + TextWidthWithFont(c.text, 4 + c.barBytes, f);
+                ClearDrawTarget();
+                DrawTextWithFont(100, 100, c.withSpace, kWhite, f);
+                const std::vector<uint32_t> spaced = Frame();
+                ClearDrawTarget();
+                DrawTextWithFont(100, 100, c.text, kWhite, f);
+                const std::vector<uint32_t> joined = Frame();
+
+                int bar = 0;
+                for (int y = 90; y < 100 + size + 4; ++y) {
+                    for (int x = left; x < right; ++x) {
+                        if (!Lit(joined[y * kScreenWidth + x])) continue;
+                        ++bar;
+                        if (c.low) {
+                            EXPECT_GE(y, 100 + size / 2) << x;
+                        } else {
+                            EXPECT_LT(y, 100 + size / 2) << x;
+                        }
+                    }
+                }
+                EXPECT_GE(bar, right - left - 2);
+                for (int y = 0; y < kScreenHeight; ++y) {
+                    for (int x = 0; x < kScreenWidth; ++x) {
+                        if (x >= left - 1 && x <= right) continue;
+                        ASSERT_EQ(joined[y * kScreenWidth + x], spaced[y * kScreenWidth + x])
+                            << x << "," << y;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(TextTest, OutlinedTextHasABlackEdge) {
