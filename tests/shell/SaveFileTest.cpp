@@ -53,6 +53,15 @@ GameState SampleState() {
     return state;
 }
 
+// Writes `state` to `file` and reads the file back into a cleared record:
+// true when both went through and the record came back byte for byte.
+bool RoundTrips(const fs::path& file, const GameState& state) {
+    if (!WriteSaveFile(file, state)) return false;
+    GameState read;
+    ResetGameState(read);
+    return ReadSaveFile(file, read) && std::memcmp(&read, &state, sizeof state) == 0;
+}
+
 int32_t ReadInt(const std::string& bytes, size_t offset) {
     int32_t value;
     std::memcpy(&value, bytes.data() + offset, sizeof value);
@@ -92,13 +101,7 @@ TEST_F(SaveFileTest, WritesTheBindingLayoutAndCreatesTheFolder) {
 }
 
 TEST_F(SaveFileTest, ReadsBackWhatWasWrittenByteForByte) {
-    const fs::path file = folder / "05.sav";
-    const GameState state = SampleState();
-    ASSERT_TRUE(WriteSaveFile(file, state));
-    GameState read;
-    ResetGameState(read);
-    ASSERT_TRUE(ReadSaveFile(file, read));
-    EXPECT_EQ(std::memcmp(&read, &state, sizeof state), 0);
+    EXPECT_TRUE(RoundTrips(folder / "05.sav", SampleState()));
 }
 
 TEST_F(SaveFileTest, SavingOverASlotReplacesTheWholeFile) {
@@ -134,13 +137,7 @@ TEST_F(SaveFileTest, ASaveFolderThatIsAFileFailsQuietly) {
 TEST_F(SaveFileTest, WorksInAFolderPathLongerThan260Characters) {
     fs::path deep = folder;
     while (deep.string().size() < 400) deep /= std::string(60, 'd');
-    const fs::path file = deep / "sav" / "01.sav";
-    const GameState state = SampleState();
-    ASSERT_TRUE(WriteSaveFile(file, state));
-    GameState read;
-    ResetGameState(read);
-    ASSERT_TRUE(ReadSaveFile(file, read));
-    EXPECT_EQ(std::memcmp(&read, &state, sizeof state), 0);
+    ASSERT_TRUE(RoundTrips(deep / "sav" / "01.sav", SampleState()));
 
     // The folder is found from a current directory that long as well.
     const fs::path previous = fs::current_path();
