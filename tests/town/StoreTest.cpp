@@ -23,7 +23,6 @@ UnitType Priced(int typeIndex, int price) {
 }
 
 // Store screen coordinates.
-std::string BuyTab() { return Click(570, 110); }
 std::string SellTab() { return Click(570, 130); }
 std::string StoreBack() { return Click(570, 465); }
 std::string Row(int k) { return Click(111, 43 + 26 * k); }
