@@ -181,7 +181,7 @@ int BattleSim::DamageStep() {
 
     int earned = 0;
     auto& enemies = roster.enemies;
-    std::vector<int> hits;
+    static thread_local std::vector<int> hits;  // kept for its capacity
     for (size_t e = 0; e < enemies.size();) {
         Unit& enemy = enemies[e];
         bool hitThisTick = false;
@@ -194,6 +194,15 @@ int BattleSim::DamageStep() {
             int damage = shooters[s].attack - defence;
             if (damage <= 0) damage = 1;
             int hitCount = 0;
+            // The ids of this pass's hits are remembered, and their damage
+            // dealt, after the pass.
+            auto land = [&](bool dodged) {
+                enemy.hitShotIds.insert(enemy.hitShotIds.end(), hits.begin(), hits.end());
+                if (!hits.empty()) hitThisTick = true;
+                if (dodged) enemy.evadeShow = kEvadeShowTicks;
+                enemy.hp = std::max(enemy.hp - static_cast<int>(hits.size()) * damage, 0);
+                hitCount += static_cast<int>(hits.size());
+            };
 
             // Direct hits of the flying shots.
             hits.clear();
@@ -215,11 +224,7 @@ int BattleSim::DamageStep() {
                     hits.push_back(shot.id);
                 }
             }
-            enemy.hitShotIds.insert(enemy.hitShotIds.end(), hits.begin(), hits.end());
-            if (!hits.empty()) hitThisTick = true;
-            if (dodged) enemy.evadeShow = kEvadeShowTicks;
-            enemy.hp = std::max(enemy.hp - static_cast<int>(hits.size()) * damage, 0);
-            hitCount += static_cast<int>(hits.size());
+            land(dodged);
 
             // Blasts, each once per enemy.
             hits.clear();
@@ -234,11 +239,7 @@ int BattleSim::DamageStep() {
                 if (Dodges(enemy)) dodged = true;
                 else hits.push_back(shot.id);
             }
-            enemy.hitShotIds.insert(enemy.hitShotIds.end(), hits.begin(), hits.end());
-            if (!hits.empty()) hitThisTick = true;
-            if (dodged) enemy.evadeShow = kEvadeShowTicks;
-            enemy.hp = std::max(enemy.hp - static_cast<int>(hits.size()) * damage, 0);
-            hitCount += static_cast<int>(hits.size());
+            land(dodged);
 
             if (enemy.hp == 0) {
                 const int reward = static_cast<int>(enemy.productionCost * 0.5);
