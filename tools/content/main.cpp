@@ -67,26 +67,21 @@ Json Text(const std::string& cp932) {
     return Json{Json::kScalar, out + "\"", {}, {}};
 }
 
+// The array of f(item) for every item, in order.
+template <class Items, class F>
+Json List(const Items& items, F f) {
+    Json array = Json::Array();
+    for (const auto& item : items) array.Add(f(item));
+    return array;
+}
+
 Json Rect(const ImageRect& r) {
     return Json::Array().Add(Int(r.x)).Add(Int(r.y)).Add(Int(r.w)).Add(Int(r.h));
 }
 
 Json Cells(const std::vector<TilePoint>& points) {
-    Json array = Json::Array();
-    for (const TilePoint& p : points) array.Add(Json::Array().Add(Int(p.col)).Add(Int(p.row)));
-    return array;
-}
-
-Json Ints(const std::vector<int>& values) {
-    Json array = Json::Array();
-    for (int v : values) array.Add(Int(v));
-    return array;
-}
-
-Json Texts(const std::vector<std::string>& lines) {
-    Json array = Json::Array();
-    for (const std::string& line : lines) array.Add(Text(line));
-    return array;
+    return List(points,
+                [](const TilePoint& p) { return Json::Array().Add(Int(p.col)).Add(Int(p.row)); });
 }
 
 bool IsFlat(const Json& value) {
@@ -185,44 +180,39 @@ Json UnitJson(const UnitType& u) {
 }
 
 Json StageJson(const Stage& s) {
-    Json map = Json::Array();
-    for (int cell : s.map) map.Add(Int(cell));
-    Json waves = Json::Array();
-    for (const Wave& w : s.waves)
-        waves.Add(Json::Object()
-                      .Set("unitType", Int(w.unitType))
-                      .Set("level", Int(w.level))
-                      .Set("count", Int(w.count))
-                      .Set("entrances", Cells(w.entrances)));
-    Json facilities = Json::Array();
-    for (const Facility& f : s.facilities)
-        facilities.Add(Json::Object()
-                           .Set("x", Int(f.x))
-                           .Set("y", Int(f.y))
-                           .Set("maxHp", Int(f.maxHp))
-                           .Set("hp", Int(f.hp))
-                           .Set("spriteX", Int(f.spriteX))
-                           .Set("spriteY", Int(f.spriteY))
-                           .Set("width", Int(f.width))
-                           .Set("height", Int(f.height))
-                           .Set("barColour", Int(f.barColour)));
+    Json waves = List(s.waves, [](const Wave& w) {
+        return Json::Object()
+            .Set("unitType", Int(w.unitType))
+            .Set("level", Int(w.level))
+            .Set("count", Int(w.count))
+            .Set("entrances", Cells(w.entrances));
+    });
+    Json facilities = List(s.facilities, [](const Facility& f) {
+        return Json::Object()
+            .Set("x", Int(f.x))
+            .Set("y", Int(f.y))
+            .Set("maxHp", Int(f.maxHp))
+            .Set("hp", Int(f.hp))
+            .Set("spriteX", Int(f.spriteX))
+            .Set("spriteY", Int(f.spriteY))
+            .Set("width", Int(f.width))
+            .Set("height", Int(f.height))
+            .Set("barColour", Int(f.barColour));
+    });
     return Json::Object()
         .Set("name", Text(s.name))
         .Set("requiredRank", Int(s.requiredRank))
         .Set("reward", Int(s.reward))
         .Set("music", Text(s.music))
         .Set("tileset", Int(s.tileset))
-        .Set("map", std::move(map))
+        .Set("map", List(s.map, Int))
         .Set("entrances", Cells(s.entrances))
         .Set("waves", std::move(waves))
         .Set("facilities", std::move(facilities));
 }
 
 Json Units() {
-    const UnitTable table = BuildUnitTable();
-    Json out = Json::Array();
-    for (const UnitType& unit : table.rows) out.Add(UnitJson(unit));
-    return out;
+    return List(BuildUnitTable().rows, UnitJson);
 }
 
 Json Weapons() {
@@ -240,10 +230,8 @@ Json Missions() {
 }
 
 Json Exams() {
-    const ExamTable table = BuildExamTable();
-    Json out = Json::Array();
-    for (const ExamStage& exam : table) out.Add(StageJson(exam).Set("fee", Int(exam.fee)));
-    return out;
+    return List(BuildExamTable(),
+                [](const ExamStage& exam) { return StageJson(exam).Set("fee", Int(exam.fee)); });
 }
 
 // The mission numbers of a city's offers, found by their names.
@@ -258,41 +246,39 @@ Json MissionNumbers(const City& city, const MissionTable& missions) {
 Json Cities() {
     const CityTable table = BuildCityTable();
     const MissionTable missions = BuildMissionTable();
-    Json out = Json::Array();
-    for (const City& c : table) {
-        Json permits = Json::Array();
-        for (const PermitRule& p : c.permits)
-            permits.Add(Json::Object()
-                            .Set("kind", Int(p.kind))
-                            .Set("rank", Int(p.rank))
-                            .Set("dest", Int(p.dest))
-                            .Set("refusal", Texts(p.refusal))
-                            .Set("grant", Texts(p.grant)));
-        out.Add(Json::Object()
-                    .Set("name", Text(c.name))
-                    .Set("mapX", Int(c.mapX))
-                    .Set("mapY", Int(c.mapY))
-                    .Set("hasStore", Flag(c.hasStore))
-                    .Set("hasOffice", Flag(c.hasOffice))
-                    .Set("hasGuild", Flag(c.hasGuild))
-                    .Set("hasCustoms", Flag(c.hasCustoms))
-                    .Set("needsClear", Flag(c.needsClear))
-                    .Set("townRect", Rect(c.townRect))
-                    .Set("officeRect", Rect(c.officeRect))
-                    .Set("storeRect", Rect(c.storeRect))
-                    .Set("customsRect", Rect(c.customsRect))
-                    .Set("guildRect", Rect(c.guildRect))
-                    .Set("townMusic", Text(c.townMusic))
-                    .Set("storeMusic", Text(c.storeMusic))
-                    .Set("guildMusic", Text(c.guildMusic))
-                    .Set("officeMusic", Text(c.officeMusic))
-                    .Set("customsMusic", Text(c.customsMusic))
-                    .Set("links", Ints(c.links))
-                    .Set("missions", MissionNumbers(c, missions))
-                    .Set("stock", Ints(c.stock))
-                    .Set("permits", std::move(permits)));
-    }
-    return out;
+    return List(table, [&missions](const City& c) {
+        Json permits = List(c.permits, [](const PermitRule& p) {
+            return Json::Object()
+                .Set("kind", Int(p.kind))
+                .Set("rank", Int(p.rank))
+                .Set("dest", Int(p.dest))
+                .Set("refusal", List(p.refusal, Text))
+                .Set("grant", List(p.grant, Text));
+        });
+        return Json::Object()
+            .Set("name", Text(c.name))
+            .Set("mapX", Int(c.mapX))
+            .Set("mapY", Int(c.mapY))
+            .Set("hasStore", Flag(c.hasStore))
+            .Set("hasOffice", Flag(c.hasOffice))
+            .Set("hasGuild", Flag(c.hasGuild))
+            .Set("hasCustoms", Flag(c.hasCustoms))
+            .Set("needsClear", Flag(c.needsClear))
+            .Set("townRect", Rect(c.townRect))
+            .Set("officeRect", Rect(c.officeRect))
+            .Set("storeRect", Rect(c.storeRect))
+            .Set("customsRect", Rect(c.customsRect))
+            .Set("guildRect", Rect(c.guildRect))
+            .Set("townMusic", Text(c.townMusic))
+            .Set("storeMusic", Text(c.storeMusic))
+            .Set("guildMusic", Text(c.guildMusic))
+            .Set("officeMusic", Text(c.officeMusic))
+            .Set("customsMusic", Text(c.customsMusic))
+            .Set("links", List(c.links, Int))
+            .Set("missions", MissionNumbers(c, missions))
+            .Set("stock", List(c.stock, Int))
+            .Set("permits", std::move(permits));
+    });
 }
 
 }  // namespace
