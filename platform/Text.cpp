@@ -49,6 +49,12 @@ constexpr int kBoldThickness = 8;
 constexpr size_t kCacheBytes = 16u << 20;  // rendered masks kept at most
 constexpr size_t kWidthCacheEntries = 8192;
 
+// An antialiased coverage mask, w x h, row by row.
+struct Mask {
+    int w = 0, h = 0;
+    std::vector<uint8_t> a;
+};
+
 // One opened size and style of the font file, shared by every font handle
 // that asks for it.
 struct Face {
@@ -58,20 +64,15 @@ struct Face {
     TTF_Font* fill = nullptr;  // nullptr when the font file is missing
     TTF_Font* edge = nullptr;  // the same with a 1-pixel outline (outlined faces)
     // The same hinted lightly, opened when first needed, for the glyphs the
-    // full hinting leaves without a pixel; which glyphs those are, by code point.
+    // full hinting leaves without a pixel; by code point, those glyphs as they
+    // are drawn in their place (see WipedGlyph), an empty mask for the others.
     TTF_Font* light = nullptr;
-    std::unordered_map<uint32_t, bool> wiped;
+    std::unordered_map<uint32_t, Mask> wiped;
 };
 
 struct Font {
     int size = 0, thickness = 0, type = 0;
     int face = -1;  // index into faces
-};
-
-// An antialiased coverage mask, w x h, row by row.
-struct Mask {
-    int w = 0, h = 0;
-    std::vector<uint8_t> a;
 };
 
 // A rendered string: coverage masks of the glyphs and of their edge, w x h,
@@ -220,20 +221,6 @@ TTF_Font* LightFont(Face& face) {
     return face.light;
 }
 
-// Whether the full hinting leaves glyph `code` without a pixel although it has some.
-bool Wiped(Face& face, uint32_t code) {
-    auto found = face.wiped.find(code);
-    if (found != face.wiped.end()) return found->second;
-    bool wiped = false;
-    if (TTF_GlyphIsProvided32(face.fill, code) &&
-        !HasInk(TakeCoverage(TTF_RenderGlyph32_Blended(face.fill, code, kWhite)))) {
-        TTF_Font* light = LightFont(face);
-        wiped = light && HasInk(TakeCoverage(TTF_RenderGlyph32_Blended(light, code, kWhite)));
-    }
-    face.wiped.emplace(code, wiped);
-    return wiped;
-}
-
 // A glyph's coverage scaled so that its strongest pixel is full: a bar thinner
 // than a pixel becomes a whole row, as the full hinting draws thin stems.
 void Strengthen(Mask& glyph) {
@@ -242,20 +229,38 @@ void Strengthen(Mask& glyph) {
     for (uint8_t& a : glyph.a) a = uint8_t((a * 255 + strongest / 2) / strongest);
 }
 
+// When the full hinting leaves glyph `code` without a pixel although it has
+// some: the glyph hinted lightly and strengthened, as it is drawn in its
+// place. nullptr for every other glyph. Worked out once per face and glyph.
+const Mask* WipedGlyph(Face& face, uint32_t code) {
+    auto found = face.wiped.find(code);
+    if (found == face.wiped.end()) {
+        Mask glyph;
+        if (TTF_GlyphIsProvided32(face.fill, code) &&
+            !HasInk(TakeCoverage(TTF_RenderGlyph32_Blended(face.fill, code, kWhite)))) {
+            if (TTF_Font* light = LightFont(face)) {
+                glyph = TakeCoverage(TTF_RenderGlyph32_Blended(light, code, kWhite));
+                if (HasInk(glyph)) Strengthen(glyph);
+                else glyph = Mask{};
+            }
+        }
+        found = face.wiped.emplace(code, std::move(glyph)).first;
+    }
+    return found->second.a.empty() ? nullptr : &found->second;
+}
+
 // Draws the glyphs of the string the full hinting wiped out into its fill
 // mask, each lightly hinted where the text before it ends.
 void RestoreWipedGlyphs(Face& face, const std::string& utf8, Mask& fill) {
     for (size_t at = 0; at < utf8.size();) {
         const size_t start = at;
-        const uint32_t code = NextCodePoint(utf8, at);
-        if (!Wiped(face, code)) continue;
+        const Mask* glyph = WipedGlyph(face, NextCodePoint(utf8, at));
+        if (!glyph) continue;
         int x = 0, h = 0;
         if (start > 0 && TTF_SizeUTF8(face.fill, utf8.substr(0, start).c_str(), &x, &h) != 0) {
             continue;
         }
-        Mask glyph = TakeCoverage(TTF_RenderGlyph32_Blended(face.light, code, kWhite));
-        Strengthen(glyph);
-        Stamp(fill, glyph, x, 0);
+        Stamp(fill, *glyph, x, 0);
     }
 }
 
