@@ -1,7 +1,8 @@
-// The small box at the top right of the request office and the guild that
-// shows the player's rank and money.
+// The small box at the top right of the request office, the guild and the
+// store that shows the player's rank and money; x is its left edge (the store
+// has it 20 pixels further right).
 #pragma once
 
 #include "shell/GameState.h"
 
-void DrawRankMoneyBox(const GameState& state, int font);
+void DrawRankMoneyBox(const GameState& state, int font, int x = 470);

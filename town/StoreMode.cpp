@@ -9,6 +9,7 @@
 #include "shell/SaveFile.h"
 #include "shell/SceneId.h"
 #include "town/FacilityBackground.h"
+#include "town/RankMoneyBox.h"
 #include "town/UnitPanel.h"
 #include "ui/Button.h"
 #include "ui/ListBox.h"
@@ -126,11 +127,7 @@ void StoreMode::RunScreen(int step) {
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
         DrawTextPanel(220, 10, 240, 40, help, textFont);
-        DrawRectangle(490, 10, 630, 80, 0xFFFFFF, 1);
-        DrawRectangle(491, 11, 629, 79, 0x000000, 1);
-        DrawTextWithFont(495, 15, "ランク:", 0xFFFFFF, textFont);
-        DrawTextWithFont(495, 27, kRankNames[state.rank], 0xFFFFFF, textFont);
-        DrawFormattedTextWithFont(495, 48, 0xFFFFFF, textFont, "所持金:%d G", state.money);
+        DrawRankMoneyBox(state, textFont, 490);
 
         if (buyTab.Update(textFont) == kButtonClicked) storeStep = kStoreBuy;
         if (sellTab.Update(textFont) == kButtonClicked) storeStep = kStoreSell;
