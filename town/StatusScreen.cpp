@@ -55,13 +55,10 @@ void TownMode::ShowStatus() {
     const int panelFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
     const UnitTable units = BuildUnitTable();
 
-    ListBox list(5);
-    std::vector<int> rowTypes;
-    const std::vector<StatusRow> rows = StatusUnitRows(state, units.rows);
-    for (int t = 0; t < kUnitTypeCount; ++t) {
-        list.AddItem(rows[static_cast<size_t>(t)].text);
-        list.itemEnabled.back() = rows[static_cast<size_t>(t)].owned;
-        rowTypes.push_back(t);
+    ListBox list(5);  // one row per unit type, so an item is a type index
+    for (const StatusRow& row : StatusUnitRows(state, units.rows)) {
+        list.AddItem(row.text);
+        list.itemEnabled.back() = row.owned;
     }
     list.rowWidth = 150;
     list.rowHeight = 25;
@@ -85,8 +82,7 @@ void TownMode::ShowStatus() {
 
         const int item = list.Update(textFont);
         if (list.lastState == kButtonHover || list.lastState == kButtonClicked) {
-            const int t = rowTypes[static_cast<size_t>(item)];
-            DrawUnitPanel(units, 200, 150, t, state.unitStock[t], panelFont);
+            DrawUnitPanel(units, 200, 150, item, state.unitStock[item], panelFont);
         }
 
         DrawTextWithFont(460, 120, "移動可能な都市", 0xFFFFFF, textFont);
