@@ -39,6 +39,7 @@ std::vector<TownMenuEntry> TownMenuEntries(const City& city, int clearCount) {
 TownMode::TownMode(GameState initial) : state(initial) {
     const CityTable cities = BuildCityTable();
     const City city = GetCity(cities, state.cityIndex);
+    music = city.townMusic;
 
     background = MakeFacilityBackground(kTownBackImage, city.townRect);
 }
@@ -53,11 +54,7 @@ GameState TownMode::run() {
         state.townStep = kTownWelcome;
         state.visited[state.cityIndex] = 1;
     }
-    {
-        const CityTable cities = BuildCityTable();
-        PlayMusicFile(DataPath(kMusicFolder, cities[state.cityIndex].townMusic).c_str(),
-                      PLAY_LOOP);
-    }
+    PlayMusicFile(DataPath(kMusicFolder, music).c_str(), PLAY_LOOP);
 
     while (PumpMessages() != -1) {
         if (state.sceneId != entrySceneId) break;

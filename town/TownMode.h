@@ -3,6 +3,7 @@
 // and the world map.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "content/CityTable.h"
@@ -54,6 +55,7 @@ public:
     GameState state;
     int background = -1;
     int entrySceneId = 0;
+    std::string music;  // the city's town music
 
 private:
     void RunWelcome();
