@@ -115,12 +115,14 @@ CityTable BuildCityTable() {
 
 City GetCity(const CityTable& table, int index) { return table[index]; }
 
+bool OnCityMarker(const City& city, int x, int y) {
+    return city.mapX < x && x < city.mapX + kCityMarkerSize && city.mapY < y &&
+           y < city.mapY + kCityMarkerSize;
+}
+
 int CityAt(const CityTable& table, int x, int y) {
     for (int i = (int)table.size() - 1; i >= 0; --i) {
-        const City& city = table[i];
-        if (city.shown && city.mapX < x && x < city.mapX + 16 && city.mapY < y &&
-            y < city.mapY + 16)
-            return i;
+        if (table[i].shown && OnCityMarker(table[i], x, y)) return i;
     }
     return -1;
 }

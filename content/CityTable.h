@@ -55,6 +55,10 @@ using CityTable = std::vector<City>;
 
 CityTable BuildCityTable();
 City GetCity(const CityTable& table, int index);  // deep copy
+// The world map marks a city with a kCityMarkerSize square at (mapX, mapY).
+constexpr int kCityMarkerSize = 16;
+// Whether (x, y) lies strictly inside the city's marker.
+bool OnCityMarker(const City& city, int x, int y);
 // Highest index of a shown city whose marker holds (x, y) strictly inside,
 // or -1.
 int CityAt(const CityTable& table, int x, int y);

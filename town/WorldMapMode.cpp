@@ -9,11 +9,6 @@
 namespace {
 
 constexpr const char* kFontFace = "ＭＳ 明朝";
-constexpr int kMarkerSize = 16;
-
-bool StrictlyInside(int px, int py, int x, int y) {
-    return x < px && px < x + kMarkerSize && y < py && py < y + kMarkerSize;
-}
 
 }  // namespace
 
@@ -47,20 +42,13 @@ void WorldMapMode::RunMapScreen() {
         ReadMousePosition(&mouseX, &mouseY);
         // The markers are those of the current permits, also on the first frame.
         UpdateShownCities();
-        if (ReadMouseButtons() & MOUSE_LEFT) {
-            if (clickLatch == kLatchPressed) {
-                clickLatch = kLatchHeld;
-            } else if (clickLatch == kLatchUp) {
-                clickLatch = kLatchPressed;
-                const int city = CityAt(cities, mouseX, mouseY);
-                if (city != -1) {
-                    state.cityIndex = city;
-                    state.sceneId = SCENE_TOWN;
-                    break;
-                }
+        if (ReadLeftClick()) {
+            const int city = CityAt(cities, mouseX, mouseY);
+            if (city != -1) {
+                state.cityIndex = city;
+                state.sceneId = SCENE_TOWN;
+                break;
             }
-        } else {
-            clickLatch = kLatchUp;
         }
 
         DrawImageStretched(0, 0, 640, 480, mapImage, 0);
@@ -92,12 +80,12 @@ void WorldMapMode::DrawCities(int nameFont) const {
         if (!city.shown) continue;
         const int x = city.mapX, y = city.mapY;
         unsigned frame = static_cast<int>(i) == state.cityIndex ? kCurrentCityFrame : kCityFrame;
-        if (StrictlyInside(mouseX, mouseY, x, y)) {
+        if (OnCityMarker(city, mouseX, mouseY)) {
             DrawTextWithFont(500, 10, city.name.c_str(), 0xFFFFFF, nameFont);
             frame = kHoveredCityFrame;
         }
         DrawRectangle(x - 2, y - 2, x + 18, y + 18, frame, 1);
         const unsigned face = state.visited[i] == 1 ? kVisitedCityFace : kNewCityFace;
-        DrawRectangle(x, y, x + kMarkerSize, y + kMarkerSize, face, 1);
+        DrawRectangle(x, y, x + kCityMarkerSize, y + kCityMarkerSize, face, 1);
     }
 }

@@ -11,7 +11,7 @@ DialogueBox::DialogueBox(int font) : font(font) {}
 void DialogueBox::AddLine(std::string text) { lines.push_back(std::move(text)); }
 
 bool DialogueBox::Step() {
-    if (AdvanceLatch(clickLatch, (ReadMouseButtons() & MOUSE_LEFT) != 0)) ++current;
+    if (ReadLeftClick()) ++current;
     // The last line was clicked away; a dialogue with no lines, or one stepped
     // again after its end, has nothing to show either.
     if (current >= static_cast<int>(lines.size())) return true;
