@@ -80,11 +80,14 @@ void ListBox::RefreshLabels() {
     RefreshPageButtons();
 }
 
+bool ListBox::HasNextPage() const {
+    return static_cast<long long>(page + 1) * rowsPerPage < static_cast<long long>(items.size());
+}
+
 void ListBox::RefreshPageButtons() {
     if (prevPage) SetButtonEnabled(*prevPage, page > 0);
     if (nextPage) {
-        SetButtonEnabled(*nextPage,
-                         static_cast<long long>(page + 1) * rowsPerPage < static_cast<long long>(items.size()));
+        SetButtonEnabled(*nextPage, HasNextPage());
     }
 }
 
@@ -105,8 +108,7 @@ int ListBox::Update(int font) {
             RefreshLabels();
         }
         RefreshPageButtons();
-        if (nextPage->Update(font) == kButtonClicked &&
-            static_cast<long long>(page + 1) * rowsPerPage < static_cast<long long>(items.size())) {
+        if (nextPage->Update(font) == kButtonClicked && HasNextPage()) {
             ++page;
             RefreshLabels();
         }

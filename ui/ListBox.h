@@ -48,5 +48,6 @@ public:
     int lastState = kButtonIdle;  // 1 nothing, 2 mouse over a row, 3 row clicked
 
 private:
+    bool HasNextPage() const;  // items past the current page
     void RefreshPageButtons();
 };
