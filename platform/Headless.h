@@ -104,7 +104,7 @@ private:
     bool presentedSinceClockRead_ = false;
     int mouseX_ = 0, mouseY_ = 0, buttons_ = 0;
     std::string music_;
-    std::vector<bool> sounds_;
+    int soundsLoaded_ = 0;  // handles given out since the last Close
     std::function<void(HeadlessBackend&)> frameHook_;
     bool keepOpenAtEnd_ = false;
 };

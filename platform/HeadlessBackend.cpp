@@ -44,7 +44,7 @@ bool HeadlessBackend::Open(const std::string& captionUtf8) {
 
 void HeadlessBackend::Close() {
     music_.clear();
-    sounds_.clear();
+    soundsLoaded_ = 0;
 }
 
 void HeadlessBackend::SetCaption(const std::string& captionUtf8) { caption_ = captionUtf8; }
@@ -156,17 +156,14 @@ void HeadlessBackend::SetMusicVolume(int) {}
 
 int HeadlessBackend::LoadSound(const std::string& path) {
     if (!IsReadableFile(path)) return -1;
-    sounds_.push_back(true);
-    return static_cast<int>(sounds_.size());  // handles start at 1
+    return ++soundsLoaded_;  // handles start at 1
 }
 
 void HeadlessBackend::PlaySound(int, bool) {}
 
 void HeadlessBackend::StopSound(int) {}
 
-void HeadlessBackend::DeleteSound(int sound) {
-    if (sound >= 1 && sound <= static_cast<int>(sounds_.size())) sounds_[sound - 1] = false;
-}
+void HeadlessBackend::DeleteSound(int) {}
 
 void HeadlessBackend::SetSoundVolume(int, int) {}
 
