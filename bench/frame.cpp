@@ -58,15 +58,23 @@ const char* const kTexts[] = {"依頼紹介所へ行く", "ギルドへ行く", 
                               "セーブ・ロード", "世界地図へ", "ランク:", "所持金:",
                               "Lv.20", "+3", "データがありません", "はじめまして、ギルドへようこそ。"};
 
-void DrawFrame(const Scene& scene) {
-    DrawImage(0, 0, scene.background, 0);
+void DrawSprites(const Scene& scene) {
     for (int i = 0; i < 200; ++i) {
         DrawImageRegion((i * 37) % 608, (i * 53) % 448, (i % 10) * 32, 0, 32, 32, scene.sprites, 1);
     }
+}
+
+void DrawTexts(const Scene& scene) {
     for (int i = 0; i < 60; ++i) {
         int font = i % 2 ? scene.bigFont : scene.smallFont;
         DrawTextWithFont((i * 71) % 500, (i * 29) % 460, kTexts[i % 12], 0xFFFFFF, font);
     }
+}
+
+void DrawFrame(const Scene& scene) {
+    DrawImage(0, 0, scene.background, 0);
+    DrawSprites(scene);
+    DrawTexts(scene);
 }
 
 void BM_Frame(benchmark::State& state) {
@@ -90,12 +98,7 @@ BENCHMARK(BM_Background)->Unit(benchmark::kMicrosecond);
 
 void BM_Sprites(benchmark::State& state) {
     Scene scene = MakeScene();
-    for (auto _ : state) {
-        for (int i = 0; i < 200; ++i) {
-            DrawImageRegion((i * 37) % 608, (i * 53) % 448, (i % 10) * 32, 0, 32, 32,
-                            scene.sprites, 1);
-        }
-    }
+    for (auto _ : state) DrawSprites(scene);
     framebuffer::Release();
 }
 BENCHMARK(BM_Sprites)->Unit(benchmark::kMicrosecond);
@@ -103,12 +106,7 @@ BENCHMARK(BM_Sprites)->Unit(benchmark::kMicrosecond);
 void BM_Texts(benchmark::State& state) {
     Scene scene = MakeScene();
     DrawFrame(scene);
-    for (auto _ : state) {
-        for (int i = 0; i < 60; ++i) {
-            int font = i % 2 ? scene.bigFont : scene.smallFont;
-            DrawTextWithFont((i * 71) % 500, (i * 29) % 460, kTexts[i % 12], 0xFFFFFF, font);
-        }
-    }
+    for (auto _ : state) DrawTexts(scene);
     framebuffer::Release();
 }
 BENCHMARK(BM_Texts)->Unit(benchmark::kMicrosecond);
