@@ -10,10 +10,10 @@
 Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
     CreateBattleField(sim.field, sim.map, sim.stage.tileset);
     LoadRosterArt(sim.roster);
-    battleButtonFont = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_PLAIN);
-    descFont = CreateFontToHandle("ＭＳ 明朝", 12, 3, FONT_PLAIN);
-    panelFont = CreateFontToHandle("ＭＳ 明朝", 13, 5, FONT_PLAIN);
-    commandFont = CreateFontToHandle("ＭＳ 明朝", 12, 5, FONT_PLAIN);
+    battleButtonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_PLAIN);
+    descFont = CreateFontToHandle(kFontFace, 12, 3, FONT_PLAIN);
+    panelFont = CreateFontToHandle(kFontFace, 13, 5, FONT_PLAIN);
+    commandFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
     upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str(), 3, -1);
     recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str(), 3, -1);
 }

@@ -8,8 +8,8 @@ void LoadRosterArt(BattleRoster& roster) {
     for (int i = 0; i < kFacingCount; ++i)
         roster.facingSheets[i] = LoadImageFile(DataPath(kImageFolder, kUnitSheetImages[i]).c_str());
     roster.facilitySheet = LoadImageFile(DataPath(kImageFolder, kFacilitySheetImage).c_str());
-    roster.labelFont = CreateFontToHandle("ＭＳ 明朝", 10, 4, FONT_OUTLINED);
-    roster.smallFont = CreateFontToHandle("ＭＳ 明朝", 10, 3, FONT_OUTLINED);
+    roster.labelFont = CreateFontToHandle(kFontFace, 10, 4, FONT_OUTLINED);
+    roster.smallFont = CreateFontToHandle(kFontFace, 10, 3, FONT_OUTLINED);
 }
 
 void FreeRosterArt(BattleRoster& roster) {

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr const char* kFontFace = "ＭＳ 明朝";
 
 }  // namespace
 

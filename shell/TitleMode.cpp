@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kFontFace = "ＭＳ 明朝";
 
 }  // namespace
 

@@ -62,7 +62,7 @@ bool CustomsMode::ShowDialogue(const std::vector<std::string>& lines, int font) 
 }
 
 void CustomsMode::Check() {
-    const int font = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_OUTLINED);
+    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
     SetDrawTarget(BACK);
     bool pending = false;
     bool open = true;

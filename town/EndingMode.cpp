@@ -42,8 +42,8 @@ EndingMode::~EndingMode() {
 }
 
 GameState EndingMode::run() {
-    bigFont_ = CreateFontToHandle("ＭＳ 明朝", 20, 7, FONT_PLAIN);
-    smallFont_ = CreateFontToHandle("ＭＳ 明朝", 16, 5, FONT_PLAIN);
+    bigFont_ = CreateFontToHandle(kFontFace, 20, 7, FONT_PLAIN);
+    smallFont_ = CreateFontToHandle(kFontFace, 16, 5, FONT_PLAIN);
     background_ = MakeOffscreenImage(kScreenWidth, kScreenHeight, 0);
 
     // The world map, darkened, is the picture behind everything.

@@ -19,7 +19,6 @@
 
 namespace {
 
-const char* const kFontFace = "ＭＳ 明朝";
 
 }  // namespace
 

@@ -85,8 +85,8 @@ void RequestOfficeMode::MissionList() {
     list.RefreshLabels();
     list.CreatePrevPageButton(30, 10, 20);
     list.CreateNextPageButton(270, 10, 20);
-    const int font = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_OUTLINED);
-    const int smallFont = CreateFontToHandle("ＭＳ 明朝", 12, 5, FONT_PLAIN);
+    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
+    const int smallFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
     const MapPreviews previews(missions_);
 
     SetDrawTarget(BACK);

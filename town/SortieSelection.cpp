@@ -5,6 +5,7 @@
 
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
+#include "shell/Constants.h"
 #include "town/UnitPanel.h"
 #include "ui/Button.h"
 #include "ui/ListBox.h"
@@ -45,7 +46,6 @@ void SortieChoice::WriteSortie(GameState& state) const {
 
 namespace {
 
-const char* const kFontFace = "ＭＳ 明朝";
 const char* const kInstruction = "出撃させるユニットを選択して開始ボタンを押してください。";
 const char* const kChooseHelp = "選択したユニットを出撃させます。";
 const char* const kCancelHelp = "選択したユニットの出撃をキャンセルします。";

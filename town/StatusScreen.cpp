@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kFontFace = "ＭＳ 明朝";
 
 // The back button, drawn and polled in place. True on a new left press inside.
 bool StatusBackButton(int font) {

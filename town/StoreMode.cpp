@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kFontFace = "ＭＳ 明朝";
 
 void PlayCoin() { PlaySoundFileOnce(DataPath(kSoundFolder, kCoinSound).c_str(), PLAY_BACKGROUND); }
 

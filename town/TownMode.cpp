@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kFontFace = "ＭＳ 明朝";
 
 }  // namespace
 
