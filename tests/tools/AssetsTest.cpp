@@ -304,6 +304,28 @@ TEST(AssetsTest, GroundTilesJoinWithoutSeamsAndTileSetsDiffer) {
     }
 }
 
+// Enemies walk the road and the player builds beside it: in every tile set
+// the road floor (1, 0) and the ground (1, 2) differ in mean luminance
+// (0.299 R + 0.587 G + 0.114 B, 0..255) by at least 40, whatever their hues.
+TEST(AssetsTest, RoadStandsOutFromGroundInEveryTileSet) {
+    const int column[15] = {0, 1, 2, 3, 4, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0};
+    const int row[15] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1};
+    Picture p = Load(Bmp("map.bmp"));
+    ASSERT_EQ(p.w, 640);
+    for (int t = 0; t < 15; ++t) {
+        auto luminance = [&](int tx, int ty) {
+            double sum = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    Rgb c = p.At(column[t] * 128 + 32 * tx + x, row[t] * 160 + 32 * ty + y);
+                    sum += 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+                }
+            return sum / 1024;
+        };
+        EXPECT_GE(std::abs(luminance(1, 0) - luminance(1, 2)), 40) << "tileset " << t + 1;
+    }
+}
+
 TEST(AssetsTest, CityMarkersAndRoadsStandOnLand) {
     Picture p = Load(Bmp("WorldMap.bmp"));
     ASSERT_EQ(p.w, 640);
