@@ -1,7 +1,7 @@
-// karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon]: plays the
+// karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN]: plays the
 // whole campaign on the headless backend in DIR (default "autoplay"), from
 // the title through the ending and, with "yukon", the second round to the
-// last mission, by mouse alone. Writes DIR/campaign.replay, which
+// last mission, by mouse alone (rankN stops once rank N is reached). Writes DIR/campaign.replay, which
 // karsolde-replay plays back to the same save files.
 // Exit codes: 0 the goal was reached, 1 the campaign got stuck, 2 bad usage
 // or no data folder.
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon]\n");
+    std::fprintf(stderr, "usage: karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN]\n");
     return 2;
 }
 
@@ -54,8 +54,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--out") {
             out = value;
         } else if (arg == "--until") {
-            if (value != "ending" && value != "yukon") return Usage();
-            options.secondRound = value == "yukon";
+            if (value.rfind("rank", 0) == 0 && value.size() > 4) {
+                options.untilRank = std::atoi(value.c_str() + 4);  // for tests: stop at a rank
+                options.secondRound = false;
+            } else if (value == "ending" || value == "yukon") {
+                options.secondRound = value == "yukon";
+            } else {
+                return Usage();
+            }
         } else {
             return Usage();
         }

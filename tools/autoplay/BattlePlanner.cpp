@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "battle/LevelValues.h"
@@ -163,19 +165,62 @@ BattlePolicy::BattlePolicy(const BattleSim& sim, PolicyParams params) : params_(
     }
 }
 
-// Damage per tick against one enemy of the given defence.
-double UnitPower(const Unit& unit, int level, int defence) {
-    const WeaponType& weapon = unit.weapon;
-    double period = std::max(1, weapon.reload);
-    if (weapon.shotCount <= 1 && weapon.mine == 0 && weapon.shotSpeed > 0) {
-        const double flight = RangeAt(unit, level) * 16.0 / weapon.shotSpeed;
-        period = std::max(period, flight);
+namespace {
+
+// Damage per tick in range one unit deals to an enemy walking past it on a
+// straight road, measured on the battle's own rules (a fixed seed, the
+// generator restored), so that every weapon's quirks count: reloads, shots
+// in flight that miss a moving target, mines that go off only close by.
+double MeasurePower(int type, int level, int defence) {
+    const uint32_t savedRandom = RandomState();
+    SeedRandom(1);
+    Stage stage = NewStage();
+    for (int i = 0; i < kMapCells; ++i) stage.map[i] = i / kMapSize == 7 ? 0 : 1;
+    AddFacility(stage, MakeFacility(14, 7, 1000000, 0));
+    BattleSim sim = MakeBattle(NewGameState(), stage);
+    sim.Place(32 * 7, 32 * 6, type);
+    Unit& unit = *sim.roster.units[0];
+    SetLevel(unit, level);
+    const int range = RangeAt(unit, level);
+    sim.SpawnEnemy(0, 1, 0, 7);
+    constexpr int kHp = 1000000;
+    constexpr int kMove = 3;
+    Unit& enemy = sim.roster.enemies.back();
+    enemy.hp = enemy.baseMaxHp = kHp;
+    enemy.defence = defence;
+    enemy.defenceGrowth = 0;
+    enemy.move = kMove;
+    long long dealt = 0;
+    for (int t = 0; t < 2000; ++t) {
+        sim.EnemyStep();
+        if (sim.roster.enemies.empty()) break;  // arrived
+        const int before = sim.roster.enemies[0].hp;
+        sim.UnitStep();
+        sim.DamageStep();
+        if (sim.roster.enemies.empty()) break;
+        dealt += before - sim.roster.enemies[0].hp;
     }
-    double damage = std::max(1, AttackAt(unit, level) - defence);
-    if (weapon.blast != 0 || weapon.mine != 0) damage *= 2.5;
-    if (weapon.piercing) damage *= 1.5;
-    if (weapon.holdTime > 0) damage *= 1.3;
-    return damage / period;
+    SeedRandom(savedRandom);
+    const int cells = range < 1 ? 1 : std::min(kMapSize, 2 * range - 1);
+    return static_cast<double>(dealt) / (cells * 32.0 / kMove);
+}
+
+}  // namespace
+
+// Damage per tick against one enemy of the given defence; blasts and
+// piercing shots hit several.
+double UnitPower(const Unit& unit, int level, int defence) {
+    static std::map<std::tuple<int, int, int>, double> measured;
+    const auto key = std::make_tuple(unit.typeIndex, level, std::clamp(defence, 0, 60));
+    auto it = measured.find(key);
+    if (it == measured.end())
+        it = measured.emplace(key, MeasurePower(unit.typeIndex, level, std::get<2>(key))).first;
+    double power = it->second;
+    const WeaponType& weapon = unit.weapon;
+    if (weapon.blast != 0 || weapon.mine != 0) power *= 1.5;
+    if (weapon.piercing) power *= 1.3;
+    if (weapon.holdTime > 0) power *= 1.3;
+    return power;
 }
 
 double BattlePolicy::Cover(int col, int row, int range, const std::vector<double>& covered) const {
@@ -192,7 +237,7 @@ int BattlePolicy::EnemyDefence(const BattleSim& sim) const {
     int defence = 0;
     for (const Unit& enemy : sim.roster.enemies)
         defence = std::max(defence, DefenceAt(enemy, enemy.level));
-    for (size_t i = 0; i < sim.waves.size() && i < 2; ++i) {
+    for (size_t i = 0; i < sim.waves.size() && static_cast<int>(i) < params_.defenceAhead; ++i) {
         const Unit& row = sim.roster.unitTable.rows[sim.waves[i].unitType];
         defence = std::max(defence, DefenceAt(row, sim.waves[i].level));
     }
@@ -255,9 +300,17 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
             const int col = unit->x / 32, r = unit->y / 32;
             const double now = Cover(col, r, RangeAt(*unit, unit->level), covered) *
                                UnitPower(*unit, unit->level, defence);
-            const double next = Cover(col, r, RangeAt(*unit, unit->level + 1), covered) *
-                                UnitPower(*unit, unit->level + 1, defence);
-            double value = (next - now) / cost * params_.upgradeBias;
+            // A few levels ahead: against a thick armour the first levels
+            // add nothing, the ones after them a lot.
+            double value = 0;
+            int spent = 0;
+            for (int level = unit->level + 1;
+                 level <= std::min(kMaxLevel, unit->level + params_.lookAhead); ++level) {
+                spent += (level - 1) * unit->productionCost / 2;
+                const double next = Cover(col, r, RangeAt(*unit, level), covered) *
+                                    UnitPower(*unit, level, defence);
+                value = std::max(value, (next - now) / spent * params_.upgradeBias);
+            }
             if (sim.panelMode == PANEL_UNIT_SELECTED && sim.selectedUnit == s) value *= 1.15;
             if (value > bestValue) {
                 bestValue = value;
@@ -374,9 +427,22 @@ BattlePlan PlanBattle(const BattleSim& sim, bool fromStart, double goodEnough) {
     for (int wavePress : {1, 0, 3}) {
         for (double bias : {1.0, 2.5, 0.4}) {
             for (double spread : {0.3, 1.5}) {
-                candidates.push_back({bias, wavePress, spread, 0.0});
+                PolicyParams params;
+                params.upgradeBias = bias;
+                params.wavePress = wavePress;
+                params.spread = spread;
+                candidates.push_back(params);
             }
         }
+    }
+    // Armoured waves late in the battle: upgrade early for them.
+    for (double bias : {1.0, 2.5}) {
+        PolicyParams params;
+        params.upgradeBias = bias;
+        params.wavePress = 0;
+        params.defenceAhead = 5;
+        params.lookAhead = 6;
+        candidates.push_back(params);
     }
     BattlePlan plan;
     bool haveBest = false;

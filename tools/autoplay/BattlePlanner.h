@@ -53,7 +53,8 @@ struct PolicyParams {
     double upgradeBias = 1.0;  // weight of an upgrade against a new unit
     int wavePress = 0;         // 0 the field is clear, 1 a few enemies left, 2 spawning done, 3 the timer alone
     double spread = 0.3;       // how much cover already given lowers a cell's worth
-    double reserve = 0.0;      // resources kept back, as a share of the next wave's worth
+    int lookAhead = 3;         // levels an upgrade is valued ahead
+    int defenceAhead = 2;      // waves whose armour the policy prepares for
 };
 
 // The player of one battle: a pure function of the battle's state (and of

@@ -134,6 +134,7 @@ Lines Player::Decide() {
                 state->money);
             lastRank_ = state->rank;
             saveWanted_ = true;
+            missionsSinceRankUp_ = 0;
         }
     }
     if (scene != lastScene_ || step != lastStep_) {
@@ -201,6 +202,7 @@ Lines Player::Town(const GameState& state) {
         goal = std::any_of(battles_.begin(), battles_.end(), [](const BattleRecord& b) {
             return b.won && b.name == "極秘研究施設の防衛";
         });
+    if (options_.untilRank >= 0) goal = state.rank >= options_.untilRank;
     if (goal) finalSave_ = true;
     if (finalSave_ || saveWanted_) return go(kTownGameData);
 
@@ -215,6 +217,9 @@ Lines Player::Town(const GameState& state) {
     if (city.hasStore && NextPurchase(state) >= 0) return go(kTownStore);
     if (TargetCity(state) != state.cityIndex) return go(kTownLeave);
     if (city.hasOffice) {
+        if (++missionsSinceRankUp_ > options_.missionsPerRank)
+            return Fail("the exam at rank " + std::to_string(state.rank) + " stays out of reach after " +
+                        std::to_string(options_.missionsPerRank) + " missions");
         mission_ = ChooseMission(state);
         if (mission_ >= 0) return go(kTownOffice);
     }

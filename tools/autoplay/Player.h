@@ -18,6 +18,8 @@
 struct PlayerOptions {
     long long seed = 1;
     bool secondRound = true;   // --until yukon
+    int untilRank = -1;        // --until rankN: stop once the rank is reached (tests)
+    int missionsPerRank = 60;  // missions without a rank-up before the campaign counts as stuck
     int battleLimit = 400;     // battles before the campaign counts as stuck
     std::FILE* log = stderr;
 };
@@ -117,5 +119,5 @@ private:
     int lastRank_ = 0;
     bool done_ = false;
     std::string failure_;
-    int round_ = 1;
+    int missionsSinceRankUp_ = 0;
 };
