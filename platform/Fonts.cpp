@@ -2,10 +2,13 @@
 #include "platform/Fonts.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <cstdio>
 
 namespace fonts {
 namespace {
@@ -37,33 +40,45 @@ const BitmapFiles kBitmapFaces[] = {
 
 using Bytes = std::vector<uint8_t>;
 
-// Every font file read so far by path, kept for the run: the faces opened
-// from it read it in place. Empty when the file could not be read.
-std::unordered_map<std::string, Bytes>& Files() {
-    static auto* files = new std::unordered_map<std::string, Bytes>;
+// A font file's bytes: the file mapped into memory, or unpacked from gzip.
+struct FontFile {
+    const uint8_t* data = nullptr;
+    size_t size = 0;
+    Bytes unpacked;
+};
+
+// Every font file opened so far by path, kept for the run: the faces opened
+// from it read it in place. Empty (size 0) when the file could not be read.
+std::unordered_map<std::string, FontFile>& Files() {
+    static auto* files = new std::unordered_map<std::string, FontFile>;
     return *files;
 }
 
-Bytes ReadWhole(const std::string& path) {
-    Bytes bytes;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return bytes;
-    uint8_t chunk[1 << 16];
-    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, f)) > 0;) {
-        bytes.insert(bytes.end(), chunk, chunk + n);
+// The whole file mapped read-only, its pages read in at once.
+FontFile Map(const std::string& path) {
+    FontFile file;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return file;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (p != MAP_FAILED) {
+            file.data = static_cast<const uint8_t*>(p);
+            file.size = size_t(st.st_size);
+        }
     }
-    std::fclose(f);
-    return bytes;
+    close(fd);
+    return file;
 }
 
 // The contents of a gzip file; empty when it is damaged.
-Bytes Gunzip(const Bytes& packed) {
+Bytes Gunzip(const uint8_t* packed, size_t size) {
     Bytes out;
     z_stream z{};
-    if (packed.empty() || inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return out;
-    out.resize(packed.size() * 4);
-    z.next_in = const_cast<Bytef*>(packed.data());
-    z.avail_in = uInt(packed.size());
+    if (size == 0 || inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) return out;
+    out.resize(size * 4);
+    z.next_in = const_cast<Bytef*>(packed);
+    z.avail_in = uInt(size);
     int result = Z_OK;
     while (result == Z_OK) {
         if (z.total_out == out.size()) out.resize(out.size() * 2);
@@ -76,18 +91,27 @@ Bytes Gunzip(const Bytes& packed) {
     return out;
 }
 
-const Bytes& FileBytes(const std::string& path) {
+const FontFile& Load(const std::string& path) {
     auto found = Files().find(path);
     if (found != Files().end()) return found->second;
-    Bytes bytes = ReadWhole(path);
-    if (path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0) bytes = Gunzip(bytes);
-    return Files().emplace(path, std::move(bytes)).first->second;
+    FontFile& file = Files()[path];
+    const FontFile mapped = Map(path);
+    if (path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0) {
+        file.unpacked = Gunzip(mapped.data, mapped.size);
+        file.data = file.unpacked.data();
+        file.size = file.unpacked.size();
+        if (mapped.data) munmap(const_cast<uint8_t*>(mapped.data), mapped.size);
+    } else {
+        file.data = mapped.data;
+        file.size = mapped.size;
+    }
+    return file;
 }
 
 TTF_Font* Open(const std::string& path, int size) {
-    const Bytes& bytes = FileBytes(path);
-    if (bytes.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    const FontFile& file = Load(path);
+    if (file.size == 0) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(file.data, int(file.size));
     return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
 }
 
@@ -99,8 +123,12 @@ TTF_Font* OpenOutline(int size, const std::string& only) {
     return nullptr;
 }
 
+std::string BitmapPath(const char* name, bool bold) {
+    return std::string(kBitmapFolder) + name + (bold ? "b" : "") + ".pcf.gz";
+}
+
 TTF_Font* OpenBitmap(const char* name, bool bold, int size) {
-    return Open(std::string(kBitmapFolder) + name + (bold ? "b" : "") + ".pcf.gz", size);
+    return Open(BitmapPath(name, bold), size);
 }
 
 void Close(TTF_Font*& font) {
@@ -121,6 +149,15 @@ uint32_t JisOf(Code code) {
 }
 
 }  // namespace
+
+void ReadFontFiles() {
+    for (const char* path : kOutlineFiles) {
+        if (Load(path).size > 0) break;
+    }
+    for (const BitmapFiles& files : kBitmapFaces) {
+        for (const char* name : {files.kanji, files.roman, files.kana}) Load(BitmapPath(name, false));
+    }
+}
 
 Face::Face(int size, bool bold, const std::string& outlineOnly) : size_(size), bold_(bold) {
     if (size <= 0 || TTF_WasInit() == 0) return;

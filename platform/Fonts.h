@@ -65,4 +65,8 @@ private:
     std::unordered_map<Code, Glyph> glyphs_;
 };
 
+// Reads every font file into memory, once per run, so that no frame waits
+// for it later.
+void ReadFontFiles();
+
 }  // namespace fonts

@@ -255,6 +255,8 @@ void Reset() {
     state = new TextState;
     state->ttf = TTF_Init() == 0;
     state->outlineOnly = fontFileForTesting;
+    if (state->outlineOnly.empty()) fonts::ReadFontFiles();
+    Cp932ToUtf8("\x82\xa0");  // loads the converter, once per run
 }
 
 void Release() {
