@@ -22,8 +22,6 @@ constexpr int kOfficeSortie = 5;
 std::vector<Stage> OfferedMissions(const City& city, int rank);
 // The list text of a mission: its name, " ： " and the reward in G.
 std::string MissionListText(const Stage& mission);
-// money + reward, never above 9999999.
-int AddReward(int money, int reward);
 
 class RequestOfficeMode {
 public:
