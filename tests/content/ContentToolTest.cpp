@@ -199,7 +199,8 @@ TEST(ContentTool, UnknownArgumentPrintsUsage) {
 TEST(ContentTool, LostOutputExits1WithAMessage) {
     const ToolRun run = RunTool("units", "/dev/full");
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("karsolde-content: the output could not be written"), std::string::npos)
+        << run.err;
 }
 
 }  // namespace
