@@ -9,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES="g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-ipafont-mincho xfonts-shinonome zlib1g-dev timgm6mb-soundfont libvorbis-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libfluidsynth-dev"
+  fonts-ipafont-mincho xfonts-shinonome timgm6mb-soundfont libvorbis-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev nlohmann-json3-dev
+  libfluidsynth-dev"
 
 install_missing() {
     local missing=()
