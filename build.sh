@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 PACKAGES="g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-ipafont-mincho timgm6mb-soundfont libvorbis-dev libgtest-dev libgmock-dev
-  libbenchmark-dev"
+  libbenchmark-dev libfluidsynth-dev"
 
 install_missing() {
     local missing=()
