@@ -86,6 +86,7 @@ public:
     // Called after every presented frame, after the script has advanced:
     // lets a test change the input frame by frame.
     void SetFrameHook(std::function<void(HeadlessBackend&)> hook) { frameHook_ = std::move(hook); }
+    // The mouse as it stands from now on; no earlier press is remembered.
     void SetMouse(int x, int y, int buttons);
     void CloseWindow() { closed_ = true; }
     // True: the window stays open when the script runs out (tests that drive
@@ -94,6 +95,7 @@ public:
 
 private:
     void Advance();  // runs script commands until one waits for frames
+    void Press(int button);
     void FramePresented();
 
     ReplayScript script_;

@@ -67,9 +67,9 @@ void HeadlessBackend::Advance() {
             mouseX_ = step.x;
             mouseY_ = step.y;
             break;
-        case ReplayStep::Press: SetMouse(mouseX_, mouseY_, buttons_ | MOUSE_LEFT); break;
+        case ReplayStep::Press: Press(MOUSE_LEFT); break;
         case ReplayStep::Release: buttons_ &= ~MOUSE_LEFT; break;
-        case ReplayStep::RightPress: SetMouse(mouseX_, mouseY_, buttons_ | MOUSE_RIGHT); break;
+        case ReplayStep::RightPress: Press(MOUSE_RIGHT); break;
         case ReplayStep::RightRelease: buttons_ &= ~MOUSE_RIGHT; break;
         case ReplayStep::Frames: pendingFrames_ = step.count; break;
         case ReplayStep::Shot:
@@ -138,8 +138,13 @@ void HeadlessBackend::Wait(int ms) {
 void HeadlessBackend::SetMouse(int x, int y, int buttons) {
     mouseX_ = x;
     mouseY_ = y;
-    pressed_ |= buttons & ~buttons_;
     buttons_ = buttons;
+    pressed_ = shown_ = 0;
+}
+
+void HeadlessBackend::Press(int button) {
+    buttons_ |= button;
+    pressed_ |= button;
 }
 
 void HeadlessBackend::MousePosition(int& x, int& y) {
