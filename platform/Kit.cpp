@@ -160,22 +160,23 @@ int PlaySoundFileOnce(const char* path, int type) {
 // --- mouse ----------------------------------------------------------------
 
 int ReadMousePosition(int* x, int* y) {
-    int mx = 0, my = 0, buttons = 0;
-    if (kitOpen) backend->Mouse(mx, my, buttons);
+    int mx = 0, my = 0;
+    if (kitOpen) backend->MousePosition(mx, my);
     if (x != nullptr) *x = mx;
     if (y != nullptr) *y = my;
     return 0;
 }
 
-int ReadMouseButtons() {
-    int mx = 0, my = 0, buttons = 0;
-    if (kitOpen) backend->Mouse(mx, my, buttons);
-    return buttons;
-}
+int ReadMouseButtons() { return kitOpen ? backend->MouseButtons() : 0; }
 
 // --- clocks ---------------------------------------------------------------
 
 int ReadProcessClock() { return backend ? backend->ClockMilliseconds() : 0; }
+
+int IdleUntilClock(int clock) {
+    if (kitOpen) backend->IdleUntil(clock);
+    return 0;
+}
 
 long long ReadCurrentSeconds() {
     return backend ? backend->CurrentSeconds() : static_cast<long long>(std::time(nullptr));

@@ -5,5 +5,6 @@
 
 int main() {
     UseBackend(MakeSdlBackend());
-    return GameMain();
+    // A failed start (no window) is exit status 1.
+    return GameMain() == -1 ? 1 : 0;
 }
