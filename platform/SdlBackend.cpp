@@ -15,6 +15,7 @@
 #include "platform/Backend.h"
 #include "platform/FrameScaling.h"
 #include "platform/Platform.h"
+#include "platform/SdlDesktop.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ private:
     void CloseAudio();
     void HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    void RememberPlacement();
     void DrawFrame();
     void PaceFrame();
 
@@ -101,10 +103,11 @@ bool SdlBackend::Open(const std::string& captionUtf8) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     videoUp_ = true;
     closed_ = false;
-    window_ = SDL_CreateWindow(captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+    const SDL_Rect place = OpeningWindowRect(PlayerWindow());
+    window_ = SDL_CreateWindow(captionUtf8.c_str(), place.x, place.y, place.w, place.h,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_ != nullptr) {
+        SetGameIcon(window_);
         SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
         renderer_ = SDL_CreateRenderer(window_, -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -122,11 +125,13 @@ bool SdlBackend::Open(const std::string& captionUtf8) {
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
     OpenAudio();
+    if (PlayerWindow().fullscreen) ToggleFullscreen();
     return true;
 }
 
 void SdlBackend::Close() {
     CloseAudio();
+    RememberPlacement();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -211,6 +216,20 @@ void SdlBackend::ToggleFullscreen() {
         }
     }
     DrawFrame();
+}
+
+// The window's place and size outside fullscreen, for the next start.
+void SdlBackend::RememberPlacement() {
+    if (window_ == nullptr) return;
+    WindowPlacement& place = PlayerWindow();
+    place.placed = true;
+    place.fullscreen = fullscreen_;
+    if (fullscreen_) {
+        place.x = savedX_, place.y = savedY_, place.width = savedW_, place.height = savedH_;
+    } else {
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        SDL_GetWindowSize(window_, &place.width, &place.height);
+    }
 }
 
 void SdlBackend::Present(const uint32_t* pixels) {
