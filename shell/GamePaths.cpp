@@ -76,7 +76,8 @@ fs::path RunningProgramFile() {
 
 void UseGameFolders(const GameFolders& folders) {
     chosenData = folders.data.string();
-    chosenSaves = folders.saves;
+    chosenSaves.reset();
+    if (!folders.saves.empty()) chosenSaves = folders.saves;
 }
 
 std::string InDataFolder(const std::string& path) {

@@ -48,8 +48,8 @@ std::filesystem::path SettingsFilePath();
 // The running program's file (empty when the system does not tell).
 std::filesystem::path RunningProgramFile();
 
-// Makes the chosen folders the game's own. Until then the data folder is
-// "data" and no save folder is chosen.
+// Makes the chosen folders the game's own (an empty save folder chooses
+// none). Until then the data folder is "data" and no save folder is chosen.
 void UseGameFolders(const GameFolders& folders);
 
 // `path` with a leading "data" folder replaced by the chosen data folder.
