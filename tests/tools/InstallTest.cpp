@@ -68,7 +68,11 @@ protected:
 // Starts the game in `folder` the way Environment() does, waits until it has
 // its window (SDL then catches SIGTERM), closes it with SIGTERM and returns
 // its exit code; -1 when it did not come up or did not end.
-int RunGameUntilUp(const fs::path& program, const fs::path& folder, const fs::path& home) {
+int RunGameUntilUp(const fs::path& program, const fs::path& folder, const fs::path& home,
+                   std::vector<std::string> options = {}) {
+    std::vector<char*> arguments{const_cast<char*>(program.c_str())};
+    for (std::string& option : options) arguments.push_back(option.data());
+    arguments.push_back(nullptr);
     const pid_t child = fork();
     if (child == 0) {
         if (chdir(folder.c_str()) != 0) _exit(127);
@@ -79,7 +83,7 @@ int RunGameUntilUp(const fs::path& program, const fs::path& folder, const fs::pa
         setenv("HOME", home.c_str(), 1);
         int devNull = open("/dev/null", O_WRONLY);
         dup2(devNull, STDERR_FILENO);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        execv(program.c_str(), arguments.data());
         _exit(127);
     }
     const std::string status = "/proc/" + std::to_string(child) + "/status";
@@ -185,8 +189,14 @@ TEST_F(InstalledTree, TheGameStartsFromAnywhereAndFromAMovedPrefix) {
 
     const fs::path moved = scratch / "moved";
     fs::rename(prefix, moved);
-    EXPECT_EQ(RunGameUntilUp(moved / "bin/karsolde", empty, scratch / "home"), 0);
-    EXPECT_TRUE(fs::is_regular_file(settings));
+    EXPECT_EQ(RunGameUntilUp(moved / "bin/karsolde", empty, scratch / "home",
+                             {"--scale", "2", "--fullscreen", "--music-volume=30"}),
+              0);
+    // The options reached the window, which tells its size when it closes.
+    const std::string remembered = ReadText(settings);
+    for (const char* line : {"window_width=1280\n", "window_height=960\n", "fullscreen=1\n",
+                             "music_volume=30\n", "sound_volume=100\n"})
+        EXPECT_NE(remembered.find(line), std::string::npos) << line << remembered;
     EXPECT_TRUE(fs::is_empty(empty));  // no data/ or sav/ left behind
 
     fs::rename(moved / "share/karsolde/data", moved / "share/karsolde/elsewhere");
