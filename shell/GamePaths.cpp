@@ -44,8 +44,10 @@ GameFolders FindGameFolders(const FolderSearch& search) {
         found.looked.push_back(search.dataOption);
         if (IsFolder(search.dataOption)) found.data = search.dataOption;
     } else {
+        // The menu starts the game in the home folder: a "data" folder there
+        // counts only when it holds the game's pictures.
         found.looked.push_back(kDataFolder);
-        if (IsFolder(kDataFolder)) {
+        if (IsFolder(kImageFolder)) {
             found.data = kDataFolder;
             portable = true;
         } else if (!search.programFile.empty()) {

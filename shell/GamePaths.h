@@ -32,7 +32,8 @@ struct GameFolders {
 };
 
 // The data folder: --data DIR (only that one when given); "data" in the
-// current directory; the installed folder relative to the program. The save
+// current directory when it holds "bmp"; the installed folder relative to the
+// program. The save
 // folder: --saves DIR; "sav" when the data is the current directory's
 // "data"; otherwise HomeSaveFolder().
 GameFolders FindGameFolders(const FolderSearch& search);

@@ -58,11 +58,18 @@ protected:
 };
 
 TEST_F(GamePathsTest, ADataFolderHereWinsOverTheInstalledOneAndKeepsSavesBesideIt) {
-    fs::create_directories("data");
+    fs::create_directories("data/bmp");
     fs::create_directories(installed);
     const GameFolders found = Find();
     EXPECT_EQ(found.data, "data");
     EXPECT_EQ(found.saves, "sav");
+}
+
+// A menu starts the game in the home folder, where "data" may be anything.
+TEST_F(GamePathsTest, ADataFolderHereWithoutPicturesIsNotTheGames) {
+    fs::create_directories("data/letters");
+    fs::create_directories(installed);
+    EXPECT_EQ(Find().data, installed);
 }
 
 TEST_F(GamePathsTest, TheInstalledDataIsFoundBesideTheProgramAndSavesGoHome) {
@@ -84,7 +91,7 @@ TEST_F(GamePathsTest, TheInstalledDataIsFoundBesideTheProgramAndSavesGoHome) {
 }
 
 TEST_F(GamePathsTest, OptionsWinAndANamedDataFolderIsTheOnlyOneTried) {
-    fs::create_directories("data");
+    fs::create_directories("data/bmp");
     fs::create_directories("mine");
     setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
 
