@@ -11,8 +11,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES="g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-ipafont-mincho timgm6mb-soundfont libvorbis-dev libgtest-dev libgmock-dev
-  libbenchmark-dev desktop-file-utils appstream dpkg-dev file"
+  fonts-ipafont-mincho xfonts-shinonome zlib1g-dev timgm6mb-soundfont libvorbis-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfluidsynth-dev desktop-file-utils appstream
+  dpkg-dev file"
 
 install_missing() {
     local missing=()

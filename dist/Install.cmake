@@ -42,7 +42,8 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/karsolde.desktop.in
 configure_file(${CMAKE_CURRENT_LIST_DIR}/karsolde.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/dist/${KARSOLDE_APP_ID}.metainfo.xml @ONLY)
 
-foreach(program karsolde karsolde-replay karsolde-content karsolde-sim karsolde-assets)
+foreach(program karsolde karsolde-replay karsolde-content karsolde-sim karsolde-assets
+                karsolde-autoplay)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
@@ -60,7 +61,7 @@ if(TARGET tests_tools)
   target_compile_definitions(tests_tools PRIVATE KARSOLDE_APP_ID="${KARSOLDE_APP_ID}")
 endif()
 
-# The .deb: the SDL2 libraries come from dpkg-shlibdeps, the font and the
+# The .deb: the SDL2 libraries come from dpkg-shlibdeps, the fonts and the
 # soundfont the game opens by path are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME karsolde)
@@ -76,5 +77,5 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KARSOLDE_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, timgm6mb-soundfont")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-mincho, xfonts-shinonome, timgm6mb-soundfont")
 include(CPack)

@@ -57,6 +57,13 @@ bool HeadlessBackend::ScriptFinished() const {
 
 void HeadlessBackend::Advance() {
     while (pendingFrames_ == 0 && !closed_) {
+        if (next_ >= script_.steps.size() && inputSource_) {
+            std::vector<ReplayStep> more = inputSource_(*this);
+            if (!more.empty()) {
+                script_.steps = std::move(more);  // the used-up steps are not needed again
+                next_ = 0;
+            }
+        }
         if (next_ >= script_.steps.size()) {
             if (!keepOpenAtEnd_) closed_ = true;  // the end of the script is a quit
             return;

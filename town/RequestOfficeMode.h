@@ -33,6 +33,7 @@ public:
     RequestOfficeMode& operator=(const RequestOfficeMode&) = delete;
 
     GameState run();
+    const GameState& State() const { return state_; }
 
 private:
     void MissionList();

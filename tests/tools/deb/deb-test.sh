@@ -1,9 +1,10 @@
 #!/bin/bash
 # deb-test.sh BUILD: packs the .deb from the build folder BUILD and checks it
 # without installing anything: its dependencies (the SDL2 libraries, the IPA
-# Mincho font and the TimGM6mb soundfont as packages, not copies), its files,
-# and the unpacked karsolde-replay playing headless against the unpacked data
-# exactly as the build folder's plays against the build's data.
+# Mincho and Shinonome fonts and the TimGM6mb soundfont as packages, not
+# copies), its files, and the unpacked karsolde-replay playing headless
+# against the unpacked data exactly as the build folder's plays against the
+# build's data.
 set -euo pipefail
 build=$(cd "${1:?usage: deb-test.sh BUILD}" && pwd)
 work=$(mktemp -d)
@@ -17,7 +18,7 @@ deb=$(echo "$work"/pack/karsolde_*.deb)
 dpkg-deb -I "$deb" > "$work/info.txt"
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in libsdl2-2.0-0 libsdl2-ttf-2.0-0 libsdl2-mixer-2.0-0 fonts-ipafont-mincho \
-               timgm6mb-soundfont; do
+               xfonts-shinonome timgm6mb-soundfont; do
     grep -Eq "(^|, )$package( |,|$)" <<< "$depends" || fail "Depends lacks $package: $depends"
 done
 
@@ -29,7 +30,7 @@ for file in usr/bin/karsolde usr/bin/karsolde-replay usr/share/karsolde/data/bmp
             "usr/share/icons/hicolor/256x256/apps/$id.png" "usr/share/icons/hicolor/16x16/apps/$id.png"; do
     [ -f "$root/$file" ] || fail "missing /$file"
 done
-copies=$(find "$root" -name '*.ttf' -o -name '*.otf' -o -name '*.sf2')
+copies=$(find "$root" -name '*.ttf' -o -name '*.otf' -o -name '*.pcf*' -o -name '*.sf2')
 [ -z "$copies" ] || fail "the package carries its own copies: $copies"
 
 # The same short replay in the unpacked tree and in the build folder.
