@@ -1,6 +1,5 @@
 #include "shell/ModeRegistry.h"
 
-#include "shell/GamePaths.h"
 #include "shell/SceneId.h"
 
 #include "shell/TitleMode.h"
@@ -14,15 +13,6 @@
 
 namespace {
 
-// RunMode for the modes with the file screen: their saves go to the folder
-// chosen at start-up, when one was chosen.
-template <class Mode>
-GameState RunModeWithSaves(const GameState& state) {
-    Mode mode(state);
-    if (ChosenSaveFolder()) mode.saveFolderPath = *ChosenSaveFolder();
-    return mode.run();
-}
-
 struct RegisteredMode {
     int sceneId;
     GameState (*run)(const GameState&);
@@ -30,9 +20,9 @@ struct RegisteredMode {
 
 // One line per mode. No mode uses the scene number 5.
 const RegisteredMode kModes[] = {
-    {SCENE_TITLE, RunModeWithSaves<TitleMode>},
+    {SCENE_TITLE, RunMode<TitleMode>},
     {SCENE_WORLD_MAP, RunMode<WorldMapMode>},
-    {SCENE_TOWN, RunModeWithSaves<TownMode>},
+    {SCENE_TOWN, RunMode<TownMode>},
     {SCENE_STORE, RunMode<StoreMode>},
     {SCENE_REQUEST_OFFICE, RunMode<RequestOfficeMode>},
     {SCENE_GUILD, RunMode<GuildMode>},
