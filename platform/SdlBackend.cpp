@@ -17,6 +17,7 @@
 #include "platform/FrameScaling.h"
 #include "platform/Platform.h"
 #include "platform/SdlAudio.h"
+#include "platform/SdlDesktop.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ private:
     void CreateWindowAndRenderer(const std::string& captionUtf8);
     void HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    void RememberPlacement();
     void DrawFrame();
     void PaceFrame();
 
@@ -144,6 +146,7 @@ bool SdlBackend::Open(const std::string& captionUtf8) {
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
     audio_.Open();
+    if (PlayerWindow().fullscreen) ToggleFullscreen();
     return true;
 }
 
@@ -153,11 +156,13 @@ bool SdlBackend::Open(const std::string& captionUtf8) {
 // of the cost. A renderer the player chose with SDL_RENDER_DRIVER is kept.
 void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8) {
     auto makeWindow = [&] {
-        window_ = SDL_CreateWindow(captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED,
-                                   SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+        const SDL_Rect place = OpeningWindowRect(PlayerWindow());
+        window_ = SDL_CreateWindow(captionUtf8.c_str(), place.x, place.y, place.w, place.h,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        SDL_WINDOW_HIDDEN);
-        if (window_ != nullptr) SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+        if (window_ == nullptr) return;
+        SetGameIcon(window_);
+        SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
     };
     makeWindow();
     if (window_ == nullptr) return;
@@ -176,6 +181,7 @@ void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8) {
 
 void SdlBackend::Close() {
     audio_.Close();
+    RememberPlacement();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -260,6 +266,20 @@ void SdlBackend::ToggleFullscreen() {
         }
     }
     DrawFrame();
+}
+
+// The window's place and size outside fullscreen, for the next start.
+void SdlBackend::RememberPlacement() {
+    if (window_ == nullptr) return;
+    WindowPlacement& place = PlayerWindow();
+    place.placed = true;
+    place.fullscreen = fullscreen_;
+    if (fullscreen_) {
+        place.x = savedX_, place.y = savedY_, place.width = savedW_, place.height = savedH_;
+    } else {
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        SDL_GetWindowSize(window_, &place.width, &place.height);
+    }
 }
 
 void SdlBackend::Present(const uint32_t* pixels) {
