@@ -2,13 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
+
+#include "platform/RegularFile.h"
 
 namespace {
 
@@ -16,33 +16,33 @@ constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 // No song of ours comes near this; a larger file is not a song.
 constexpr size_t kMaxMidiBytes = 16u << 20;
 
-bool FileExists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
-
 // Up to `limit` bytes of a regular file (never a pipe or a device, which
 // could block); false when it cannot be read or is larger than `limit`
 // (then `bytes` holds the first `limit` bytes).
 bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {
     bytes.clear();
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    struct stat info;
-    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
-    if (ok) {
-        bytes.resize(std::min<size_t>(static_cast<size_t>(info.st_size), limit));
-        size_t got = 0;
-        while (got < bytes.size()) {
-            const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-            if (n <= 0) break;
-            got += static_cast<size_t>(n);
-        }
-        bytes.resize(got);
-        ok = static_cast<size_t>(info.st_size) <= limit;
+    std::FILE* file = OpenRegularFile(path);
+    if (file == nullptr) return false;
+    bytes.resize(limit < 4096 ? limit : 4096);
+    size_t got = 0;
+    for (;;) {
+        got += std::fread(bytes.data() + got, 1, bytes.size() - got, file);
+        if (got < bytes.size() || bytes.size() == limit) break;
+        bytes.resize(std::min(limit, 2 * bytes.size()));
     }
-    close(fd);
-    return ok;
+    const bool whole = std::fgetc(file) == EOF && !std::ferror(file);
+    std::fclose(file);
+    bytes.resize(got);
+    return whole;
+}
+
+// SDL reads a file we opened: only ever a regular one.
+SDL_RWops* OpenForSdl(const std::string& path) {
+    std::FILE* file = OpenRegularFile(path);
+    if (file == nullptr) return nullptr;
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_TRUE);
+    if (rw == nullptr) std::fclose(file);
+    return rw;
 }
 
 bool EndsWith(const std::string& text, const char* suffix) {
@@ -86,7 +86,7 @@ void SdlAudio::Open() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    if (format == AUDIO_S16SYS && FileExists(kSoundFont)) midi_.Open(kSoundFont, frequency, channels);
+    if (format == AUDIO_S16SYS && IsReadableRegularFile(kSoundFont)) midi_.Open(kSoundFont, frequency, channels);
     midi_.SetVolume(musicVolume_);
     up_ = true;
 }
@@ -127,7 +127,9 @@ void SdlAudio::PlayMusic(const std::string& path, bool loop) {
         return;
     }
     UseMidiHook(false);
-    music_ = Mix_LoadMUS(path.c_str());
+    SDL_RWops* rw = OpenForSdl(path);
+    if (rw == nullptr) return;
+    music_ = Mix_LoadMUS_RW(rw, 1);
     if (music_ == nullptr) return;
     Mix_VolumeMusic(musicVolume_);
     if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) StopMusic();
@@ -148,10 +150,11 @@ void SdlAudio::SetMusicVolume(int volume) {
 }
 
 int SdlAudio::LoadSound(const std::string& path) {
-    if (!FileExists(path)) return -1;
+    if (!IsReadableRegularFile(path)) return -1;
     Sound sound;
     if (up_) {
-        sound.chunk = Mix_LoadWAV(path.c_str());
+        SDL_RWops* rw = OpenForSdl(path);
+        sound.chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
         if (sound.chunk == nullptr) return -1;
     }
     int handle = nextSound_++;

@@ -12,6 +12,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -125,6 +126,20 @@ TEST_F(SdlAudioTest, DamagedMidiPlaysNothingAndNeverHangs) {
     const std::string messages = ::testing::internal::GetCapturedStderr();
     EXPECT_LT(messages.size(), 1000u) << messages;
     EXPECT_LT(Peak(output), 64);  // nothing played
+}
+
+// A named pipe in place of a song or a sound is unreadable: opening it never
+// waits for a writer.
+TEST_F(SdlAudioTest, PipesInPlaceOfSongsAndSoundsAreNeverOpened) {
+    SdlAudio audio;
+    OpenAndWaitForTheSoundFont(audio);
+    for (const char* name : {"pipe.mid", "pipe.ogg", "pipe.wav"}) {
+        unlink(name);
+        ASSERT_EQ(mkfifo(name, 0600), 0) << name;
+        PlayFor(audio, name, 0);
+        EXPECT_EQ(audio.LoadSound(name), -1) << name;
+        unlink(name);
+    }
 }
 
 }  // namespace
