@@ -280,6 +280,13 @@ void SdlBackend::RememberPlacement() {
         SDL_GetWindowPosition(window_, &place.x, &place.y);
         SDL_GetWindowSize(window_, &place.width, &place.height);
     }
+    // A new window is placed by its frame: keep where the frame was, or the
+    // window opens a title bar lower at every start.
+    int top = 0, left = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
+        place.x -= left;
+        place.y -= top;
+    }
 }
 
 void SdlBackend::Present(const uint32_t* pixels) {
