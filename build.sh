@@ -2,6 +2,7 @@
 # Builds Karsolde and runs the game or the tests.
 #   ./build.sh run    build, make the data folder if it is missing, play
 #   ./build.sh test   build and run every test
+#   ./build.sh web | web-serve | web-test   the game for the browser (web/build.sh)
 # Installs the Debian packages it needs when they are missing. Safe to run
 # again; the build lives in build/, the game runs in this folder so data/ and
 # sav/ survive every rebuild and clean.
@@ -50,8 +51,14 @@ case "${1:-}" in
         build
         cd build && ctest --output-on-failure -j"$(nproc)"
         ;;
+    web|web-serve|web-test)
+        PACKAGES="$PACKAGES $(web/build.sh packages)"
+        install_missing
+        build karsolde-assets karsolde-replay
+        exec web/build.sh "$1"
+        ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|web|web-serve|web-test" >&2
         exit 2
         ;;
 esac
