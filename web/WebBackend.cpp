@@ -46,6 +46,7 @@ EM_JS(void, PageSoundVolume, (int sound, int volume), { Module.karsolde.soundVol
 namespace {
 
 constexpr double kFrameMilliseconds = 1000.0 / 60;
+constexpr double kLongestWithoutYield = 100;
 
 class WebBackend : public Backend {
 public:
@@ -68,6 +69,9 @@ public:
         mouseY_ = mouse[1];
         buttons_ = mouse[2] | mouse[3];
         Layout();
+        // A loop that polls the clock between its frames (the battle) still
+        // lets the page run when it has not presented for a while.
+        if (emscripten_get_now() - lastYield_ > kLongestWithoutYield) Yield(0);
         return true;  // a page is never closed from inside
     }
 
@@ -83,7 +87,7 @@ public:
     }
 
     void Wait(int ms) override {
-        if (ms > 0) emscripten_sleep(unsigned(ms));
+        if (ms > 0) Yield(ms);
         nextFrame_ = 0;
     }
 
@@ -129,11 +133,18 @@ private:
         double now = emscripten_get_now();
         if (nextFrame_ == 0 || now > nextFrame_ + 4 * kFrameMilliseconds) nextFrame_ = now;
         nextFrame_ += kFrameMilliseconds;
-        emscripten_sleep(unsigned(std::max(0.0, nextFrame_ - now)));
+        Yield(std::max(0.0, nextFrame_ - now));
+    }
+
+    // Gives the browser its turn (events, drawing) for at least `ms`.
+    void Yield(double ms) {
+        emscripten_sleep(unsigned(ms));
+        lastYield_ = emscripten_get_now();
     }
 
     double start_ = 0;
     double nextFrame_ = 0;
+    double lastYield_ = 0;
     std::vector<uint8_t> rgba_;
     int stage_[4] = {-1, -1, -1, -1};  // CSS width, height; device width, height
     int mouseX_ = -1, mouseY_ = -1, buttons_ = 0;

@@ -24,10 +24,13 @@ fetch() {  # package folder-name-pattern
     echo "$dir"
 }
 
+# Builds and installs a CMake project once; again only when its options or
+# its CMakeLists.txt change.
 cmake_install() {  # name source-dir [cmake options...]
-    local name="$1" dir="$2"
+    local name="$1" dir="$2" key
     shift 2
-    [ -f "$deps/$name.done" ] && return 0
+    key=$( (echo "$@"; cat "$dir/CMakeLists.txt") | md5sum)
+    [ "$(cat "$deps/$name.done" 2>/dev/null)" = "$key" ] && return 0
     echo "Building $name for the web"
     rm -rf "$deps/build-$name"
     emcmake cmake -S "$dir" -B "$deps/build-$name" -DCMAKE_BUILD_TYPE=Release \
@@ -35,7 +38,7 @@ cmake_install() {  # name source-dir [cmake options...]
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$deps/$name.log"
     cmake --build "$deps/build-$name" $jobs >>"$deps/$name.log"
     cmake --install "$deps/build-$name" >>"$deps/$name.log"
-    touch "$deps/$name.done"
+    echo "$key" >"$deps/$name.done"
 }
 
 freetype=$(fetch freetype 'freetype-2*')

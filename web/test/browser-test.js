@@ -251,6 +251,17 @@ async function play(browser, url) {
                      (n ? ` (${n} pixels differ)` : ''));
     }
   }
+  // The fullscreen button puts the game's stage on the whole screen, the frame
+  // placed again by the same rule.
+  await page.click('#fullscreen');
+  await new Promise((r) => setTimeout(r, 500));
+  const full = await page.evaluate(() => [
+    document.fullscreenElement ? document.fullscreenElement.id : '',
+    document.getElementById('stage').clientWidth, document.getElementById('stage').clientHeight,
+    document.getElementById('canvas').clientWidth]);
+  check(full[0] === 'stage', `the fullscreen button shows the game fullscreen (${full.join(' ')})`);
+  await page.evaluate(() => document.exitFullscreen().catch(() => {}));
+
   check(errors.length === 0, 'no errors in the browser console' + (errors.length ? ': ' + errors.join(' | ') : ''));
 }
 
