@@ -24,12 +24,12 @@ fetch() {  # package folder-name-pattern
     echo "$dir"
 }
 
-# Builds and installs a CMake project once; again only when its options or
-# its CMakeLists.txt change.
+# Builds and installs a CMake project once; again only when its options, its
+# CMakeLists.txt or our patches change.
 cmake_install() {  # name source-dir [cmake options...]
     local name="$1" dir="$2" key
     shift 2
-    key=$( (echo "$@"; cat "$dir/CMakeLists.txt") | md5sum)
+    key=$( (echo "$@"; cat "$dir/CMakeLists.txt" "$root"/web/patches/*.patch) | md5sum)
     [ "$(cat "$deps/$name.done" 2>/dev/null)" = "$key" ] && return 0
     echo "Building $name for the web"
     rm -rf "$deps/build-$name"
@@ -45,6 +45,17 @@ freetype=$(fetch freetype 'freetype-2*')
 sdl=$(fetch libsdl2 'libsdl2-2*')
 ttf=$(fetch libsdl2-ttf 'libsdl2-ttf-2*')
 harfbuzz=$(fetch harfbuzz 'harfbuzz-*')
+
+# Our patches to a package's source: web/patches/PACKAGE-*.patch.
+apply_patches() {  # package source-dir
+    local patch
+    for patch in "$root"/web/patches/"$1"-*.patch; do
+        [ -e "$patch" ] || continue
+        patch -d "$2" -p1 -R --dry-run -s -f <"$patch" >/dev/null 2>&1 ||
+            patch -d "$2" -p1 -s -f <"$patch"
+    done
+}
+apply_patches freetype "$freetype"
 
 cmake_install freetype "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON

@@ -56,7 +56,7 @@ build_site() {
     nice -n 10 cmake --build "$out/wasm" -j"$(nproc)"
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site"
-    cp "$out"/wasm/index.{html,js,wasm} "$site/"
+    cp web/index.html "$out"/wasm/index.{js,wasm} "$site/"
     (cd "$out" && python3 /usr/share/emscripten/tools/file_packager.py site/data.data \
         --preload stage@/ --js-output=site/data.js >/dev/null)
     local raw gz

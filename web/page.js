@@ -158,7 +158,8 @@
     link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     link.download = slotName(slot);
     link.click();
-    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    // The browser reads the file after this handler: keep it a while.
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   });
   const upload = document.getElementById('upload');
   document.getElementById('load').addEventListener('click', () => upload.click());

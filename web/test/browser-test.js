@@ -215,7 +215,8 @@ async function play(browser, url) {
   await page.goto(url);
   check(await page.title() !== '', 'the page has a title');
   const played = await session(firstSession);
-  check((await page.title()) === 'Karsolde ver1.02 ', `the caption is the page title ("${await page.title()}")`);
+  // document.title drops the caption's trailing space.
+  check((await page.title()) === 'Karsolde ver1.02', `the caption is the page title ("${await page.title()}")`);
   const box = await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight, c.style.imageRendering]);
   check(box[0] === 1280 && box[1] === 960 && box[2] === 'pixelated',
         `the frame is scaled sharply by a whole factor (${box.join(' ')})`);
