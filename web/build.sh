@@ -16,13 +16,18 @@ font=/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf
 # The libraries for the web come from Debian's source packages: apt needs a
 # deb-src line for the suites it already uses.
 ensure_sources() {
-    if ! grep -rqs '^\s*\(Types:.*deb-src\|deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-        local sudo=""
-        [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    grep -rqs '^\s*\(Types:.*deb-src\|deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/ &&
+        return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
         sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
             $sudo tee /etc/apt/sources.list.d/karsolde-src.sources >/dev/null
-        $sudo apt-get update -qq
+    else
+        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
+            $sudo tee /etc/apt/sources.list.d/karsolde-src.list >/dev/null
     fi
+    $sudo apt-get update -qq
 }
 
 # The data folder as the page sees it: the game's data with every song
@@ -58,17 +63,21 @@ build_site() {
     rm -rf "$site" && mkdir -p "$site"
     cp web/index.html "$out"/wasm/index.{js,wasm} "$site/"
     (cd "$out" && python3 /usr/share/emscripten/tools/file_packager.py site/data.data \
-        --preload stage@/ --js-output=site/data.js >/dev/null)
-    local raw gz
-    raw=$(du -cb "$site"/* | tail -1 | cut -f1)
-    gz=$(for f in "$site"/*; do gzip -9c "$f" | wc -c; done | paste -sd+ | bc)
+        --preload stage@/ --js-output=site/data.js >/dev/null 2>&1)
+    local raw=0 gz=0 f
+    for f in "$site"/*; do
+        raw=$((raw + $(stat -c %s "$f")))
+        gz=$((gz + $(gzip -9c "$f" | wc -c)))
+    done
     echo "Site in build-web/site/: $((raw / 1024)) KiB, $((gz / 1024)) KiB gzip-compressed"
 }
 
 case "${1:-}" in
     packages)
-        echo "emscripten dpkg-dev python3 bc libfluidsynth-dev timgm6mb-soundfont"
-        echo "fonts-ipafont-mincho chromium npm"
+        echo "emscripten dpkg-dev patch python3 libfluidsynth-dev timgm6mb-soundfont"
+        echo "fonts-ipafont-mincho chromium"
+        # npm comes with some Node.js builds; Debian's own only when missing.
+        command -v npm >/dev/null || echo "npm"
         ;;
     web) build_site ;;
     web-serve)

@@ -4,7 +4,8 @@
 literal becomes the octal escapes of its CP932 bytes, exactly the bytes g++
 gives it with -fexec-charset=CP932 (the bytes come from the same glibc iconv).
 Comments and everything else stay as they are. A file whose copy would not
-change is left alone, so incremental builds stay incremental.
+change is left alone, so incremental builds stay incremental; a file gone
+from the sources is removed from the copy.
 
     cp932-sources.py SOURCE_ROOT OUT_ROOT FOLDER...
 """
@@ -81,6 +82,13 @@ def main():
         for a, b in spans:
             wanted.update(ch for ch in text[a:b] if ord(ch) > 127)
     table = cp932_bytes(wanted)
+    # A file gone from the sources goes from the copy too.
+    for folder in folders:
+        for base, _, names in os.walk(os.path.join(out_root, folder)):
+            for name in names:
+                rel = os.path.relpath(os.path.join(base, name), out_root)
+                if rel not in texts:
+                    os.remove(os.path.join(out_root, rel))
     for rel, (text, spans) in texts.items():
         pieces, at = [], 0
         for a, b in spans:

@@ -258,6 +258,10 @@
       sound.volume = volume;
       sound.playing.forEach((p) => { p.gain.gain.value = volume / 255; });
     },
+    // For the browser test: whether sound runs, and the song playing.
+    audioStatus() {
+      return { state: audio ? audio.state : 'not started', song: music.source ? music.path : '' };
+    },
     // For the browser test: resolves once every save is in IndexedDB.
     savesWritten() {
       return new Promise((resolve) => {

@@ -126,6 +126,7 @@ async function main() {
     userDataDir: path.join(work, 'profile'),
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
            '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--disable-dev-shm-usage',
            '--autoplay-policy=user-gesture-required'],
   });
   try {
@@ -214,7 +215,18 @@ async function play(browser, url) {
 
   await page.goto(url);
   check(await page.title() !== '', 'the page has a title');
+  const silent = await page.evaluate(() => Module.karsolde.audioStatus());
+  check(silent.state === 'not started', `no sound before the first click (${silent.state})`);
   const played = await session(firstSession);
+  // The first click started the sound; the town's song is the Ogg rendering
+  // of its MIDI file.
+  let sound = {};
+  for (let i = 0; i < 50 && !(sound.state === 'running' && sound.song); ++i) {
+    await new Promise((r) => setTimeout(r, 100));
+    sound = await page.evaluate(() => Module.karsolde.audioStatus());
+  }
+  check(sound.state === 'running' && /(^|\/)data\/mid\/town\d\.ogg$/.test(sound.song),
+        `sound runs after the first click and the town's song plays (${sound.state} ${sound.song})`);
   // document.title drops the caption's trailing space.
   check((await page.title()) === 'Karsolde ver1.02', `the caption is the page title ("${await page.title()}")`);
   const box = await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight, c.style.imageRendering]);
