@@ -10,8 +10,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES="g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-ipafont-mincho timgm6mb-soundfont libvorbis-dev libgtest-dev libgmock-dev
-  libbenchmark-dev"
+  fonts-ipafont-mincho xfonts-shinonome zlib1g-dev timgm6mb-soundfont libvorbis-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfluidsynth-dev"
 
 install_missing() {
     local missing=()

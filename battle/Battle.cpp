@@ -5,6 +5,7 @@
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "shell/Constants.h"
+#include "shell/Watch.h"
 #include "ui/ClickLatch.h"
 
 Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
@@ -16,9 +17,11 @@ Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable(
     commandFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
     upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str(), 3, -1);
     recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str(), 3, -1);
+    gameWatch.battle = &sim;
 }
 
 Battle::~Battle() {
+    if (gameWatch.battle == &sim) gameWatch.battle = nullptr;
     DestroyBattleField(sim.field);
     FreeRosterArt(sim.roster);
     DeleteSoundHandle(upgradeSound);

@@ -3,6 +3,23 @@
 #include "platform/Platform.h"
 #include "shell/Constants.h"
 
+BattleRoster::BattleRoster(const BattleRoster& other) { *this = other; }
+
+BattleRoster& BattleRoster::operator=(const BattleRoster& other) {
+    if (this == &other) return *this;
+    enemies = other.enemies;
+    for (int i = 0; i < kMaxUnits; ++i)
+        units[i] = other.units[i] ? std::make_unique<Unit>(*other.units[i]) : nullptr;
+    maxUnits = other.maxUnits;
+    unitTable.rows = other.unitTable.rows;  // the portrait sheet stays with the original
+    facilities = other.facilities;
+    for (int i = 0; i < kFacingCount; ++i) facingSheets[i] = other.facingSheets[i];
+    facilitySheet = other.facilitySheet;
+    labelFont = other.labelFont;
+    smallFont = other.smallFont;
+    return *this;
+}
+
 void LoadRosterArt(BattleRoster& roster) {
     SetTransparentColor(255, 255, 255);
     for (int i = 0; i < kFacingCount; ++i)

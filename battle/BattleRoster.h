@@ -30,6 +30,14 @@ struct BattleRoster {
     int facilitySheet = -1;                              // "town.bmp"
     int labelFont = -1;  // "Lv.%d" and "+%d"
     int smallFont = -1;  // "回避"
+
+    BattleRoster() = default;
+    // A copy has its own units and unit rows; the picture and font handles
+    // are shared, and only the roster that loaded them frees them.
+    BattleRoster(const BattleRoster& other);
+    BattleRoster& operator=(const BattleRoster& other);
+    BattleRoster(BattleRoster&&) = default;
+    BattleRoster& operator=(BattleRoster&&) = default;
 };
 
 // The unit sheets, the facility sheet and the two label fonts.

@@ -15,7 +15,7 @@ BattleSim::BattleSim(const GameState& state, const Stage& stageRecord, UnitTable
         slots[i].owned = (type >= 0 && type < kUnitTypeCount) ? gameState.unitStock[type] : 0;
         slots[i].placed = 0;
     }
-    resources = gameState.baseResources + 40 * gameState.rank;
+    resources = StartingResources(gameState);
     selectedUnit = -1;
     chosenType = -1;
 }

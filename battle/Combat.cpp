@@ -244,7 +244,7 @@ int BattleSim::DamageStep() {
             if (enemy.hp == 0) {
                 const int reward = static_cast<int>(enemy.productionCost * 0.5);
                 earned += reward;
-                resources += reward;
+                resources = SaturatingAdd(resources, reward);
                 Events().OnKill(enemy.typeIndex, enemy.x, enemy.y, reward, resources);
                 enemies.erase(enemies.begin() + static_cast<long>(e));
                 killed = true;

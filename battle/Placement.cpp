@@ -88,7 +88,7 @@ bool BattleSim::RecallSelected() {
     auto& slot = roster.units[selectedUnit];
     const int type = slot->typeIndex;
     const TilePoint cell{slot->x / 32, slot->y / 32};
-    resources += RecallRefund(selectedUnit);
+    resources = SaturatingAdd(resources, RecallRefund(selectedUnit));
     slot.reset();  // its shots go with it
     RecountPlaced(type);
     selectedUnit = -1;

@@ -87,6 +87,12 @@ public:
     // True: the window stays open when the script runs out (tests that drive
     // the input themselves); false (the default): the end is a quit.
     void SetKeepOpenAtScriptEnd(bool keepOpen);
+    // Asked for more commands whenever the script is used up (a player that
+    // decides as the game goes); its commands run next, and an empty answer
+    // ends the script as usual.
+    void SetInputSource(std::function<std::vector<ReplayStep>(HeadlessBackend&)> source) {
+        inputSource_ = std::move(source);
+    }
 
 private:
     void Advance();  // runs script commands until one waits for frames
@@ -107,6 +113,7 @@ private:
     int soundsLoaded_ = 0;  // handles given out since the last Close
     std::function<void(HeadlessBackend&)> frameHook_;
     bool keepOpenAtEnd_ = false;
+    std::function<std::vector<ReplayStep>(HeadlessBackend&)> inputSource_;
 };
 
 // Writes 640 x 480 0x00RRGGBB pixels as a PNG file; false when it cannot.

@@ -3,25 +3,16 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sys/stat.h>
 
 #include "platform/Headless.h"
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 
 namespace {
 
 // A game that pumps this many messages in a row without presenting a frame is
 // stuck: the replay would otherwise never end.
 constexpr long long kStallPumps = 1000000;
-
-bool IsReadableFile(const std::string& path) {
-    struct stat info;
-    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return false;
-    std::fclose(file);
-    return true;
-}
 
 }  // namespace
 
@@ -57,6 +48,13 @@ bool HeadlessBackend::ScriptFinished() const {
 
 void HeadlessBackend::Advance() {
     while (pendingFrames_ == 0 && !closed_) {
+        if (next_ >= script_.steps.size() && inputSource_) {
+            std::vector<ReplayStep> more = inputSource_(*this);
+            if (!more.empty()) {
+                script_.steps = std::move(more);  // the used-up steps are not needed again
+                next_ = 0;
+            }
+        }
         if (next_ >= script_.steps.size()) {
             if (!keepOpenAtEnd_) closed_ = true;  // the end of the script is a quit
             return;
@@ -155,7 +153,7 @@ void HeadlessBackend::StopMusic() { music_.clear(); }
 void HeadlessBackend::SetMusicVolume(int) {}
 
 int HeadlessBackend::LoadSound(const std::string& path) {
-    if (!IsReadableFile(path)) return -1;
+    if (!IsReadableRegularFile(path)) return -1;
     return ++soundsLoaded_;  // handles start at 1
 }
 

@@ -2,11 +2,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "platform/Encoding.h"
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 #include "platform/Surface.h"
 
 using namespace framebuffer;
@@ -52,7 +54,14 @@ int LoadImageFile(const char* path, int) {
     if (std::any_of(file.begin(), file.end(), [](char c) { return (unsigned char)c >= 0x80; })) {
         file = Cp932ToUtf8(file);
     }
-    SDL_Surface* loaded = SDL_LoadBMP(file.c_str());
+    std::FILE* opened = OpenRegularFile(file);
+    if (!opened) return -1;
+    SDL_RWops* stream = SDL_RWFromFP(opened, SDL_TRUE);
+    if (!stream) {
+        std::fclose(opened);
+        return -1;
+    }
+    SDL_Surface* loaded = SDL_LoadBMP_RW(stream, 1);
     if (!loaded) return -1;
     SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_XRGB8888, 0);
     SDL_FreeSurface(loaded);

@@ -73,7 +73,7 @@ uint32_t TransparentKey();
 namespace text {
 void Reset();
 void Release();
-// For tests: the font file the next Reset uses instead of searching the
-// usual places ("" = search again).
+// For tests: the outline font file the next Reset uses, alone, instead of
+// the usual fonts ("" = the usual fonts again).
 void UseFontFileForTesting(const char* path);
 }  // namespace text

@@ -1,5 +1,7 @@
 #include "shell/GameState.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 
 void ResetGameState(GameState& state) {
@@ -23,4 +25,18 @@ GameState NewGameState() {
     state.marker = 0x20;
     state.sceneId = 0;
     return state;
+}
+
+namespace {
+
+int HeldInInt(long long sum) { return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)); }
+
+}  // namespace
+
+int SaturatingAdd(int value, int amount) { return HeldInInt(static_cast<long long>(value) + amount); }
+
+int AddMoney(int money, int amount) { return std::min(SaturatingAdd(money, amount), kMaxMoney); }
+
+int StartingResources(const GameState& state) {
+    return HeldInInt(static_cast<long long>(state.baseResources) + 40LL * state.rank);
 }

@@ -10,7 +10,9 @@
 constexpr int kUnitTypeCount = 60;
 constexpr int kSortieSlots = 8;
 constexpr int kCityCount = 11;
+constexpr int kRankCount = 11;       // ranks 0..10
 constexpr int kMaxMoney = 9999999;
+constexpr int kMaxUnitsOfType = 99;  // the store sells no more of a type
 
 struct GameState {
     double formatVersion;   // 1.02, set by the program start
@@ -59,3 +61,14 @@ void ResetGameState(GameState& state);
 
 // The state the program starts with: reset, version 1.02, marker 0x20, title.
 GameState NewGameState();
+
+// Sums that start from a value in the record. A loaded record may hold any
+// int in these fields, so they are computed wide and never overflow; for the
+// values the game writes itself they are the plain sums.
+
+// value + amount, held at the ends of int.
+int SaturatingAdd(int value, int amount);
+// money + amount, never above 9999999 (sales and rewards).
+int AddMoney(int money, int amount);
+// The battle resources every battle starts with: baseResources + 40 x rank.
+int StartingResources(const GameState& state);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "shell/GameState.h"
+#include "shell/Watch.h"
 
 // Constructs the mode of state.sceneId from a copy of the state, runs it and
 // returns the state it hands back. Returns false (and leaves the state alone)
@@ -14,5 +15,11 @@ bool RunRegisteredMode(GameState& state);
 template <class Mode>
 GameState RunMode(const GameState& state) {
     Mode mode(state);
-    return mode.run();
+    gameWatch.sceneId = state.sceneId;
+    if constexpr (requires { mode.state; }) gameWatch.state = &mode.state;
+    if constexpr (requires { mode.State(); }) gameWatch.state = &mode.State();
+    GameState result = mode.run();
+    gameWatch.sceneId = -1;
+    gameWatch.state = nullptr;
+    return result;
 }

@@ -7,3 +7,4 @@
 
 void SeedRandom(uint32_t seed);  // state = seed
 int NextRandom();                // 0..32767
+uint32_t RandomState();          // what SeedRandom would restore

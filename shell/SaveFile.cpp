@@ -2,14 +2,12 @@
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <system_error>
-#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "platform/RegularFile.h"
 #include "shell/Constants.h"
 #include "shell/SceneId.h"
 
@@ -33,8 +31,6 @@ bool IsModeNumber(int32_t sceneId) {
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
-bool IsFlag(uint8_t value) { return value == 0 || value == 1; }
-
 // Writes all of `data` to the open descriptor.
 bool WriteAll(int fd, const char* data, size_t size) {
     while (size > 0) {
@@ -54,26 +50,12 @@ std::string SaveFileName(int slot) {
     return name;
 }
 
-std::filesystem::path FindSaveFolder() {
-    std::error_code error;
-    std::filesystem::path current = std::filesystem::current_path(error);
-    if (error) return std::filesystem::path(kSaveFolder);
-    return current / kSaveFolder;
-}
-
-bool IsUsableGameState(const GameState& state) {
+bool IsLoadableGameState(const GameState& state) {
     if (!IsModeNumber(state.sceneId)) return false;
-    if (!InRange(state.rank, 0, 10)) return false;
+    if (!InRange(state.rank, 0, kRankCount - 1)) return false;
     if (!InRange(state.cityIndex, 0, kCityCount - 1)) return false;
-    if (!InRange(state.money, 0, kMaxMoney)) return false;
-    for (int32_t count : state.unitStock) {
-        if (!InRange(count, 0, kMaxUnitsOfType)) return false;
-    }
     for (int32_t type : state.sortie) {
         if (!InRange(type, -1, kUnitTypeCount - 1)) return false;
-    }
-    for (int c = 0; c < kCityCount; ++c) {
-        if (!IsFlag(state.permit[c]) || !IsFlag(state.visited[c])) return false;
     }
     return true;
 }
@@ -82,7 +64,7 @@ bool DecodeSaveFile(const uint8_t* bytes, size_t size, GameState& state) {
     if (bytes == nullptr || size < kSaveFileSize) return false;
     GameState decoded;
     std::memcpy(&decoded, bytes + kSaveHeaderSize, sizeof decoded);
-    if (!IsUsableGameState(decoded)) return false;
+    if (!IsLoadableGameState(decoded)) return false;
     state = decoded;
     return true;
 }
@@ -97,13 +79,13 @@ std::string EncodeSaveFile(const GameState& state) {
 }
 
 bool ReadSaveFile(const std::filesystem::path& file, GameState& state) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    std::FILE* in = OpenRegularFile(file.string());
+    if (in == nullptr) return false;
     // Only the first 353 bytes matter; never read more than that.
-    std::vector<char> bytes(kSaveFileSize);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    const size_t got = static_cast<size_t>(in.gcount());
-    return DecodeSaveFile(reinterpret_cast<const uint8_t*>(bytes.data()), got, state);
+    uint8_t bytes[kSaveFileSize];
+    const size_t got = std::fread(bytes, 1, sizeof bytes, in);
+    std::fclose(in);
+    return DecodeSaveFile(bytes, got, state);
 }
 
 bool WriteSaveFile(const std::filesystem::path& file, const GameState& state) {

@@ -1,9 +1,13 @@
 // Save files: eight slots in the folder "sav" of the current directory, each
 // 353 bytes: the double 1.02, one blank byte, the 344-byte GameState record.
 //
-// Reading checks every field the game relies on, so a damaged or foreign file
-// is never loaded; writing goes through a temporary file that is renamed over
-// the slot only once it is complete, so a failed save keeps the old file.
+// Reading refuses only a record the game cannot run: one that would index
+// past a table or name no mode. Every other value loads as it is (the game
+// copes with any money, unit count or flag byte), so a player's progress is
+// never turned away for a harmless oddity. Only a regular file is read.
+//
+// Writing goes through a temporary file that is renamed over the slot only
+// once it is complete, so a failed save keeps the old file.
 #pragma once
 
 #include <cstddef>
@@ -16,20 +20,14 @@
 constexpr int kSaveSlotCount = 8;
 constexpr size_t kSaveHeaderSize = 9;  // the double 1.02 and a blank
 constexpr size_t kSaveFileSize = kSaveHeaderSize + sizeof(GameState);  // 353
-constexpr int kMaxUnitsOfType = 99;
 
 // "01.sav" .. "08.sav" for slots 1..8.
 std::string SaveFileName(int slot);
 
-// The save folder: the current directory (found without any length limit)
-// and "sav". Falls back to the relative "sav" when the current directory
-// cannot be determined.
-std::filesystem::path FindSaveFolder();
 
-// True when every field the game reads holds a value it can use: sceneId one
-// of the mode numbers, rank and cityIndex 0..10, money 0..9999999, every
-// unitStock 0..99, every sortie -1..59, every permit and visited 0 or 1.
-bool IsUsableGameState(const GameState& state);
+// True when the game can run the record: sceneId one of the mode numbers,
+// rank and cityIndex 0..10, every sortie entry -1..59. Nothing else is looked at.
+bool IsLoadableGameState(const GameState& state);
 
 // Decodes the bytes of a save file. At least 353 bytes are needed (anything
 // after them is ignored); the header is not checked. On success the record is
@@ -40,7 +38,7 @@ bool DecodeSaveFile(const uint8_t* bytes, size_t size, GameState& state);
 std::string EncodeSaveFile(const GameState& state);
 
 // Reads and decodes a save file; false (state untouched) when the file cannot
-// be read or holds an unusable record.
+// be read or holds a record the game cannot run.
 bool ReadSaveFile(const std::filesystem::path& file, GameState& state);
 
 // Writes a save file: creates its folder if needed, writes a temporary file

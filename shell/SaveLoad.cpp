@@ -5,12 +5,9 @@
 #include "platform/Platform.h"
 #include "shell/Constants.h"
 
-namespace {
-
-
-}  // namespace
-
-SaveLoad::SaveLoad() : saveFolderPath(FindSaveFolder()) {
+// The save folder is named relative to the current directory, as the data
+// folder is, so saving works in a working folder of any depth.
+SaveLoad::SaveLoad() : saveFolderPath(kSaveFolder) {
     for (int i = 0; i < kSaveSlotCount; ++i) {
         char label[32];
         std::snprintf(label, sizeof label, "ファイル%02d", i + 1);

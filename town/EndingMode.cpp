@@ -76,7 +76,7 @@ GameState EndingMode::run() {
     DeleteImage(background_);
     bigFont_ = smallFont_ = background_ = -1;
 
-    state_.clearCount += 1;
+    state_.clearCount = SaturatingAdd(state_.clearCount, 1);
     state_.sceneId = SCENE_TITLE;
     DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
     StopSoundHandle(sound_);

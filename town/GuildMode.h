@@ -32,6 +32,7 @@ public:
     GuildMode& operator=(const GuildMode&) = delete;
 
     GameState run();
+    const GameState& State() const { return state_; }
 
 private:
     void Entry();

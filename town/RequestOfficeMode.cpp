@@ -27,11 +27,6 @@ std::string MissionListText(const Stage& mission) {
     return mission.name + " ： " + NumberToText(mission.reward) + kCurrencySign;
 }
 
-int AddReward(int money, int reward) {
-    const long long sum = static_cast<long long>(money) + reward;
-    return sum > kMaxMoney ? kMaxMoney : static_cast<int>(sum);
-}
-
 RequestOfficeMode::RequestOfficeMode(GameState state) : state_(state) {
     const CityTable cities = BuildCityTable();
     const City& city = cities[state_.cityIndex];
@@ -123,7 +118,7 @@ void RequestOfficeMode::Won() {
     const int reward = missions_[selected_].reward;
     ShowResultMessage(background_, kWinMusic,
                       "依頼金" + NumberToText(reward) + "Gを得ました");
-    state_.money = AddReward(state_.money, reward);
+    state_.money = AddMoney(state_.money, reward);
     state_.officeStep = kOfficeLeave;
 }
 

@@ -22,8 +22,6 @@ constexpr int kOfficeSortie = 5;
 std::vector<Stage> OfferedMissions(const City& city, int rank);
 // The list text of a mission: its name, " ： " and the reward in G.
 std::string MissionListText(const Stage& mission);
-// money + reward, never above 9999999.
-int AddReward(int money, int reward);
 
 class RequestOfficeMode {
 public:
@@ -33,6 +31,7 @@ public:
     RequestOfficeMode& operator=(const RequestOfficeMode&) = delete;
 
     GameState run();
+    const GameState& State() const { return state_; }
 
 private:
     void MissionList();

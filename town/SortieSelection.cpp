@@ -109,7 +109,7 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
             if (owned.lastState == kButtonClicked && choice.Choose(ownedItem)) {
                 owned.itemEnabled[ownedItem] = false;
                 owned.RefreshLabels();
-                chosen.SetItems(kMaxSortieUnits, ChosenNames(choice, units));
+                chosen.SetItems(ChosenNames(choice, units));
             }
         }
 
@@ -124,7 +124,7 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
                 const int position = choice.Cancel(chosenItem);
                 owned.itemEnabled[position] = true;
                 owned.RefreshLabels();
-                chosen.SetItems(kMaxSortieUnits, ChosenNames(choice, units));
+                chosen.SetItems(ChosenNames(choice, units));
             }
         }
 

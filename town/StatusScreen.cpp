@@ -47,8 +47,6 @@ std::vector<StatusRow> StatusUnitRows(const GameState& state, const std::vector<
     return rows;
 }
 
-int StartingResources(const GameState& state) { return state.baseResources + 40 * state.rank; }
-
 void TownMode::ShowStatus() {
     const int textFont = CreateFontToHandle(kFontFace, 13, 5, FONT_PLAIN);
     const int panelFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);

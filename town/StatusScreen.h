@@ -14,6 +14,3 @@ struct StatusRow {
 };
 
 std::vector<StatusRow> StatusUnitRows(const GameState& state, const std::vector<UnitType>& units);
-
-// The battle resources every battle starts with: baseResources + 40 x rank.
-int StartingResources(const GameState& state);

@@ -41,7 +41,7 @@ bool BuyUnit(GameState& state, const UnitType& unit) {
 bool SellUnit(GameState& state, const UnitType& unit) {
     const int t = unit.typeIndex;
     if (state.unitStock[t] <= 0) return false;
-    state.money = std::min(state.money + SellingPrice(unit), kMaxMoney);
+    state.money = AddMoney(state.money, SellingPrice(unit));
     state.unitStock[t] -= 1;
     return true;
 }

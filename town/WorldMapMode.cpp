@@ -39,8 +39,8 @@ void WorldMapMode::RunMapScreen() {
 
     while (PumpMessages() != -1) {
         ReadMousePosition(&mouseX, &mouseY);
-        // The markers are those of the current permits, also on the first frame.
-        UpdateShownCities();
+        // The click acts on the markers drawn so far, so a press on the first
+        // frame, before any marker is on screen, travels nowhere.
         if (ReadLeftClick()) {
             const int city = CityAt(cities, mouseX, mouseY);
             if (city != -1) {
@@ -51,6 +51,7 @@ void WorldMapMode::RunMapScreen() {
         }
 
         DrawImageStretched(0, 0, 640, 480, mapImage, 0);
+        UpdateShownCities();
         DrawCities(nameFont);
         DrawTextPanel(180, 10, 280, 50, "移動する都市を選択してクリックしてください。", panelFont);
         PresentFrame();

@@ -2,8 +2,11 @@
 
 #include "platform/Platform.h"
 
-int clickLatch = kLatchUp;
-int rightClickLatch = kLatchUp;
+// Both start as held: a press that began before the first read (the one that
+// opened the screen doing the reading) is never a click; the first time the
+// button is seen up the latch is ready for a fresh press.
+int clickLatch = kLatchHeld;
+int rightClickLatch = kLatchHeld;
 
 bool AdvanceLatch(int& latch, bool down) {
     if (!down) {

@@ -9,7 +9,8 @@ constexpr int kLatchUp = 0;       // the button is up
 constexpr int kLatchPressed = 1;  // it went down on this frame
 constexpr int kLatchHeld = 2;     // it is still held
 
-// The left button's latch, for the whole program.
+// The left button's latch, for the whole program. It starts as held, so only
+// a press that begins after the button was seen up counts.
 extern int clickLatch;
 // The right button's latch (the battle cancels with the right button).
 extern int rightClickLatch;

@@ -160,6 +160,17 @@ TEST(Combat, KillsRewardHalfTheEnemysCostRoundedDown) {
     }
 }
 
+TEST(Combat, AKillNearTheTopOfIntLeavesTheResourcesThere) {
+    BattleSim sim = OpenSim();
+    AddUnit(sim, Type(1, 3), 5, 6);
+    AddEnemy(sim, Type(0, 3), 5, 7).hp = 1;  // pays 12
+    sim.resources = INT32_MAX - 5;
+    SeedRandom(1);
+    for (int i = 0; i < 20 && !sim.roster.enemies.empty(); ++i) Tick(sim);
+    ASSERT_TRUE(sim.roster.enemies.empty());
+    EXPECT_EQ(sim.resources, INT32_MAX);
+}
+
 TEST(Combat, RememberedShotIdsAreForgottenOnlyOnAQuietTickAfterMoreThanTen) {
     struct Case {
         int ids;

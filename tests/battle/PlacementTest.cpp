@@ -29,6 +29,20 @@ TEST(Placement, SetUpTakesSlotsStockAndResourcesFromTheState) {
     EXPECT_FALSE(sim.ChooseType(75));
 }
 
+TEST(Placement, ResourcesFromAHugeBaseStayAtTheTopOfIntThroughARecall) {
+    GameState state = MakeState({kBraira}, INT32_MAX);
+    state.rank = 10;
+    BattleSim sim = CorridorSim(state);
+    EXPECT_EQ(sim.resources, INT32_MAX);
+    ASSERT_TRUE(sim.ChooseType(kBraira));
+    ASSERT_TRUE(sim.ClickPlacement(Pixel(4), Pixel(4)));
+    EXPECT_EQ(sim.resources, INT32_MAX - 10);
+    sim.resources = INT32_MAX - 1;
+    ASSERT_TRUE(sim.SelectUnitAt(4, 4));
+    ASSERT_TRUE(sim.RecallSelected());  // a refund of 8
+    EXPECT_EQ(sim.resources, INT32_MAX);
+}
+
 TEST(Placement, ChoosingNeedsStockAndResources) {
     GameState state = MakeState({kBraira, Type(0, 3)}, 20);  // 10 and 25 resources
     state.unitStock[kBraira] = 0;

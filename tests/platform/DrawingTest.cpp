@@ -2,6 +2,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -378,6 +381,20 @@ TEST_F(DrawingTest, LoadedImageKeepsItsPixelsAndTransparency) {
     EXPECT_EQ(framebuffer::ReadPixel(image, 3, 1), kRed);
     EXPECT_FALSE(framebuffer::ImageSize(BACK, w, h));
     EXPECT_FALSE(framebuffer::ImageSize(-1, w, h));
+}
+
+TEST_F(DrawingTest, OnlyARegularFileIsLoadedAsAPictureAndAPipeNeverBlocks) {
+    ::unlink("pipe.bmp");
+    ASSERT_EQ(::mkfifo("pipe.bmp", 0600), 0);
+    ::symlink("pipe.bmp", "link-to-pipe.bmp");
+    ::symlink(Sprite().c_str(), "link-to-sprite.bmp");
+    ::alarm(20);  // a read that blocks ends the test run instead of hanging it
+    EXPECT_EQ(LoadImageFile("pipe.bmp"), -1);
+    EXPECT_EQ(LoadImageFile("link-to-pipe.bmp"), -1);
+    EXPECT_EQ(LoadImageFile("."), -1);
+    EXPECT_GE(LoadImageFile("link-to-sprite.bmp"), 0);
+    ::alarm(0);
+    for (const char* name : {"pipe.bmp", "link-to-pipe.bmp", "link-to-sprite.bmp"}) ::unlink(name);
 }
 
 TEST_F(DrawingTest, TransparentDrawSkipsTheKeyColourOpaqueDrawDrawsIt) {

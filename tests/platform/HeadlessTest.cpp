@@ -1,6 +1,8 @@
 // The headless backend behind the platform operations: script-driven input,
 // the virtual clock, screenshots, audio stand-ins and start/stop cycles.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -174,6 +176,12 @@ TEST_F(HeadlessTest, SoundsNeedTheFileButNeverPlay) {
     EXPECT_NE(sound, -1);
     EXPECT_EQ(LoadSoundFile("missing.wav"), -1);
     EXPECT_EQ(LoadSoundFile("."), -1);  // a folder is not a sound
+    ::unlink("pipe.wav");
+    ASSERT_EQ(::mkfifo("pipe.wav", 0600), 0);
+    ::alarm(20);  // a pipe must not block: the test run ends instead
+    EXPECT_EQ(LoadSoundFile("pipe.wav"), -1);
+    ::alarm(0);
+    ::unlink("pipe.wav");
     PlaySoundHandle(sound, PLAY_BACKGROUND);
     PlaySoundHandle(-1, PLAY_LOOP);  // ignored
     SetSoundVolume(300, sound);

@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-// Every channel at least 0x80: white text, antialiased.
+// Every channel at least 0x80: white text.
 bool Lit(uint32_t p) {
     return (p >> 16 & 0xFF) >= 0x80 && (p >> 8 & 0xFF) >= 0x80 && (p & 0xFF) >= 0x80;
 }
@@ -196,6 +196,44 @@ TEST_F(TextTest, OutlinedTextHasABlackEdge) {
         for (int x = 45; x < 85; ++x) red += framebuffer::ReadPixel(BACK, x, y) == 0xFF0000;
     }
     EXPECT_GT(red, 30);
+}
+
+// Glyphs are 1-bit at every size the game uses: each pixel is the background,
+// the text colour or (outlined) the edge colour, and the edge is exactly the
+// pixels next to a glyph pixel (eight neighbours) that are not glyph pixels.
+TEST_F(TextTest, GlyphPixelsAreWholeAndTheEdgeHugsThem) {
+    constexpr uint32_t kGround = 0x336699, kInk = 0xFFFF00, kRim = 0x000000;
+    const char* text = "依頼紹介所 Lv.12 +3 回避 Ⅲ-改 ｶﾅ SDL2_ttf";
+    for (int size : {10, 12, 13, 14, 16, 20}) {
+        for (int type : {FONT_PLAIN, FONT_OUTLINED}) {
+            SCOPED_TRACE(testing::Message() << "size " << size << " type " << type);
+            DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kGround, 1);
+            const int f = CreateFontToHandle("ＭＳ 明朝", size, 5, type);
+            DrawTextWithFont(20, 20, text, kInk, f);
+            const std::vector<uint32_t> frame = Frame();
+            auto at = [&](int x, int y) { return frame[size_t(y) * kScreenWidth + x]; };
+            int ink = 0, rim = 0;
+            for (int y = 1; y + 1 < kScreenHeight; ++y) {
+                for (int x = 1; x + 1 < kScreenWidth; ++x) {
+                    const uint32_t p = at(x, y);
+                    ASSERT_TRUE(p == kGround || p == kInk || (type == FONT_OUTLINED && p == kRim))
+                        << std::hex << p << " at " << std::dec << x << "," << y;
+                    ink += p == kInk;
+                    rim += p == kRim;
+                    if (type != FONT_OUTLINED || p == kInk) continue;
+                    bool nextToInk = false;
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) nextToInk |= at(x + dx, y + dy) == kInk;
+                    }
+                    ASSERT_EQ(p == kRim, nextToInk) << x << "," << y;
+                }
+            }
+            EXPECT_GT(ink, 20 * size);
+            if (type == FONT_OUTLINED) {
+                EXPECT_GT(rim, ink);
+            }
+        }
+    }
 }
 
 TEST_F(TextTest, DrawingIsDeterministicAndCached) {

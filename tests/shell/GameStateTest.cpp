@@ -93,3 +93,44 @@ TEST(GameState, RawBytesSurviveCopyAndFileRoundTrip) {
 }
 
 }  // namespace
+
+TEST(GameState, SumsFromLoadedValuesNeverOverflowAndAreExactInRange) {
+    struct Case {
+        int value, amount, saturated, money;
+    };
+    for (const Case& c : std::vector<Case>{
+             {500, 100, 600, 600},
+             {9999899, 100, 9999999, 9999999},
+             {9999900, 100, 10000000, 9999999},
+             {0, 0, 0, 0},
+             {-5, 3, -2, -2},
+             {INT32_MAX, 1, INT32_MAX, 9999999},
+             {INT32_MAX - 10, 800, INT32_MAX, 9999999},
+             {20000000, 30, 20000030, 9999999},
+             {INT32_MIN, -1, INT32_MIN, INT32_MIN},
+             {INT32_MIN, 400, INT32_MIN + 400, INT32_MIN + 400},
+         }) {
+        EXPECT_EQ(SaturatingAdd(c.value, c.amount), c.saturated) << c.value << " + " << c.amount;
+        EXPECT_EQ(AddMoney(c.value, c.amount), c.money) << c.value << " + " << c.amount;
+    }
+}
+
+TEST(GameState, StartingResourcesAreBasePlusFortyPerRankHeldInInt) {
+    struct Case {
+        int base, rank, expected;
+    };
+    for (const Case& c : std::vector<Case>{{60, 0, 60},
+                                           {60, 2, 140},
+                                           {60, 10, 460},
+                                           {INT32_MAX, 10, INT32_MAX},
+                                           {INT32_MAX - 400, 10, INT32_MAX},
+                                           {INT32_MIN, 0, INT32_MIN},
+                                           {INT32_MIN, 10, INT32_MIN + 400},
+                                           {0, INT32_MAX, INT32_MAX},
+                                           {0, INT32_MIN, INT32_MIN}}) {
+        GameState state = NewGameState();
+        state.baseResources = c.base;
+        state.rank = c.rank;
+        EXPECT_EQ(StartingResources(state), c.expected) << c.base << ", rank " << c.rank;
+    }
+}

@@ -1,6 +1,9 @@
 // Save files on disk: the binding 353-byte layout, the checks that keep a
-// damaged slot from being loaded, and the save that never loses the old file.
+// record the game cannot run from being loaded, only regular files read, and
+// the save that never loses the old file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -75,10 +78,6 @@ TEST(SaveFileName, IsTheTwoDigitSlotNumberAndTheExtension) {
     EXPECT_EQ(SaveFileName(8), "08.sav");
 }
 
-TEST(SaveFolder, IsSavInTheCurrentDirectory) {
-    EXPECT_EQ(FindSaveFolder(), fs::current_path() / "sav");
-}
-
 TEST_F(SaveFileTest, WritesTheBindingLayoutAndCreatesTheFolder) {
     const fs::path file = folder / "sav" / "01.sav";
     const GameState state = SampleState();
@@ -138,13 +137,6 @@ TEST_F(SaveFileTest, WorksInAFolderPathLongerThan260Characters) {
     fs::path deep = folder;
     while (deep.string().size() < 400) deep /= std::string(60, 'd');
     ASSERT_TRUE(RoundTrips(deep / "sav" / "01.sav", SampleState()));
-
-    // The folder is found from a current directory that long as well.
-    const fs::path previous = fs::current_path();
-    fs::current_path(deep);
-    const fs::path found = FindSaveFolder();
-    fs::current_path(previous);
-    EXPECT_EQ(found, deep / "sav");
 }
 
 TEST_F(SaveFileTest, AMissingFileIsNotRead) {
@@ -152,6 +144,28 @@ TEST_F(SaveFileTest, AMissingFileIsNotRead) {
     const GameState before = state;
     EXPECT_FALSE(ReadSaveFile(folder / "04.sav", state));
     EXPECT_EQ(std::memcmp(&state, &before, sizeof state), 0);
+}
+
+TEST_F(SaveFileTest, OnlyARegularFileIsReadAndAPipeNeverBlocks) {
+    ASSERT_EQ(::mkfifo((folder / "01.sav").c_str(), 0600), 0);
+    fs::create_directory(folder / "02.sav");
+    WriteBytes(folder / "03.sav", EncodeSaveFile(SampleState()));
+    fs::create_symlink("03.sav", folder / "04.sav");
+    fs::create_symlink("01.sav", folder / "05.sav");
+    ::alarm(20);  // a read that blocks ends the test run instead of hanging it
+    for (const char* name : {"01.sav", "02.sav", "05.sav"}) {
+        GameState state = SampleState();
+        const GameState before = state;
+        EXPECT_FALSE(ReadSaveFile(folder / name, state)) << name;
+        EXPECT_EQ(std::memcmp(&state, &before, sizeof state), 0) << name;
+    }
+    GameState read;
+    ResetGameState(read);
+    EXPECT_TRUE(ReadSaveFile(folder / "04.sav", read)) << "a link to a save file";
+    ::alarm(0);
+
+    // Saving replaces the pipe with a save file.
+    EXPECT_TRUE(RoundTrips(folder / "01.sav", SampleState()));
 }
 
 TEST_F(SaveFileTest, AShortFileIsUnreadableAndChangesNothing) {
@@ -185,16 +199,17 @@ TEST(SaveFileHeader, IsNotChecked) {
     EXPECT_EQ(read.money, 123456);
 }
 
-// Each case puts one field just outside (or just inside) what the game can use.
+// Each case puts one field just outside (or just inside) what the game can
+// run; values the game plays on with harmlessly load as they are.
 struct FieldCase {
     const char* name;
     void (*change)(GameState&);
-    bool usable;
+    bool loadable;
 };
 
 class SaveFileFields : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(SaveFileFields, OnlyUsableRecordsLoad) {
+TEST_P(SaveFileFields, OnlyRecordsTheGameCanRunLoad) {
     GameState state = SampleState();
     GetParam().change(state);
     const std::string bytes = EncodeSaveFile(state);
@@ -203,9 +218,11 @@ TEST_P(SaveFileFields, OnlyUsableRecordsLoad) {
     const GameState before = read;
     const bool loaded =
         DecodeSaveFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), read);
-    EXPECT_EQ(loaded, GetParam().usable);
-    EXPECT_EQ(IsUsableGameState(state), GetParam().usable);
-    if (!loaded) {
+    EXPECT_EQ(loaded, GetParam().loadable);
+    EXPECT_EQ(IsLoadableGameState(state), GetParam().loadable);
+    if (loaded) {
+        EXPECT_EQ(std::memcmp(&read, &state, sizeof read), 0) << "loaded as it is";
+    } else {
         EXPECT_EQ(std::memcmp(&read, &before, sizeof read), 0);
     }
 }
@@ -226,16 +243,19 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"CityNegative", [](GameState& s) { s.cityIndex = -1; }, false},
         FieldCase{"MoneyZero", [](GameState& s) { s.money = 0; }, true},
         FieldCase{"MoneyAtTheLimit", [](GameState& s) { s.money = 9999999; }, true},
-        FieldCase{"MoneyAboveTheLimit", [](GameState& s) { s.money = 10000000; }, false},
-        FieldCase{"MoneyNegative", [](GameState& s) { s.money = -1; }, false},
+        FieldCase{"MoneyAboveTheLimit", [](GameState& s) { s.money = 10000000; }, true},
+        FieldCase{"MoneyNegative", [](GameState& s) { s.money = -1; }, true},
         FieldCase{"Stock99", [](GameState& s) { s.unitStock[59] = 99; }, true},
-        FieldCase{"Stock100", [](GameState& s) { s.unitStock[59] = 100; }, false},
-        FieldCase{"StockNegative", [](GameState& s) { s.unitStock[0] = -1; }, false},
+        FieldCase{"Stock100", [](GameState& s) { s.unitStock[59] = 100; }, true},
+        FieldCase{"StockNegative", [](GameState& s) { s.unitStock[0] = -1; }, true},
         FieldCase{"SortieLastType", [](GameState& s) { s.sortie[7] = 59; }, true},
         FieldCase{"SortieSixty", [](GameState& s) { s.sortie[7] = 60; }, false},
         FieldCase{"SortieMinusTwo", [](GameState& s) { s.sortie[0] = -2; }, false},
-        FieldCase{"PermitTwo", [](GameState& s) { s.permit[10] = 2; }, false},
-        FieldCase{"VisitedBlank", [](GameState& s) { s.visited[0] = 0x20; }, false},
+        FieldCase{"PermitTwo", [](GameState& s) { s.permit[10] = 2; }, true},
+        FieldCase{"VisitedBlank", [](GameState& s) { s.visited[0] = 0x20; }, true},
+        FieldCase{"MoneyMost", [](GameState& s) { s.money = INT32_MAX; }, true},
+        FieldCase{"BaseResourcesMost", [](GameState& s) { s.baseResources = INT32_MAX; }, true},
+        FieldCase{"ClearCountMost", [](GameState& s) { s.clearCount = INT32_MAX; }, true},
         // Fields the game sets itself before reading them are not checked.
         FieldCase{"TownStepAnything", [](GameState& s) { s.townStep = -77; }, true},
         FieldCase{"GuildStepAnything", [](GameState& s) { s.guildStep = 12345; }, true},

@@ -2,6 +2,10 @@
 // called, what a slot click saves or loads, and that one frame acts on one
 // slot at most.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
 
 #include "platform/Headless.h"
 #include "platform/Platform.h"
@@ -140,5 +144,63 @@ TEST_F(SaveLoadScreen, TheSlotButtonsAreLabelledAndPlacedInTwoColumns) {
     EXPECT_EQ(host.slotButtons[4].y, 360);
     EXPECT_EQ(host.backButton.x, 520);
     EXPECT_EQ(host.backButton.y, 440);
-    EXPECT_EQ(host.saveFolderPath, folder / "sav");
+    EXPECT_EQ(host.saveFolderPath, "sav");
+}
+
+TEST_F(SaveLoadScreen, SavesAndLoadsInAWorkingFolderDeeperThanThePathLimit) {
+    // Folders are made and entered one by one, by relative names: the whole
+    // path grows past the 4096 bytes a system call accepts.
+    const std::string level(200, 'd');
+    size_t length = folder.string().size();
+    int depth = 0;
+    while (length <= 4600) {
+        ASSERT_EQ(::mkdir(level.c_str(), 0755), 0);
+        ASSERT_EQ(::chdir(level.c_str()), 0);
+        length += level.size() + 1;
+        ++depth;
+    }
+    GameState state = Sample(4321);
+    GameState loaded = Sample(0);
+    {
+        Start(Slot(1));
+        RecordingHost host;
+        host.targetState = &state;
+        EXPECT_TRUE(Run(host, kFileScreenSave));
+    }
+    StopHeadlessPlatform();
+    {
+        Start(Slot(1));
+        RecordingHost host;
+        host.targetState = &loaded;
+        EXPECT_TRUE(Run(host, kFileScreenLoad));
+        EXPECT_EQ(host.calls, "loaded;");
+    }
+    EXPECT_EQ(loaded.money, 4321);
+    struct stat info;
+    EXPECT_EQ(::stat("sav/01.sav", &info), 0);
+    EXPECT_EQ(info.st_size, 353);
+
+    // Out again the same way; the folders go with it.
+    ::unlink("sav/01.sav");
+    ::rmdir("sav");
+    for (int i = 0; i < depth; ++i) {
+        ASSERT_EQ(::chdir(".."), 0);
+        EXPECT_EQ(::rmdir(level.c_str()), 0);
+    }
+}
+
+TEST_F(SaveLoadScreen, APipeAsASlotShowsNoDataAndLoadsNothing) {
+    ASSERT_EQ(::mkfifo("sav/01.sav", 0600), 0);
+    GameState state = Sample(55);
+    const GameState before = state;
+    ::alarm(20);  // a read that blocks ends the test run instead of hanging it
+    {
+        Start(PointAtSlot(1) + Slot(1));
+        RecordingHost host;
+        host.targetState = &state;
+        EXPECT_TRUE(Run(host, kFileScreenLoad));
+        EXPECT_EQ(host.calls, "");
+    }
+    ::alarm(0);
+    EXPECT_EQ(std::memcmp(&state, &before, sizeof state), 0);
 }

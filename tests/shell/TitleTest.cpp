@@ -38,7 +38,7 @@ bool PanelHasCityLines(const Picture& shot) { return shot.Lit(52, 376, 208, 438)
 TEST(Title, DamagedAndMissingSlotsShowNoDataAndCannotBeLoaded) {
     const fs::path folder = Scratch();
     GameState damaged = ZambeziSave();
-    damaged.money = -5;
+    damaged.cityIndex = 11;  // no such city
     PutSave(folder, 1, damaged);
     PutSave(folder, 2, ZambeziSave());
     WriteBytes(folder / "sav" / "03.sav", EncodeSaveFile(ZambeziSave()).substr(0, 200));
@@ -79,6 +79,22 @@ TEST(Title, DamagedAndMissingSlotsShowNoDataAndCannotBeLoaded) {
     EXPECT_TRUE(SameRecord(SavedState(folder, 5), ZambeziSave()));
     EXPECT_EQ(ReadBytes(folder / "sav" / "01.sav"), damagedBytes);
     EXPECT_EQ(ReadBytes(folder / "sav" / "03.sav"), shortBytes);
+}
+
+TEST(Title, OddButHarmlessValuesLoadAndPlayOn) {
+    const fs::path folder = Scratch();
+    GameState odd = ZambeziSave();
+    odd.money = 12345678;
+    odd.unitStock[0] = 150;
+    odd.unitStock[1] = -3;
+    odd.permit[5] = 2;
+    odd.baseResources = INT32_MAX;
+    odd.clearCount = INT32_MAX;
+    PutSave(folder, 1, odd);
+    const std::string script = "frames 2\n" + Continue() + Slot(1) + "frames 2\n" + TownButton(4) +
+                               Slot(5) + "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0);
+    EXPECT_TRUE(SameRecord(SavedState(folder, 5), odd));
 }
 
 TEST(Title, BackFromTheFileScreenThenANewGameStartsAtTheWorldMap) {

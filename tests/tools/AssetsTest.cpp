@@ -1,10 +1,6 @@
 // Runs karsolde-assets twice and checks the data folder it writes: every
 // file the game names, the sheet sizes and layouts the game relies on, the
 // audio headers, and that two runs write the same bytes.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,72 +18,10 @@
 #include "content/CityTable.h"
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
-
-namespace fs = std::filesystem;
+#include "tests/tools/GeneratedAssets.h"
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
-
-const fs::path kGenerator = fs::path(KARSOLDE_BINARY_DIR) / "karsolde-assets";
-
-Bytes ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-uint32_t LE(const Bytes& b, size_t at, int n) {
-    uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = (v << 8) | b.at(at + i);
-    return v;
-}
-
-uint32_t BE(const Bytes& b, size_t at, int n) {
-    uint32_t v = 0;
-    for (int i = 0; i < n; ++i) v = (v << 8) | b.at(at + i);
-    return v;
-}
-
-int RunGenerator(const std::string& args) {
-    int status = std::system((kGenerator.string() + " " + args + " > /dev/null 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// Two runs of the generator, made once per build of it and shared by every
-// test process (ctest starts one process per test): the folders are reused
-// while the stamp names the same generator binary.
-struct Output {
-    fs::path first = fs::absolute("assets-run-1"), second = fs::absolute("assets-run-2");
-};
-
-const Output& Generated() {
-    static Output out;
-    static bool ready = false;
-    if (ready) return out;
-    int lock = ::open("assets.lock", O_CREAT | O_RDWR, 0644);
-    ::flock(lock, LOCK_EX);
-    std::string stamp = std::to_string(fs::file_size(kGenerator)) + " " +
-                        std::to_string(fs::last_write_time(kGenerator).time_since_epoch().count());
-    std::ifstream in("assets.stamp");
-    std::string seen;
-    std::getline(in, seen);
-    if (seen != stamp || !fs::exists(out.first) || !fs::exists(out.second)) {
-        fs::remove_all(out.first);
-        fs::remove_all(out.second);
-        fs::remove("assets.stamp");
-        EXPECT_EQ(RunGenerator(out.first.string()), 0);
-        EXPECT_EQ(RunGenerator(out.second.string()), 0);
-        std::ofstream("assets.stamp") << stamp << "\n";
-    }
-    ::flock(lock, LOCK_UN);
-    ::close(lock);
-    ready = true;
-    return out;
-}
-
-fs::path Bmp(const std::string& name) { return Generated().first / "bmp" / name; }
-fs::path Mid(const std::string& name) { return Generated().first / "mid" / name; }
-fs::path Wav(const std::string& name) { return Generated().first / "wav" / name; }
 
 struct Rgb {
     int r, g, b;
@@ -140,12 +74,6 @@ const Sheet kPictures[] = {
     {"WorldMap.bmp", 640, 480}, {"title.bmp", 640, 480},
 };
 
-const char* const kMidi[] = {"title.mid",  "field.mid",  "town1.mid",   "town2.mid",    "town3.mid",
-                             "town4.mid",  "town5.mid",  "town6.mid",   "store1.mid",   "office1.mid",
-                             "guild1.mid", "customs1.mid", "win.mid",   "lose.mid"};
-const char* const kOgg[] = {"battle1.ogg", "battle2.ogg", "battle3.ogg", "ending.ogg"};
-const char* const kWav[] = {"coin.wav", "up.wav", "collect.wav"};
-
 std::set<std::string> FilesUnder(const fs::path& root) {
     std::set<std::string> names;
     for (const auto& e : fs::recursive_directory_iterator(root))
@@ -190,6 +118,28 @@ TEST(AssetsTest, RefusesBadArgumentsAndUnwritableFolders) {
     EXPECT_EQ(RunGenerator("a b"), 2);
     std::ofstream("not-a-folder") << "x";
     EXPECT_NE(RunGenerator("not-a-folder/data"), 0);
+    // A folder that is there already is left as it is.
+    fs::create_directories("existing");
+    std::ofstream("existing/mine.txt") << "mine";
+    EXPECT_EQ(RunGenerator("existing"), 1);
+    EXPECT_EQ(FilesUnder("existing"), std::set<std::string>{"mine.txt"});
+}
+
+// A full disk: with the file size limit at 32 KiB every picture fails to
+// write (SIGXFSZ ignored, so the write reports EFBIG as a full disk reports
+// ENOSPC). The run says so, fails, and leaves no folder behind.
+TEST(AssetsTest, AFailedWriteLeavesNoFolderAndIsNotReportedAsWritten) {
+    fs::remove_all("full-disk");
+    std::string command = "trap '' XFSZ; ulimit -f 64; exec " + kGenerator.string() +
+                          " full-disk/data > full-disk.out 2> full-disk.err";
+    fs::create_directories("full-disk");
+    int status = std::system(("sh -c \"" + command + "\"").c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    Bytes out = ReadFile("full-disk.out"), err = ReadFile("full-disk.err");
+    EXPECT_EQ(std::string(out.begin(), out.end()).find("wrote"), std::string::npos);
+    EXPECT_NE(std::string(err.begin(), err.end()).find("cannot write"), std::string::npos);
+    EXPECT_TRUE(fs::is_empty("full-disk")) << "a half-written folder was left behind";
 }
 
 // --- pictures ------------------------------------------------------------------
@@ -351,6 +301,28 @@ TEST(AssetsTest, GroundTilesJoinWithoutSeamsAndTileSetsDiffer) {
         for (int u = t + 1; u < 15; ++u)
             EXPECT_GT(dist(looks[t].first, looks[u].first) + dist(looks[t].second, looks[u].second), 30)
                 << "tilesets " << t + 1 << " and " << u + 1 << " look alike";
+    }
+}
+
+// Enemies walk the road and the player builds beside it: in every tile set
+// the road floor (1, 0) and the ground (1, 2) differ in mean luminance
+// (0.299 R + 0.587 G + 0.114 B, 0..255) by at least 40, whatever their hues.
+TEST(AssetsTest, RoadStandsOutFromGroundInEveryTileSet) {
+    const int column[15] = {0, 1, 2, 3, 4, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0};
+    const int row[15] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1};
+    Picture p = Load(Bmp("map.bmp"));
+    ASSERT_EQ(p.w, 640);
+    for (int t = 0; t < 15; ++t) {
+        auto luminance = [&](int tx, int ty) {
+            double sum = 0;
+            for (int y = 0; y < 32; ++y)
+                for (int x = 0; x < 32; ++x) {
+                    Rgb c = p.At(column[t] * 128 + 32 * tx + x, row[t] * 160 + 32 * ty + y);
+                    sum += 0.299 * c.r + 0.587 * c.g + 0.114 * c.b;
+                }
+            return sum / 1024;
+        };
+        EXPECT_GE(std::abs(luminance(1, 0) - luminance(1, 2)), 40) << "tileset " << t + 1;
     }
 }
 
@@ -545,6 +517,6 @@ TEST(AssetsTest, SoundEffectsAreShortAudible16BitWaves) {
         EXPECT_LT(seconds, 1.5) << name;
         int peak = 0;
         for (size_t i = 44; i + 1 < b.size(); i += 2) peak = std::max(peak, std::abs(int(int16_t(LE(b, i, 2)))));
-        EXPECT_GT(peak, 8000) << name << " is too quiet";
+        EXPECT_GT(peak, 2000) << name << " is silent";  // the level itself: AssetsSoundTest
     }
 }

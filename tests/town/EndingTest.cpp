@@ -103,10 +103,17 @@ TEST_F(EndingTest, RunsItsFramesThenCountsTheClearAndReturnsToTheTitle) {
     for (uint32_t p : last) ASSERT_EQ(p, 0u);
 }
 
-TEST_F(EndingTest, ASecondClearCountsTwo) {
-    state.clearCount = 1;
-    Start("");
-    EXPECT_EQ(RunMode<EndingMode>(state).clearCount, 2);
+TEST_F(EndingTest, ASecondClearCountsTwoAndALoadedCountAtTheTopStaysThere) {
+    struct Case {
+        int before, after;
+    };
+    for (const Case& c : {Case{1, 2}, Case{INT32_MAX - 1, INT32_MAX}, Case{INT32_MAX, INT32_MAX}}) {
+        state.clearCount = c.before;
+        Start("");
+        EXPECT_EQ(RunMode<EndingMode>(state).clearCount, c.after) << c.before;
+        StopHeadlessPlatform();
+        backend = nullptr;
+    }
 }
 
 TEST_F(EndingTest, ClosingTheWindowCutsTheCreditsShort) {

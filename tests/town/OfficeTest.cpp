@@ -50,7 +50,7 @@ TEST(OfficeRules, ListTextAndRewardLimit) {
                                            {9999900, 100, 9999999},
                                            {9999999, 800, 9999999},
                                            {0, 0, 0}}) {
-        EXPECT_EQ(AddReward(c.money, c.reward), c.expected) << c.money << " + " << c.reward;
+        EXPECT_EQ(AddMoney(c.money, c.reward), c.expected) << c.money << " + " << c.reward;
     }
 }
 

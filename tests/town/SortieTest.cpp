@@ -123,3 +123,27 @@ TEST_F(SortieTest, TheGuildTakesTheFeeOnStartAndNothingOnBack) {
         backend = nullptr;
     }
 }
+
+TEST_F(SortieTest, TheChosenListHasARowPerChosenUnitAndNoneWhenAllAreCancelled) {
+    // Frame 1 before any choice; each click takes three frames.
+    for (long long frame : {1, 7, 10, 13}) CaptureFrame(frame);
+    Start("frames 1\n" + OwnedRow(0) + OwnedRow(1) + ChosenRow(0) + ChosenRow(0));
+    // A grey background, so rows that are gone leave no trace.
+    const int background = MakeOffscreenImage(kScreenWidth, kScreenHeight);
+    SetDrawTarget(background);
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x808080, 1);
+    RunSortieSelection(state, background, OfficeSortie());
+
+    // The white frames of the right list's first six rows (the unit panel
+    // may cover the last two).
+    auto rowsShown = [](const Frame& frame) {
+        int rows = 0;
+        for (int row = 0; row < 6; ++row) rows += At(frame, 451, 91 + 21 * row) == 0xFFFFFFu;
+        return rows;
+    };
+    EXPECT_EQ(rowsShown(Captured(1)), 6) << "empty rows before the first choice";
+    EXPECT_EQ(rowsShown(Captured(7)), 2) << "two chosen";
+    EXPECT_EQ(rowsShown(Captured(10)), 1) << "one cancelled";
+    EXPECT_EQ(rowsShown(Captured(13)), 0) << "all cancelled";
+    EXPECT_EQ(At(Captured(13), 451, 91), 0x808080u);
+}

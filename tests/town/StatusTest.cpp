@@ -28,15 +28,6 @@ TEST(StatusRows, EveryTypeKeepsItsNumberedPlace) {
     EXPECT_EQ(rows[59].text, "60.------");
 }
 
-TEST(StatusRows, StartingResourcesGrowWithRank) {
-    GameState state = NewGameState();
-    state.rank = 2;
-    state.baseResources = 60;
-    EXPECT_EQ(StartingResources(state), 140);
-    state.rank = 0;
-    EXPECT_EQ(StartingResources(state), 60);
-}
-
 namespace {
 
 class StatusScreen : public ModeScreenTest<TownMode> {

@@ -95,3 +95,45 @@ TEST(TownSave, LoadingInTheTownStartsTheTownOfTheSavedCity) {
     // The slot that was loaded from is untouched.
     EXPECT_TRUE(SameRecord(SavedState(folder, 3), angara));
 }
+
+// A game loaded from the title, in Ural's menu: the press that opens a
+// facility only opens it; its dialogue starts on the first line.
+class LoadedFromTheTitle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = Scratch();
+        GameState ural = NewGameState();
+        ural.sceneId = SCENE_TOWN;
+        ural.visited[0] = 1;
+        ural.permit[1] = 1;  // customs has nothing left to grant
+        PutSave(folder, 1, ural);
+    }
+    // The title's "つづきから", slot 1, then `script`.
+    void Play(const std::string& script) {
+        ASSERT_EQ(RunReplay(folder, "frames 2\n" + Continue() + Slot(1) + script + "quit\n"), 0);
+    }
+    static bool DialogueShown(const Picture& shot) {
+        return shot.At(50, 420) == 0xFFFFFFu && shot.At(300, 470) == 0x000000u &&
+               shot.Lit(60, 390, 580, 410) > 30;
+    }
+    fs::path folder;
+};
+
+TEST_F(LoadedFromTheTitle, CustomsSaysThePermitWasIssuedUntilClicked) {
+    Play(TownButton(1) + "frames 2\n" + TakeShot("customs.png") + DismissWelcome() +
+         TakeShot("menu.png"));
+    EXPECT_TRUE(DialogueShown(ReadShot(folder / "customs.png")));
+    const Picture menu = ReadShot(folder / "menu.png");
+    EXPECT_FALSE(DialogueShown(menu));
+    EXPECT_EQ(menu.At(5, 5), 0xFFFFFFu);
+}
+
+TEST_F(LoadedFromTheTitle, TheGuildsGreetingShowsBothLines) {
+    Play(TownButton(0) + "frames 2\n" + TakeShot("first.png") + DismissWelcome() +
+         TakeShot("second.png"));
+    const Picture first = ReadShot(folder / "first.png");
+    const Picture second = ReadShot(folder / "second.png");
+    EXPECT_TRUE(DialogueShown(first));
+    EXPECT_TRUE(DialogueShown(second));
+    EXPECT_NE(first.pixels, second.pixels) << "two different lines";
+}

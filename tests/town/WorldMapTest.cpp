@@ -5,6 +5,7 @@
 
 #include "platform/Headless.h"
 #include "shell/SceneId.h"
+#include "town/TownMode.h"
 #include "town/WorldMapMode.h"
 #include "TownReplayKit.h"
 #include "ui/ClickLatch.h"
@@ -95,4 +96,35 @@ TEST_F(WorldMap, TravelNeedsAFreshPressStrictlyInsideAPermittedMarker) {
         StopHeadlessPlatform();
     }
     StartHeadlessPlatform("quit\n");  // for TearDown
+}
+
+TEST_F(WorldMap, LeavingATownOverAMarkerShowsTheMapFirst) {
+    // Yukon's menu: office, game data, status, leave; "町を出る" covers
+    // (5, 95)-(145, 125), over Ural's marker.
+    folder = Scratch();
+    fs::current_path(folder);
+    backend = &StartHeadlessPlatform("frames 2\n" + Click(108, 108) + TakeShot("map.png") + "quit\n");
+    clickLatch = kLatchUp;
+    GameState yukon = NewGameState();
+    yukon.sceneId = SCENE_TOWN;
+    yukon.cityIndex = 10;
+    yukon.permit[10] = yukon.visited[10] = 1;
+    GameState left;
+    {
+        TownMode town(yukon);
+        left = town.run();
+    }
+    ASSERT_EQ(left.sceneId, SCENE_WORLD_MAP);
+    GameState result;
+    {
+        WorldMapMode map(left);
+        result = map.run();
+    }
+    fs::current_path(folder.parent_path().parent_path());
+
+    EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP) << "the press that left the town travelled";
+    EXPECT_EQ(result.cityIndex, 10);
+    const Picture map = Shot("map.png");
+    EXPECT_EQ(map.At(98, 98), kHoveredCityFrame);  // Ural under the mouse
+    EXPECT_EQ(map.At(180, 10), 0xFFFFFFu);         // the instruction panel
 }

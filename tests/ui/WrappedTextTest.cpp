@@ -93,7 +93,8 @@ TEST_F(WrappedTextTest, DrawsFromFivePixelsInOneFontSizePerLine) {
     const size_t lineCount = WrapText(width, font, text).size();
     ASSERT_GE(lineCount, 3u);
     DrawWrappedText(x, y, width, font, 0xFFFF00, text);
-    EXPECT_TRUE(AllPixels(0, 0, kScreenWidth, y, kBackground));
+    // The outline may reach one pixel above the line box.
+    EXPECT_TRUE(AllPixels(0, 0, kScreenWidth, y - 1, kBackground));
     EXPECT_TRUE(AllPixels(0, y, x + 5, kScreenHeight, kBackground));
     EXPECT_TRUE(AnyPixel(x + 5, y, x + width, y + 14, 0xFFFF00));
     for (size_t i = 0; i < lineCount; ++i) {

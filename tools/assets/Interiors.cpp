@@ -1,5 +1,8 @@
 // The four facility backgrounds, each 640 x 480 holding four 320 x 240
-// rooms at the regions the city table gives the cities:
+// rooms at the regions the city table gives the cities. A room is shown
+// stretched to the whole window, so room (x, y) is screen (2x, 2y); each
+// facility's sign hangs where none of its screens draws a list, panel or
+// button (the screens are named at each facility below).
 //   (0,0)     Ural, Murray          timber
 //   (320,0)   Parana, Angara        stone and plaster
 //   (0,240)   Zambezi, Volga        sun-baked clay
@@ -152,11 +155,15 @@ void Plant(Canvas& c, int x, int baseY) {
     for (int k = -2; k <= 2; ++k) c.Line(x, baseY - 12, x + k * 5, baseY - 28 + std::abs(k) * 4, Hex(0x3C8A3C), 3);
 }
 
-void Sign(Canvas& c, int cx, int y, const std::string& text, Rgb board, Rgb ink) {
-    int w = PixelTextWidth(text, 2) + 12;
-    c.FillRect(cx - w / 2 - 1, y - 1, w + 2, 20, kLine);
-    c.FillRect(cx - w / 2, y, w, 18, board);
-    DrawPixelText(c, cx - w / 2 + 6, y + 2, text, 2, ink);
+// A board with one or more centred lines of pixel letters; its top edge at y.
+void Sign(Canvas& c, int cx, int y, const std::vector<std::string>& lines, Rgb board, Rgb ink, int scale = 2) {
+    int text = 0;
+    for (const auto& line : lines) text = std::max(text, PixelTextWidth(line, scale));
+    const int pad = 3 * scale, lineH = 7 * scale + 4, w = text + 2 * pad, h = int(lines.size()) * lineH;
+    c.FillRect(cx - w / 2 - 1, y - 1, w + 2, h + 2, kLine);
+    c.FillRect(cx - w / 2, y, w, h, board);
+    for (size_t k = 0; k < lines.size(); ++k)
+        DrawPixelText(c, cx - PixelTextWidth(lines[k], scale) / 2, y + 2 + int(k) * lineH, lines[k], scale, ink);
 }
 
 // --- the request office ----------------------------------------------------
@@ -176,8 +183,11 @@ void Office(Canvas& c, Region r, const Style& s, int v) {
         for (int l = 0; l < 3; ++l) c.FillRect(px + 3, py + 5 + l * 4, 20 - l * 5, 1, Hex(0x8A8A8A));
         c.FillCircle(px + 15, py + 1, 1.6, Hex(k % 2 ? 0xD83A3A : 0x3A6AD8));
     }
-    Sign(c, r.x + 84, r.y + 4, "REQUESTS", Hex(0x3A2A1A), Hex(0xF4D890));
-    Clock(c, r.x + 180, r.y + 30);
+    // The mission list, its map preview and the sortie selection leave the
+    // wall between the list and the right-hand panels clear: room x 146..224,
+    // y 31..99. The sign and the clerk stand there.
+    Sign(c, r.x + 185, r.y + 36, {"REQUESTS"}, Hex(0x3A2A1A), Hex(0xF4D890), 1);
+    Clock(c, r.x + 185, r.y + 66);
     Person(c, r.x + 186, r.y + 92, Hex(v == 3 ? 0x3A4A6A : 0x4A6A9A), Hex(0x5A3A22));
     Counter(c, r.x + 120, r.y + 122, 180, 46, s);
     c.FillRect(r.x + 150, r.y + 112, 24, 6, Hex(0xF4F2EA));
@@ -198,21 +208,22 @@ void Office(Canvas& c, Region r, const Style& s, int v) {
 
 void Store(Canvas& c, Region r, const Style& s, int v) {
     Room(c, r, s, 400 + v);
-    // Two shelves of machine models.
-    for (int shelf = 0; shelf < 2; ++shelf) {
-        int sx = r.x + 14 + shelf * 150, sy = r.y + 28;
-        c.FillRect(sx - 3, sy - 3, 132, 118, s.wood);
-        c.FillRect(sx, sy, 126, 112, Shade(s.wallBase, 0.6));
-        for (int row = 0; row < 3; ++row) {
-            int y = sy + 4 + row * 37;
-            for (int k = 0; k < 4; ++k) {
-                int model = (shelf * 12 + row * 4 + k + v * 3) % 15;
-                DrawMachine(c, sx + 2 + k * 31, y, 1.0, model, (row + v) % 4, 0, 0);
-            }
-            c.FillRect(sx - 3, y + 32, 132, 4, Shade(s.wood, 1.2));
+    // The buy and sell screens cover the top, the middle (unit panel) and
+    // the right top; the left wall under the list (room x 0..108, y 80..240)
+    // and the right wall under the tabs (x 232..320, y 72..222) stay clear:
+    // the sign hangs on the left, the shopkeeper stands on the right.
+    int sx = r.x + 110, sy = r.y + 28;
+    c.FillRect(sx - 3, sy - 3, 132, 118, s.wood);
+    c.FillRect(sx, sy, 126, 112, Shade(s.wallBase, 0.6));
+    for (int row = 0; row < 3; ++row) {
+        int y = sy + 4 + row * 37;
+        for (int k = 0; k < 4; ++k) {
+            int model = (row * 4 + k + v * 3) % 15;
+            DrawMachine(c, sx + 2 + k * 31, y, 1.0, model, (row + v) % 4, 0, 0);
         }
+        c.FillRect(sx - 3, y + 32, 132, 4, Shade(s.wood, 1.2));
     }
-    Sign(c, r.x + 160, r.y + 4, "MACHINE SHOP", Hex(0x2A3A5A), Hex(0xF8E080));
+    Sign(c, r.x + 55, r.y + 82, {"MACHINE", "SHOP"}, Hex(0x2A3A5A), Hex(0xF8E080));
     // Crates and the till counter.
     for (int k = 0; k < 3; ++k) {
         int x = r.x + 16 + k * 26, y = r.y + 142 - (k == 1 ? 20 : 0);
@@ -243,7 +254,8 @@ void Customs(Canvas& c, Region r, const Style& s, int v) {
     c.Line(mx + 20, my + 20, mx + 60, my + 40, Hex(0xD83A3A), 2);
     c.Line(mx + 60, my + 40, mx + 100, my + 56, Hex(0xD83A3A), 2);
     for (auto [px, py] : {std::pair{20, 20}, {60, 40}, {100, 56}}) c.FillRect(mx + px - 2, my + py - 2, 5, 5, Hex(0xF8F0D0));
-    Sign(c, r.x + 60, r.y + 6, "CUSTOMS", Hex(0x1A3A2A), Hex(0xF0F0E0));
+    // Customs shows only its dialogue box, along the bottom.
+    Sign(c, r.x + 60, r.y + 6, {"CUSTOMS"}, Hex(0x1A3A2A), Hex(0xF0F0E0));
     // Flags on poles.
     for (int k = 0; k < 2; ++k) {
         int fx = r.x + 22 + k * 260;
@@ -300,9 +312,12 @@ void Guild(Canvas& c, Region r, const Style& s, int v) {
         c.FillRect(px + 11, r.y, 5, kFloorY, Shade(s.wallBase, 0.85));
         c.FillRect(px - 3, r.y + 10, 22, 5, Shade(s.wallTrim, 1.2));
     }
-    Banner(c, r.x + 56, r.y + 14, 36, 100, cloth, Hex(0xE8C850));
+    Banner(c, r.x + 56, r.y + 32, 36, 100, cloth, Hex(0xE8C850));
     Banner(c, r.x + 228, r.y + 14, 36, 100, cloth, Hex(0xE8C850));
-    Sign(c, r.x + 160, r.y + 4, "GUILD", Hex(0x2A1E14), Hex(0xF0D070));
+    // The exam list, its preview, the sortie selection and the greeting
+    // cover all but the top left corner (room x 0..94, y 0..34): the sign
+    // hangs there.
+    Sign(c, r.x + 47, r.y + 8, {"GUILD"}, Hex(0x2A1E14), Hex(0xF0D070));
     Crest(c, r.x + 160, r.y + 66, cloth, Hex(0xE0B840));
     // A long table with a trophy and papers, and a master behind it.
     Person(c, r.x + 160, r.y + 114, Hex(0x5A3A6A), Hex(0xC8C8C8));

@@ -6,6 +6,7 @@
 #include "tools/assets/Songs.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "tools/assets/Canvas.h"
@@ -29,26 +30,36 @@ struct Piece {
     int melodyProgram, harmonyProgram, bassProgram;
     uint32_t seed;
     int melodyDensity;              // 0 calm .. 2 busy
+    double level;                   // dB on every channel volume, see Louder
 };
 
 const Piece kPieces[] = {
-    {"title", 108, 4, 62, Scale::Major, "1 5 6 4 1 5 4 5 6 4 1 5 6 4 5 1", 16, Bass::RootFifth, Chords::Pad, Drums::March, 60, 48, 32, 11, 1},
-    {"field", 120, 4, 67, Scale::Mixolydian, "1 7 4 1 1 7 4 5", 16, Bass::Pulse, Chords::Strum, Drums::Rock, 73, 25, 33, 23, 1},
-    {"town1", 100, 3, 65, Scale::Major, "1 4 1 5 1 4 5 1", 16, Bass::Waltz, Chords::Waltz, Drums::Waltz, 79, 24, 32, 31, 1},
-    {"town2", 116, 4, 69, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::RootFifth, Chords::Strum, Drums::Light, 21, 105, 32, 41, 1},
-    {"town3", 96, 4, 64, Scale::Phrygian, "1 2 1 7 1 2 3 1", 16, Bass::Root, Chords::Pad, Drums::Tambourine, 104, 48, 33, 53, 1},
-    {"town4", 88, 3, 62, Scale::Dorian, "1 4 1 7 1 4 5 1", 16, Bass::Waltz, Chords::Arpeggio, Drums::Waltz, 75, 46, 32, 61, 0},
-    {"town5", 104, 4, 70, Scale::Major, "1 6 2 5 1 6 2 5", 16, Bass::Walking, Chords::Stabs, Drums::Shuffle, 11, 4, 32, 71, 1},
-    {"town6", 80, 4, 61, Scale::HarmonicMinor, "1 6 4 5 1 6 2 5", 16, Bass::Root, Chords::Pad, Drums::Light, 10, 52, 32, 83, 0},
-    {"store1", 128, 4, 60, Scale::Major, "1 6 4 5 1 6 2 5", 16, Bass::Octaves, Chords::Stabs, Drums::Rock, 12, 4, 33, 97, 2},
-    {"office1", 96, 4, 65, Scale::Major, "1 3 4 5 1 3 4 1", 16, Bass::RootFifth, Chords::Arpeggio, Drums::Light, 71, 0, 32, 101, 1},
-    {"guild1", 84, 4, 58, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::Root, Chords::Pad, Drums::March, 61, 48, 57, 113, 0},
-    {"customs1", 112, 4, 67, Scale::Major, "1 2 5 1 4 2 5 1", 16, Bass::RootFifth, Chords::Stabs, Drums::Light, 73, 45, 32, 127, 1},
-    {"battle1", 150, 4, 57, Scale::Minor, "1 6 7 5 1 6 4 5", 24, Bass::Pulse, Chords::Arpeggio, Drums::Drive, 81, 80, 38, 131, 2},
-    {"battle2", 160, 4, 64, Scale::HarmonicMinor, "1 4 5 1 6 4 5 5", 24, Bass::Octaves, Chords::Stabs, Drums::Drive, 80, 81, 38, 137, 2},
-    {"battle3", 168, 4, 62, Scale::Minor, "1 7 6 5 4 6 5 5", 32, Bass::Pulse, Chords::Arpeggio, Drums::Drive, 81, 80, 38, 139, 2},
-    {"ending", 84, 4, 60, Scale::Major, "1 5 6 3 4 1 4 5", 16, Bass::RootFifth, Chords::Arpeggio, Drums::Light, 73, 48, 32, 149, 0},
+    {"title", 108, 4, 62, Scale::Major, "1 5 6 4 1 5 4 5 6 4 1 5 6 4 5 1", 16, Bass::RootFifth, Chords::Pad, Drums::March, 60, 48, 32, 11, 1, -7.3},
+    {"field", 120, 4, 67, Scale::Mixolydian, "1 7 4 1 1 7 4 5", 16, Bass::Pulse, Chords::Strum, Drums::Rock, 73, 25, 33, 23, 1, -3.1},
+    {"town1", 100, 3, 65, Scale::Major, "1 4 1 5 1 4 5 1", 16, Bass::Waltz, Chords::Waltz, Drums::Waltz, 79, 24, 32, 31, 1, -5.1},
+    {"town2", 116, 4, 69, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::RootFifth, Chords::Strum, Drums::Light, 21, 105, 32, 41, 1, -0.4},
+    {"town3", 96, 4, 64, Scale::Phrygian, "1 2 1 7 1 2 3 1", 16, Bass::Root, Chords::Pad, Drums::Tambourine, 104, 48, 33, 53, 1, -2.2},
+    {"town4", 88, 3, 62, Scale::Dorian, "1 4 1 7 1 4 5 1", 16, Bass::Waltz, Chords::Arpeggio, Drums::Waltz, 75, 46, 32, 61, 0, -2.1},
+    {"town5", 104, 4, 70, Scale::Major, "1 6 2 5 1 6 2 5", 16, Bass::Walking, Chords::Stabs, Drums::Shuffle, 11, 4, 32, 71, 1, -1.7},
+    {"town6", 80, 4, 61, Scale::HarmonicMinor, "1 6 4 5 1 6 2 5", 16, Bass::Root, Chords::Pad, Drums::Light, 10, 52, 32, 83, 0, 3.1},
+    {"store1", 128, 4, 60, Scale::Major, "1 6 4 5 1 6 2 5", 16, Bass::Octaves, Chords::Stabs, Drums::Rock, 12, 4, 33, 97, 2, 1.1},
+    {"office1", 96, 4, 65, Scale::Major, "1 3 4 5 1 3 4 1", 16, Bass::RootFifth, Chords::Arpeggio, Drums::Light, 71, 0, 32, 101, 1, -1.5},
+    {"guild1", 84, 4, 58, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::Root, Chords::Pad, Drums::March, 61, 48, 57, 113, 0, -2.9},
+    {"customs1", 112, 4, 67, Scale::Major, "1 2 5 1 4 2 5 1", 16, Bass::RootFifth, Chords::Stabs, Drums::Light, 73, 45, 32, 127, 1, -2.4},
+    {"battle1", 150, 4, 57, Scale::Minor, "1 6 7 5 1 6 4 5", 24, Bass::Pulse, Chords::Arpeggio, Drums::Drive, 81, 80, 38, 131, 2, 0.0},
+    {"battle2", 160, 4, 64, Scale::HarmonicMinor, "1 4 5 1 6 4 5 5", 24, Bass::Octaves, Chords::Stabs, Drums::Drive, 80, 81, 38, 137, 2, 0.0},
+    {"battle3", 168, 4, 62, Scale::Minor, "1 7 6 5 4 6 5 5", 32, Bass::Pulse, Chords::Arpeggio, Drums::Drive, 81, 80, 38, 139, 2, 0.0},
+    {"ending", 84, 4, 60, Scale::Major, "1 5 6 3 4 1 4 5", 16, Bass::RootFifth, Chords::Arpeggio, Drums::Light, 73, 48, 32, 149, 0, 0.0},
 };
+
+// The loudness of a MIDI piece depends on the game's General MIDI sound
+// font (TimGM6mb): its instruments differ by many dB. Each piece's `level`
+// was measured against that font so that every piece plays at one loudness;
+// the synthesised pieces are levelled by the synthesiser itself (level 0).
+// Channel volume (controller 7) acts as 40 log10(v / 127) dB.
+void Louder(Score& s, double db) {
+    for (int& v : s.volumes) v = std::clamp(int(std::lround(v * std::pow(10.0, db / 40))), 1, 127);
+}
 
 const int kScales[6][7] = {
     {0, 2, 4, 5, 7, 9, 11}, {0, 2, 3, 5, 7, 8, 10}, {0, 2, 3, 5, 7, 8, 11},
@@ -94,6 +105,7 @@ public:
             BassLine(s, bar);
             Drum(s, bar);
         }
+        Louder(s, p_.level);
         return s;
     }
 
@@ -149,8 +161,11 @@ private:
             }
             step_ = std::clamp(step_, -2, 10);
             bool rest = !last && k > 0 && local.Int(0, 11) == 0;
+            // The piece's last note is held to the loop point, so the tune
+            // runs on into the first bar again with no drop in level.
+            int held = bar == p_.bars - 1 ? len : len * 9 / 10;
             if (!rest)
-                s.notes.push_back({tick, len * 9 / 10, kMelody, Pitch(step_) + MelodyOctave(), 96 + (strong ? 14 : 0)});
+                s.notes.push_back({tick, held, kMelody, Pitch(step_) + MelodyOctave(), 96 + (strong ? 14 : 0)});
             tick += len;
         }
     }
@@ -231,7 +246,9 @@ private:
         const int kick = 36, snare = 38, hat = 42, openHat = 46, crash = 49, ride = 51, tambourine = 54, tom = 45;
         int t0 = bar * BarTicks(), beat = kTicksPerBeat, half = beat / 2;
         auto hit = [&](int tick, int p, int vel) { s.notes.push_back({tick, half / 2, kDrumChannel, p, vel}); };
-        bool phraseStart = bar % 8 == 0;
+        // A crash opens every phrase but the first: the loop point stays as
+        // loud as the bar before it.
+        bool phraseStart = bar % 8 == 0 && bar > 0;
         bool fillBar = bar % 8 == 7;
         switch (p_.drums) {
         case Drums::None:
@@ -303,7 +320,7 @@ struct Written {
     int pitch, start, length;
 };
 
-Score WrittenPiece(const char* name, int tempo, int bars, int melodyProgram, int harmonyProgram,
+Score WrittenPiece(const char* name, int tempo, int bars, double level, int melodyProgram, int harmonyProgram,
                    const std::vector<Written>& melody, const std::vector<Written>& chords,
                    const std::vector<Written>& bass) {
     Score s;
@@ -317,12 +334,13 @@ Score WrittenPiece(const char* name, int tempo, int bars, int melodyProgram, int
     for (auto w : melody) s.notes.push_back({w.start * e, w.length * e - 20, kMelody, w.pitch, 112});
     for (auto w : chords) s.notes.push_back({w.start * e, w.length * e - 20, kHarmony, w.pitch, 80});
     for (auto w : bass) s.notes.push_back({w.start * e, w.length * e - 20, kBass, w.pitch, 100});
+    Louder(s, level);
     return s;
 }
 
 Score Win() {
     // A brass fanfare: a rising C major call that lands on a held chord.
-    Score s = WrittenPiece("win", 132, 3, 56, 61,
+    Score s = WrittenPiece("win", 132, 3, -2.6, 56, 61,
                            {{67, 0, 1}, {67, 1, 1}, {67, 2, 1}, {72, 3, 3}, {70, 6, 1}, {72, 7, 1},
                             {74, 8, 2}, {76, 10, 2}, {79, 12, 2}, {84, 14, 10}},
                            {{60, 0, 6}, {64, 0, 6}, {67, 0, 6}, {58, 6, 2}, {65, 6, 2}, {70, 6, 2},
@@ -336,7 +354,7 @@ Score Win() {
 
 Score Lose() {
     // A slow falling line in A minor over a sinking bass.
-    return WrittenPiece("lose", 80, 3, 71, 48,
+    return WrittenPiece("lose", 80, 3, -12.3, 71, 48,
                         {{76, 0, 2}, {74, 2, 2}, {72, 4, 2}, {71, 6, 2}, {69, 8, 3}, {68, 11, 1},
                          {69, 12, 12}},
                         {{60, 0, 8}, {64, 0, 8}, {69, 0, 8}, {62, 8, 4}, {65, 8, 4}, {68, 8, 4},

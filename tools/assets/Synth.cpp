@@ -16,7 +16,7 @@ double Osc(Wave w, double phase) {
     switch (w) {
     case Wave::Sine: return std::sin(2 * M_PI * f);
     case Wave::Square: return f < 0.5 ? 0.6 : -0.6;
-    case Wave::Pulse25: return f < 0.25 ? 0.6 : -0.6;
+    case Wave::Pulse25: return f < 0.25 ? 0.9 : -0.3;  // zero mean: no DC under the tone
     case Wave::Saw: return 2 * f - 1;
     case Wave::Triangle: return f < 0.5 ? 4 * f - 1 : 3 - 4 * f;
     }
@@ -116,16 +116,28 @@ void AddDrum(std::vector<float>& out, int rate, int start, int pitch, double vel
     }
 }
 
-// Loudness: the 99.5th percentile of the level lands near 0.75 and a soft
-// limiter rounds off the rarer peaks, so drum hits do not squash the tune.
-std::vector<float> Finish(std::vector<float> out, double peak) {
+double Rms(const std::vector<float>& s) {
+    double sum = 0;
+    for (float v : s) sum += double(v) * v;
+    return s.empty() ? 0 : std::sqrt(sum / double(s.size()));
+}
+
+// Scales the samples to an RMS level in dB of full scale.
+void SetLevel(std::vector<float>& s, double rmsDb) {
+    double gain = std::pow(10.0, rmsDb / 20) / std::max(1e-9, Rms(s));
+    for (float& v : s) v = float(v * gain);
+}
+
+// A soft limiter: the 99.5th percentile of the level lands near 0.75 and
+// tanh rounds off the rarer peaks, so drum hits do not squash the tune.
+std::vector<float> Limit(std::vector<float> out) {
     std::vector<float> levels;
     for (size_t i = 0; i < out.size(); i += 5) levels.push_back(std::abs(out[i]));
     if (levels.empty()) return out;
     size_t k = levels.size() * 995 / 1000;
     std::nth_element(levels.begin(), levels.begin() + long(k), levels.end());
     double ref = std::max(1e-6, double(levels[k]));
-    for (float& s : out) s = float(std::tanh(s / ref) * peak);
+    for (float& s : out) s = float(std::tanh(s / ref) * 0.85);
     return out;
 }
 
@@ -144,7 +156,9 @@ std::vector<float> RenderScore(const Score& score, int rate) {
         else
             AddTone(out, rate, start, n.length * secondsPerTick, n.pitch, vel, VoiceFor(score.programs[n.channel], n.channel));
     }
-    return Finish(std::move(out), 0.85);
+    out = Limit(std::move(out));
+    SetLevel(out, kMusicRmsDb);
+    return out;
 }
 
 namespace {
@@ -156,7 +170,20 @@ std::vector<float> Blips(int rate, const std::vector<std::pair<int, double>>& no
     for (size_t k = 0; k < notes.size(); ++k)
         AddTone(out, rate, int(k * step * rate), step * 0.8, notes[k].first, notes[k].second, v);
     // The loop folding of AddTone never wraps here: the buffer has room for every tail.
-    return Finish(std::move(out), 0.8);
+    // A short fade at each end makes the first and last samples silence, and
+    // the offset removed under that window leaves no DC: no click, no thump.
+    const size_t n = out.size(), in = size_t(0.002 * rate), fade = size_t(0.02 * rate);
+    std::vector<double> window(n, 1.0);
+    for (size_t i = 0; i < n; ++i) {
+        if (i < in) window[i] = double(i) / in;
+        if (n - 1 - i < fade) window[i] = std::min(window[i], 0.5 - 0.5 * std::cos(M_PI * double(n - 1 - i) / fade));
+    }
+    double weighted = 0, total = 0;
+    for (size_t i = 0; i < n; ++i) weighted += window[i] * out[i], total += window[i];
+    const double offset = weighted / total;
+    for (size_t i = 0; i < n; ++i) out[i] = float((out[i] - offset) * window[i]);
+    SetLevel(out, kEffectRmsDb);
+    return out;
 }
 
 }  // namespace

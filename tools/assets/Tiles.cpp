@@ -28,21 +28,21 @@ struct TileSet {
 
 // Indexed by tileset number - 1.
 const TileSet kSets[15] = {
-    {"grassland village", {Pattern::Dirt, 0xC8A46E, 0xA8844E, 0.8}, {Pattern::Grass, 0x5FA83C, 0x3F8A2A, 0.9}, 0x8A6238, 0x5A3E22, 0x8CD05A},
-    {"outskirts", {Pattern::Dirt, 0xA89A80, 0x8C7E66, 0.9}, {Pattern::Crops, 0x8A9A3E, 0x6A7A2A, 0.7}, 0x7A5A3A, 0x4E3A26, 0xB8C060},
-    {"front line", {Pattern::Dirt, 0x74604A, 0x584836, 1.0}, {Pattern::Rubble, 0x9A927E, 0x7A7262, 0.9}, 0x4E4236, 0x302820, 0xA89A80},
-    {"military base", {Pattern::Plates, 0x7C8288, 0x6A7076, 0.5}, {Pattern::Bunker, 0x6E7A52, 0x5A6642, 0.5}, 0x4A5034, 0x2E3222, 0x9AA870},
-    {"old quarter", {Pattern::Cobble, 0x8E8478, 0x6E665C, 0.6}, {Pattern::Bricks, 0xA05A3C, 0x7E4430, 0.6}, 0x5E3A2A, 0x3A241A, 0xC07A56},
+    {"grassland village", {Pattern::Dirt, 0xD8B882, 0xBC9A62, 0.8}, {Pattern::Grass, 0x4E9432, 0x347A24, 0.9}, 0x8A6238, 0x5A3E22, 0x8CD05A},
+    {"outskirts", {Pattern::Dirt, 0xC8BA9E, 0xAC9E82, 0.9}, {Pattern::Crops, 0x7A8A34, 0x5C6C24, 0.7}, 0x7A5A3A, 0x4E3A26, 0xB8C060},
+    {"front line", {Pattern::Dirt, 0x604E3A, 0x483A2C, 1.0}, {Pattern::Rubble, 0x9A927E, 0x7A7262, 0.9}, 0x4E4236, 0x302820, 0xA89A80},
+    {"military base", {Pattern::Plates, 0xA4AAB0, 0x8E949A, 0.5}, {Pattern::Bunker, 0x5E6A44, 0x4A5636, 0.5}, 0x4A5034, 0x2E3222, 0x9AA870},
+    {"old quarter", {Pattern::Cobble, 0xD4CABA, 0xB8AE9E, 0.6}, {Pattern::Bricks, 0x904E34, 0x703C28, 0.6}, 0x5E3A2A, 0x3A241A, 0xC07A56},
     {"mountain base", {Pattern::Paving, 0x8A8C8C, 0x707272, 0.6}, {Pattern::Forest, 0x3E6A3A, 0x2C5030, 0.8}, 0x5C5C58, 0x3A3A38, 0x6A9A58},
-    {"hills", {Pattern::Dirt, 0xB08A5A, 0x8E6C44, 0.9}, {Pattern::Forest, 0x4E8A3A, 0x386E2C, 0.9}, 0x7A5634, 0x4E361E, 0x7CBC50},
-    {"mine", {Pattern::Dirt, 0x6C625A, 0x544C46, 1.0}, {Pattern::Rocks, 0x8E7A66, 0x6E5E4E, 0.9}, 0x5A4A3C, 0x382E26, 0xB09A80},
-    {"snowfield", {Pattern::Snow, 0xB8C8D8, 0x9CB0C4, 0.7}, {Pattern::Snow, 0xEEF4FA, 0xD0DEEC, 0.7}, 0x8CA0B8, 0x5E708A, 0xFAFCFE},
-    {"glacier", {Pattern::Ice, 0x8CC0DC, 0x6CA0C4, 0.7}, {Pattern::Rocks, 0xD8E2EA, 0xA8B6C4, 0.8}, 0x6E7E90, 0x465466, 0xF0F6FA},
-    {"blizzard", {Pattern::Snow, 0x9AA6B4, 0x808C9A, 0.8}, {Pattern::Snow, 0xD6DEE8, 0xB4C0CE, 0.9}, 0x66748A, 0x424E60, 0xE8EEF4},
+    {"hills", {Pattern::Dirt, 0xCCA674, 0xAC8654, 0.9}, {Pattern::Forest, 0x4E8A3A, 0x386E2C, 0.9}, 0x7A5634, 0x4E361E, 0x7CBC50},
+    {"mine", {Pattern::Dirt, 0x524842, 0x3E3632, 1.0}, {Pattern::Rocks, 0x8E7A66, 0x6E5E4E, 0.9}, 0x5A4A3C, 0x382E26, 0xB09A80},
+    {"snowfield", {Pattern::Snow, 0x96A6B8, 0x7C8EA2, 0.7}, {Pattern::Snow, 0xEEF4FA, 0xD0DEEC, 0.7}, 0x8CA0B8, 0x5E708A, 0xFAFCFE},
+    {"glacier", {Pattern::Ice, 0x68A0C6, 0x4E86AE, 0.7}, {Pattern::Rocks, 0xD8E2EA, 0xA8B6C4, 0.8}, 0x6E7E90, 0x465466, 0xF0F6FA},
+    {"blizzard", {Pattern::Snow, 0x76808E, 0x5E6876, 0.8}, {Pattern::Snow, 0xD6DEE8, 0xB4C0CE, 0.9}, 0x66748A, 0x424E60, 0xE8EEF4},
     {"city", {Pattern::Asphalt, 0x55585E, 0x46494E, 0.5}, {Pattern::Roof, 0x9C9A94, 0x84827C, 0.5}, 0x6A6660, 0x46423E, 0xC4C2BA},
     {"great city", {Pattern::Paving, 0xB4AA98, 0x988E7E, 0.5}, {Pattern::Roof, 0xB0503A, 0x8C3A2C, 0.5}, 0x8A7A66, 0x5C4E40, 0xD87A5C},
     {"capital", {Pattern::Marble, 0xDAD4C8, 0xB8B0A2, 0.6}, {Pattern::Garden, 0x3E8C4A, 0x2E7038, 0.6}, 0xC8BC9C, 0x8E8266, 0xE8D27A},
-    {"desert", {Pattern::Dunes, 0xE0C488, 0xCCAA6C, 0.6}, {Pattern::Dunes, 0xD49A52, 0xB8803C, 0.8}, 0xA0683A, 0x6E4424, 0xF0C07C},
+    {"desert", {Pattern::Dunes, 0xF0DCAA, 0xDCC48E, 0.6}, {Pattern::Dunes, 0xC48640, 0xA46C2C, 0.8}, 0xA0683A, 0x6E4424, 0xF0C07C},
 };
 
 uint32_t Hash(int x, int y, uint32_t seed) {

@@ -1,11 +1,10 @@
 // title.bmp, 640 x 480: defenders' machines on a ridge at sunset, a walled
-// town behind them, and the game's crest with its name. The game writes
-// its title at y = 100 and puts its two buttons at (250, 370) and
-// (250, 400), so the middle top and the lower middle stay calm.
+// town behind them, and the game's crest. The game writes its title at
+// y = 100, so the picture frames that place and writes no name itself; the
+// two buttons at (250, 370) and (250, 400) keep the lower middle calm.
 #include <cmath>
 
 #include "tools/assets/Machines.h"
-#include "tools/assets/PixelFont.h"
 #include "tools/assets/Scenery.h"
 #include "tools/assets/Sheets.h"
 
@@ -57,8 +56,19 @@ Canvas PaintTitle() {
     Silhouette(c, 10, 262, 4.5, 7, 3);
     Silhouette(c, 470, 270, 4.5, 14, 3);
     Silhouette(c, 140, 330, 3.5, 0, 3);
-    // The crest: a shield between two cannons, and the name on a ribbon.
-    const int cx = 320, cy = 214;
+    // The frame of the game's own title, which it writes in white 64-pixel
+    // letters at y = 100 (about x 190..450, y 100..165): a dusky plate that
+    // calms the sky behind the letters, gold rules above and below with
+    // diamond ends, and the crest hanging under them.
+    c.BlendRect(150, 92, 340, 82, Hex(0x140C20), 0.45);
+    for (int y : {86, 178}) {
+        c.FillRect(158, y, 324, 3, Hex(0x5A3A1A));
+        c.FillRect(158, y, 324, 2, Hex(0xE0B040));
+        for (int x : {152, 488})
+            c.FillPolygon({{x - 7.0, y + 1.0}, {x + 0.0, y - 6.0}, {x + 7.0, y + 1.0}, {x + 0.0, y + 8.0}}, Hex(0xE0B040));
+    }
+    // The crest: a shield between two crossed cannons.
+    const int cx = 320, cy = 226;
     c.Line(cx - 70, cy + 30, cx + 40, cy - 30, Hex(0x2A2A30), 9);
     c.Line(cx + 70, cy + 30, cx - 40, cy - 30, Hex(0x2A2A30), 9);
     c.Line(cx - 70, cy + 30, cx + 40, cy - 30, Hex(0x8A8E98), 5);
@@ -71,15 +81,7 @@ Canvas PaintTitle() {
     c.FillPolygon(shield, Hex(0x7A1E24));
     c.FillPolygon({{cx + 0.0, cy - 26.0}, {cx + 20.0, cy - 6.0}, {cx + 0.0, cy + 24.0}, {cx - 20.0, cy - 6.0}}, Hex(0xE0B040));
     c.FillPolygon({{cx + 0.0, cy - 18.0}, {cx + 12.0, cy - 6.0}, {cx + 0.0, cy + 14.0}, {cx - 12.0, cy - 6.0}}, Hex(0x7A1E24));
-    const std::string name = "KARSOLDE";
-    const int scale = 3, tw = PixelTextWidth(name, scale), ry = cy + 34;
-    c.FillPolygon({{cx - tw / 2.0 - 30, ry - 2.0}, {cx + tw / 2.0 + 30, ry - 2.0}, {cx + tw / 2.0 + 18, ry + 14.0},
-                   {cx + tw / 2.0 + 30, ry + 30.0}, {cx - tw / 2.0 - 30, ry + 30.0}, {cx - tw / 2.0 - 18, ry + 14.0}},
-                  Hex(0x5A1418));
-    c.FillRect(cx - tw / 2 - 12, ry, tw + 24, 28, Hex(0xA82A30));
-    c.FillRect(cx - tw / 2 - 12, ry + 2, tw + 24, 1, Hex(0xE0B040));
-    c.FillRect(cx - tw / 2 - 12, ry + 25, tw + 24, 1, Hex(0xE0B040));
-    DrawPixelText(c, cx - tw / 2 + 1, ry + 5, name, scale, Hex(0x3A0A0E));
-    DrawPixelText(c, cx - tw / 2, ry + 4, name, scale, Hex(0xF8E8B0));
+    // A chain from the lower rule to the shield.
+    for (int y = 182; y < cy - 38; y += 4) c.FillRect(cx - 1, y, 3, 2, Hex(0xE0B040));
     return c;
 }

@@ -1,0 +1,14 @@
+// Opening data and save files for reading. Only a regular file is ever
+// read: a named pipe, device or folder in place of a picture, a sound or a
+// save slot is treated as unreadable, and looking at it never blocks.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+// Opens `path` for binary reading when it names a regular file (after
+// following links); nullptr otherwise. The caller closes the stream.
+std::FILE* OpenRegularFile(const std::string& path);
+
+// True when `path` names a regular file that can be opened for reading.
+bool IsReadableRegularFile(const std::string& path);

@@ -1,0 +1,3 @@
+#include "shell/Watch.h"
+
+GameWatch gameWatch;

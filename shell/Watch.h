@@ -1,0 +1,16 @@
+// What a program that plays the game by itself may look at while the game
+// runs: the scene whose mode is running, that mode's game state and the
+// battle being fought. The game only sets these and never reads them.
+#pragma once
+
+#include "shell/GameState.h"
+
+class BattleSim;
+
+struct GameWatch {
+    int sceneId = -1;                   // -1 between two modes
+    const GameState* state = nullptr;   // the running mode's own copy, when it keeps one
+    const BattleSim* battle = nullptr;  // the battle in progress, null outside battles
+};
+
+extern GameWatch gameWatch;

@@ -1,0 +1,102 @@
+// The autoplayer: its battle planner on the first exam, and a campaign
+// played by mouse whose replay reproduces the save file byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "content/ExamTable.h"
+#include "shell/GameState.h"
+#include "shell/Random.h"
+#include "tools/autoplay/BattlePlanner.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kAutoplay = fs::path(KARSOLDE_BINARY_DIR) / "karsolde-autoplay";
+const fs::path kReplay = fs::path(KARSOLDE_BINARY_DIR) / "karsolde-replay";
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A new game's first exam: five each of types 0 and 1 in the sortie.
+BattleSim FirstExam() {
+    GameState state = NewGameState();
+    state.sortie[0] = 0;
+    state.sortie[1] = 1;
+    return MakeBattle(state, BuildExamTable()[0]);
+}
+
+TEST(AutoplayPlanner, WinsTheFirstExamAndLeavesTheGeneratorAlone) {
+    SeedRandom(20240601);
+    const BattleSim sim = FirstExam();
+    const BattlePlan plan = PlanBattle(sim, true);
+    EXPECT_EQ(plan.outcome.result, kBattleWon);
+    EXPECT_GT(plan.outcome.hpLeft, 0);
+    EXPECT_EQ(plan.outcome.hpTotal, 80);
+    EXPECT_EQ(RandomState(), 20240601u);  // trials restore the generator
+
+    // The plan's trial is exact: played again it ends the same way.
+    const TrialOutcome again = RunTrial(sim, BattlePolicy(sim, plan.params), true);
+    EXPECT_EQ(again.result, plan.outcome.result);
+    EXPECT_EQ(again.hpLeft, plan.outcome.hpLeft);
+    EXPECT_EQ(again.ticks, plan.outcome.ticks);
+}
+
+TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
+    SeedRandom(7);
+    BattleSim sim = FirstExam();
+    sim.StartRun(0);
+    ApplyFrameClick(sim, battle_screen::Speed(3));
+    EXPECT_EQ(sim.speedIndex, 3);
+    ApplyFrameClick(sim, battle_screen::Slot(0));
+    EXPECT_EQ(sim.panelMode, PANEL_PLACING);
+    EXPECT_EQ(sim.chosenType, 0);
+    // (0, 0) is ground on this map; the unit costs 10 of the 60 resources.
+    ApplyFrameClick(sim, battle_screen::Cell(0, 0));
+    EXPECT_EQ(CountPlaced(sim.roster), 1);
+    EXPECT_EQ(sim.resources, 50);
+    ApplyFrameClick(sim, battle_screen::Cancel());
+    EXPECT_EQ(sim.panelMode, PANEL_IDLE);
+    ApplyFrameClick(sim, battle_screen::Cell(0, 0));
+    EXPECT_EQ(sim.panelMode, PANEL_UNIT_SELECTED);
+    ApplyFrameClick(sim, battle_screen::Upgrade());
+    EXPECT_EQ(sim.roster.units[sim.selectedUnit]->level, 2);
+    ApplyFrameClick(sim, battle_screen::Recall());
+    EXPECT_EQ(CountPlaced(sim.roster), 0);
+    ApplyFrameClick(sim, battle_screen::NextWave());
+    EXPECT_TRUE(sim.autoWaves);
+}
+
+// From a new game to rank 3 (three exams and the missions between them),
+// then the recorded script replayed in a fresh folder.
+TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
+    const fs::path play = fs::absolute("autoplay-campaign");
+    const fs::path again = fs::absolute("autoplay-replay");
+    fs::remove_all(play);
+    fs::remove_all(again);
+    const std::string command = kAutoplay.string() + " --seed 3 --until rank3 --out " +
+                                play.string() + " 2> " + (play.string() + ".log");
+    ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(play.string() + ".log");
+
+    const std::string save = ReadFile(play / "sav" / "01.sav");
+    ASSERT_EQ(save.size(), 353u);
+    GameState state;
+    std::copy(save.begin() + 9, save.end(), reinterpret_cast<char*>(&state));
+    EXPECT_EQ(state.rank, 3);
+
+    fs::create_directories(again);
+    fs::copy(play / "data", again / "data", fs::copy_options::recursive);
+    const std::string replay = "cd " + again.string() + " && " + kReplay.string() + " " +
+                               (play / "campaign.replay").string();
+    ASSERT_EQ(std::system(replay.c_str()), 0);
+    EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
+}
+
+}  // namespace

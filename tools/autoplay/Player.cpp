@@ -1,0 +1,528 @@
+#include "tools/autoplay/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdarg>
+#include <ctime>
+#include <sstream>
+
+#include "battle/LevelValues.h"
+#include "content/UnitTable.h"
+#include "platform/Encoding.h"
+#include "shell/Constants.h"
+#include "shell/Random.h"
+#include "shell/SceneId.h"
+#include "shell/Watch.h"
+#include "town/GuildMode.h"
+#include "town/RequestOfficeMode.h"
+#include "town/StoreMode.h"
+#include "town/TownMode.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// A click on a screen widget: the mouse rests over it for a frame with the
+// button up, then presses and releases (the replay's "click").
+Lines MenuClick(int x, int y) { return {"click " + std::to_string(x) + " " + std::to_string(y)}; }
+
+// A click in battle, where only the press edge of a drawn frame counts.
+Lines BattleClick(const ScreenClick& c) {
+    const std::string down = c.right ? "rpress" : "press";
+    const std::string up = c.right ? "rrelease" : "release";
+    return {"move " + std::to_string(c.x) + " " + std::to_string(c.y), down, "frames 1", up,
+            "frames 1"};
+}
+
+Lines Wait(int frames) { return {"frames " + std::to_string(frames)}; }
+
+// The dialogue box and the result messages take a click anywhere.
+Lines DialogueClick() { return MenuClick(320, 430); }
+
+// The paged lists: row i of a list at (x, y) with rows h high is clicked at
+// its middle.
+int RowY(int listY, int rowHeight, int row) { return listY + 1 + row * (rowHeight + 1) + rowHeight / 2; }
+
+double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
+
+std::string Utf8(const std::string& sjis) { return Cp932ToUtf8(sjis); }
+
+}  // namespace
+
+Player::Player(PlayerOptions options)
+    : options_(options), cities_(BuildCityTable()), exams_(BuildExamTable()), rows_(BuildUnitRows()) {}
+
+Player::~Player() = default;
+
+void Player::Log(const char* format, ...) const {
+    if (options_.log == nullptr) return;
+    std::fprintf(options_.log, "[%6.1fs] ", CpuSeconds());
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(options_.log, format, args);
+    va_end(args);
+    std::fputc('\n', options_.log);
+    std::fflush(options_.log);
+}
+
+std::vector<ReplayStep> Player::Next(HeadlessBackend&) {
+    if (done_ || !failure_.empty()) return {};
+    Lines lines = Decide();
+    if (lines.empty()) return {};
+    std::string text;
+    for (const std::string& line : lines) {
+        text += line;
+        text += '\n';
+        lines_.push_back(line);
+    }
+    ReplayScript script;
+    int errorLine = 0;
+    std::string error;
+    if (!ParseReplayScript(text, script, errorLine, error)) {
+        failure_ = "internal: bad command " + error;
+        return {};
+    }
+    return script.steps;
+}
+
+std::string Player::Script() const {
+    std::ostringstream out;
+    out << "# karsolde-autoplay: the whole campaign by mouse\n";
+    out << "seed " << options_.seed << "\n";
+    long long frames = 0;
+    for (const std::string& line : lines_) {
+        if (line.rfind("frames ", 0) == 0) {
+            frames += std::stoll(line.substr(7));
+            continue;
+        }
+        if (frames > 0) out << "frames " << frames << "\n";
+        frames = 0;
+        out << line << "\n";
+    }
+    if (frames > 0) out << "frames " << frames << "\n";
+    return out.str();
+}
+
+Lines Player::Fail(const std::string& why) {
+    failure_ = why;
+    Log("STUCK: %s", why.c_str());
+    return {};
+}
+
+// --- the screen in front of the player ----------------------------------------
+
+Lines Player::Decide() {
+    if (gameWatch.battle != nullptr) return Battle(*gameWatch.battle);
+    inBattle_ = false;
+
+    const int scene = gameWatch.sceneId;
+    const GameState* state = gameWatch.state;
+    int step = -1;
+    if (state != nullptr) {
+        step = scene == SCENE_TOWN ? state->townStep
+               : scene == SCENE_REQUEST_OFFICE ? state->officeStep
+               : scene == SCENE_GUILD ? state->guildStep
+                                      : 0;
+        // Money in and out, as the screens show it.
+        if (lastMoney_ >= 0 && state->money != lastMoney_) {
+            if (state->money > lastMoney_) moneyEarned_ += state->money - lastMoney_;
+            else moneySpent_ += lastMoney_ - state->money;
+        }
+        lastMoney_ = state->money;
+        if (state->rank != lastRank_) {
+            Log("rank %d (%s), money %d", state->rank, Utf8(kRankNames[state->rank]).c_str(),
+                state->money);
+            lastRank_ = state->rank;
+            saveWanted_ = true;
+            missionsSinceRankUp_ = 0;
+        }
+    }
+    if (scene != lastScene_ || step != lastStep_) {
+        lastScene_ = scene;
+        lastStep_ = step;
+        sameScreenCalls_ = 0;
+        page_ = 0;
+        sortieNext_ = 0;
+        sortiePage_ = 0;
+        storeBefore_ = -1;
+    } else if (++sameScreenCalls_ > 400) {
+        return Fail("no progress on scene " + std::to_string(scene) + " step " +
+                    std::to_string(step));
+    }
+    if (static_cast<int>(battles_.size()) > options_.battleLimit)
+        return Fail("more than " + std::to_string(options_.battleLimit) + " battles");
+
+    switch (scene) {
+        case SCENE_TITLE: return state ? Title(*state) : Wait(1);
+        case SCENE_WORLD_MAP: return state ? WorldMap(*state) : Wait(1);
+        case SCENE_TOWN: return state ? Town(*state) : Wait(1);
+        case SCENE_STORE: return state ? Store(*state) : Wait(1);
+        case SCENE_REQUEST_OFFICE: return state ? Office(*state) : Wait(1);
+        case SCENE_GUILD: return state ? Guild(*state) : Wait(1);
+        case SCENE_CUSTOMS: return DialogueClick();
+        case SCENE_ENDING: sameScreenCalls_ = 0; return Wait(120);
+        default: return Wait(1);
+    }
+}
+
+Lines Player::Title(const GameState&) {
+    return MenuClick(320, 385);  // "はじめから"
+}
+
+Lines Player::WorldMap(const GameState& state) {
+    const City& city = cities_[TargetCity(state)];
+    return MenuClick(city.mapX + 8, city.mapY + 8);
+}
+
+Lines Player::Town(const GameState& state) {
+    switch (state.townStep) {
+        case kTownWelcome: return DialogueClick();
+        case kTownGameData:
+            Log("saved in %s: rank %d, money %d", Utf8(kCityNames[state.cityIndex]).c_str(),
+                state.rank, state.money);
+            saveWanted_ = false;
+            if (finalSave_) done_ = true;
+            return MenuClick(270, 372);  // slot 1, save mode
+        case kTownStatus: return MenuClick(550, 450);
+        case kTownMenu: break;
+        default: return Wait(1);
+    }
+    const City& city = cities_[state.cityIndex];
+    const std::vector<TownMenuEntry> entries = TownMenuEntries(city, state.clearCount);
+    const auto go = [&](int townStep) -> Lines {
+        for (const TownMenuEntry& entry : entries)
+            if (entry.step == townStep && entry.visible) return MenuClick(75, entry.y + 15);
+        return Fail("town menu without entry " + std::to_string(townStep));
+    };
+
+    // The goal: the ending, or with the second round mission 36 won.
+    const bool roundOneDone = state.clearCount >= 1;
+    bool goal = roundOneDone && !options_.secondRound;
+    if (roundOneDone && options_.secondRound)
+        goal = std::any_of(battles_.begin(), battles_.end(), [](const BattleRecord& b) {
+            return b.won && b.name == "極秘研究施設の防衛";
+        });
+    if (options_.untilRank >= 0) goal = state.rank >= options_.untilRank;
+    if (goal) finalSave_ = true;
+    if (finalSave_ || saveWanted_) return go(kTownGameData);
+
+    if (CustomsWorthVisiting(state)) return go(kTownCustoms);
+    if (city.hasGuild && state.rank < kTopRank && state.money >= exams_[state.rank].fee &&
+        ExamReady(state)) {
+        pendingStage_ = exams_[state.rank];
+        pendingName_ = "exam " + std::to_string(state.rank);
+        sortieTypes_ = ChooseSortie(state, pendingStage_);
+        return go(kTownGuild);
+    }
+    if (city.hasStore && NextPurchase(state) >= 0) return go(kTownStore);
+    if (TargetCity(state) != state.cityIndex) return go(kTownLeave);
+    if (city.hasOffice) {
+        if (++missionsSinceRankUp_ > options_.missionsPerRank)
+            return Fail("the exam at rank " + std::to_string(state.rank) + " stays out of reach after " +
+                        std::to_string(options_.missionsPerRank) + " missions");
+        mission_ = ChooseMission(state);
+        if (mission_ >= 0) return go(kTownOffice);
+    }
+    return Fail(std::string("nothing to do in ") + Utf8(kCityNames[state.cityIndex]) +
+                " at rank " + std::to_string(state.rank) + " with " +
+                std::to_string(state.money) + " G");
+}
+
+Lines Player::Store(const GameState& state) {
+    const City& city = cities_[state.cityIndex];
+    // Did the last click buy what it aimed at? A wrong type means the page
+    // was not the one assumed.
+    if (storeBefore_ >= 0) {
+        if (state.unitStock[storeBefore_] > storeStockBefore_) {
+            Log("bought %s (%d owned), money %d", Utf8(rows_[storeBefore_].name).c_str(),
+                state.unitStock[storeBefore_], state.money);
+        }
+        storeBefore_ = -1;
+    }
+    const int type = NextPurchase(state);
+    if (type < 0) return MenuClick(570, 465);  // "戻る"
+    const auto it = std::find(city.stock.begin(), city.stock.end(), type);
+    const int index = static_cast<int>(it - city.stock.begin());
+    const int page = index / 5;
+    if (page_ < page) {
+        ++page_;
+        return MenuClick(200, 20);
+    }
+    if (page_ > page) {
+        --page_;
+        return MenuClick(20, 20);
+    }
+    storeBefore_ = type;
+    storeStockBefore_ = state.unitStock[type];
+    return MenuClick(111, RowY(30, 25, index % 5));
+}
+
+Lines Player::Office(const GameState& state) {
+    switch (state.officeStep) {
+        case kOfficeList: {
+            const std::vector<Stage> offered =
+                OfferedMissions(cities_[state.cityIndex], state.rank);
+            if (mission_ < 0 || mission_ >= static_cast<int>(offered.size()))
+                return MenuClick(570, 465);  // "戻る"
+            const int page = mission_ / 5;
+            if (page_ < page) {
+                ++page_;
+                return MenuClick(280, 20);
+            }
+            if (page_ > page) {
+                --page_;
+                return MenuClick(40, 20);
+            }
+            pendingStage_ = offered[mission_];
+            pendingName_ = offered[mission_].name;
+            sortieTypes_ = ChooseSortie(state, pendingStage_);
+            return MenuClick(161, RowY(30, 25, mission_ % 5));
+        }
+        case kOfficeSortie: return Sortie(state, false);
+        case kOfficeWon:
+        case kOfficeLost: mission_ = -1; return DialogueClick();
+        default: return Wait(1);
+    }
+}
+
+Lines Player::Guild(const GameState& state) {
+    switch (state.guildStep) {
+        case kGuildEntry:
+            if (state.rank == 0) return DialogueClick();  // the greeting
+            if (state.rank >= kTopRank) return Wait(1);
+            // The current exam is the last row of the list.
+            return MenuClick(211, RowY(100, 25, kTopRank - 1 - state.rank));
+        case kGuildFirstExam:
+        case kGuildSortie: return Sortie(state, true);
+        case kGuildPassed:
+        case kGuildFailed: return DialogueClick();
+        case kGuildTopRank: return MenuClick(570, 465);
+        default: return Wait(1);
+    }
+}
+
+// The sortie screen keeps its lists to itself: the player works through its
+// plan one click at a time, and the battle shows what was chosen.
+Lines Player::Sortie(const GameState& state, bool guild) {
+    std::vector<int> owned;
+    for (int t = 0; t < kUnitTypeCount; ++t)
+        if (state.unitStock[t] != 0) owned.push_back(t);
+    while (sortieNext_ < sortieTypes_.size()) {
+        const auto it = std::find(owned.begin(), owned.end(), sortieTypes_[sortieNext_]);
+        if (it == owned.end()) {
+            ++sortieNext_;
+            continue;
+        }
+        const int position = static_cast<int>(it - owned.begin());
+        const int page = position / 5;
+        if (sortiePage_ < page) {
+            ++sortiePage_;
+            return MenuClick(guild ? 230 : 228, 80);
+        }
+        if (sortiePage_ > page) {
+            --sortiePage_;
+            return MenuClick(guild ? 90 : 92, 80);
+        }
+        ++sortieNext_;
+        return MenuClick(161, RowY(90, 20, position % 5));
+    }
+    if (sortieNext_ == sortieTypes_.size()) {
+        ++sortieNext_;
+        return MenuClick(570, 415);  // "開始"
+    }
+    // "開始" did not start a battle: go back and choose again.
+    sortieNext_ = 0;
+    sortiePage_ = 0;
+    return MenuClick(570, 455);
+}
+
+Lines Player::Battle(const BattleSim& sim) {
+    const bool won = sim.IsWon();
+    const bool lost = AllFacilitiesLost(sim.roster);
+    if (!inBattle_) {
+        inBattle_ = true;
+        resultSeen_ = false;
+        if (won || lost) return MenuClick(320, 240);
+        plan_ = PlanBattle(sim, false);
+        policy_ = std::make_unique<BattlePolicy>(sim, plan_.params);
+        Log("battle %s: plan after %d trials: %s, HP %d/%d (upgrade %.1f, waves %d, spread %.1f)",
+            Utf8(pendingName_).c_str(), plan_.trials,
+            plan_.outcome.result == kBattleWon ? "win" : "loss", plan_.outcome.hpLeft,
+            plan_.outcome.hpTotal, plan_.params.upgradeBias, plan_.params.wavePress,
+            plan_.params.spread);
+    }
+    if (won || lost) {
+        if (!resultSeen_) {
+            resultSeen_ = true;
+            BattleRecord record;
+            record.name = pendingName_;
+            record.won = won;
+            for (const auto& facility : sim.roster.facilities)
+                if (facility) record.hpLeft += facility->hp;
+            for (const Facility& facility : sim.stage.facilities) record.hpTotal += facility.hp;
+            record.predictedWin = plan_.outcome.result == kBattleWon;
+            record.predictedHp = plan_.outcome.hpLeft;
+            record.trials = plan_.trials;
+            battles_.push_back(record);
+            Log("battle %s %s: HP %d/%d (planned %d), %lld ticks", Utf8(record.name).c_str(),
+                won ? "won" : "LOST", record.hpLeft, record.hpTotal, record.predictedHp,
+                sim.ticksDone);
+        }
+        return MenuClick(320, 240);
+    }
+    const std::optional<ScreenClick> click = policy_->Decide(sim);
+    return click ? BattleClick(*click) : Wait(1);
+}
+
+// --- campaign choices -------------------------------------------------------
+
+bool Player::AllTypesOwned(const GameState& state) const {
+    return std::all_of(std::begin(state.unitStock), std::end(state.unitStock),
+                       [](int n) { return n != 0; });
+}
+
+bool Player::CustomsWorthVisiting(const GameState& state) const {
+    const City& city = cities_[state.cityIndex];
+    if (!city.hasCustoms || (city.needsClear && state.clearCount == 0)) return false;
+    for (const PermitRule& rule : city.permits) {
+        if (state.permit[rule.dest] == 1) continue;
+        if (rule.kind == kPermitRank && state.rank >= rule.rank) return true;
+        if (rule.kind == kPermitAllUnits && AllTypesOwned(state)) return true;
+    }
+    return false;
+}
+
+int Player::TargetCity(const GameState& state) const {
+    if (state.clearCount >= 1 && options_.secondRound) {
+        if (state.permit[10] == 1) return 10;
+        if (AllTypesOwned(state)) return 9;
+        // The first city selling a missing type the money can pay.
+        for (int c = 1; c <= 9; ++c) {
+            if (state.permit[c] != 1) continue;
+            for (int t : cities_[c].stock)
+                if (state.unitStock[t] == 0 && state.money >= rows_[t].price) return c;
+        }
+        return 9;
+    }
+    int best = 0;
+    for (int c = 0; c <= 9; ++c)
+        if (state.permit[c] == 1) best = c;
+    return best;
+}
+
+double Player::TypeValue(int type, const Stage& stage) const {
+    const UnitType& row = rows_[type];
+    double sum = 0;
+    for (const Wave& wave : stage.waves) {
+        const int defence = DefenceAt(rows_[wave.unitType], wave.level);
+        sum += UnitPower(row, 1, defence);
+    }
+    return sum / std::max<size_t>(1, stage.waves.size()) * (RangeAt(row, 1) + 1) /
+           row.productionCost;
+}
+
+std::vector<int> Player::ChooseSortie(const GameState& state, const Stage& stage) const {
+    std::vector<int> owned;
+    for (int t = 0; t < kUnitTypeCount; ++t)
+        if (state.unitStock[t] > 0) owned.push_back(t);
+    std::stable_sort(owned.begin(), owned.end(), [&](int a, int b) {
+        return TypeValue(a, stage) > TypeValue(b, stage);
+    });
+    if (owned.size() > kSortieSlots) owned.resize(kSortieSlots);
+    std::sort(owned.begin(), owned.end());
+    return owned;
+}
+
+bool Player::Predict(const GameState& state, const Stage& stage, int& hpLeft, int& hpTotal) {
+    GameState copy = state;
+    const std::vector<int> sortie = ChooseSortie(state, stage);
+    for (int i = 0; i < kSortieSlots; ++i)
+        copy.sortie[i] = i < static_cast<int>(sortie.size()) ? sortie[i] : -1;
+    const BattleSim sim = MakeBattle(copy, stage);
+    const BattlePlan plan = PlanBattle(sim, true, 0.5);
+    hpLeft = plan.outcome.hpLeft;
+    hpTotal = plan.outcome.hpTotal;
+    return plan.outcome.result == kBattleWon;
+}
+
+bool Player::ExamReady(const GameState& state) {
+    std::ostringstream key;
+    key << state.rank << ':' << RandomState();
+    for (int n : state.unitStock) key << ',' << n;
+    if (key.str() == examCacheKey_) return examCacheReady_;
+    int hp = 0, total = 0;
+    examCacheReady_ = Predict(state, exams_[state.rank], hp, total);
+    examCacheKey_ = key.str();
+    Log("exam %d looks %s (HP %d/%d)", state.rank, examCacheReady_ ? "winnable" : "too hard", hp,
+        total);
+    return examCacheReady_;
+}
+
+int Player::ChooseMission(const GameState& state) {
+    const std::vector<Stage> offered = OfferedMissions(cities_[state.cityIndex], state.rank);
+    std::vector<int> order(offered.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int a, int b) { return offered[a].reward > offered[b].reward; });
+    for (int i : order) {
+        int hp = 0, total = 0;
+        if (Predict(state, offered[i], hp, total)) {
+            Log("mission %s (%d G) looks winnable (HP %d/%d)", Utf8(offered[i].name).c_str(),
+                offered[i].reward, hp, total);
+            return i;
+        }
+        Log("mission %s looks too hard", Utf8(offered[i].name).c_str());
+    }
+    return -1;
+}
+
+int Player::NextPurchase(const GameState& state) const {
+    const City& city = cities_[state.cityIndex];
+    if (state.clearCount >= 1) {
+        if (!options_.secondRound) return -1;
+        for (int t : city.stock)
+            if (state.unitStock[t] == 0 && state.money >= rows_[t].price) return t;
+        return -1;
+    }
+    if (state.rank >= kTopRank) return -1;
+    const Stage& reference = exams_[state.rank];
+    const int reserve = exams_[state.rank].fee;
+    // The owned types that would go into the exam's sortie.
+    const std::vector<int> sortie = ChooseSortie(state, reference);
+    double weakest = 1e30;
+    for (int t : sortie) weakest = std::min(weakest, TypeValue(t, reference));
+    if (sortie.size() < kSortieSlots) weakest = 0;
+    const int cap = 6 + state.rank;
+    int best = -1;
+    double bestValue = 0;
+    for (int t : city.stock) {
+        if (state.money - reserve < rows_[t].price || state.unitStock[t] >= cap) continue;
+        const double value = TypeValue(t, reference);
+        if (value < weakest && state.unitStock[t] == 0) continue;
+        const double worth = value * std::pow(0.8, state.unitStock[t]);
+        if (worth > bestValue) {
+            bestValue = worth;
+            best = t;
+        }
+    }
+    return best;
+}
+
+void Player::WriteSummary(std::FILE* out, double cpuSeconds) const {
+    int won = 0;
+    const BattleRecord* closest = nullptr;
+    for (const BattleRecord& b : battles_) {
+        if (b.won) ++won;
+        if (b.won && (closest == nullptr || b.hpLeft * closest->hpTotal < closest->hpLeft * b.hpTotal))
+            closest = &b;
+    }
+    std::fprintf(out, "summary: %s\n",
+                 failure_.empty() ? (done_ ? "goal reached" : "stopped") : failure_.c_str());
+    std::fprintf(out, "battles %zu, won %d, lost %zu\n", battles_.size(), won,
+                 battles_.size() - won);
+    std::fprintf(out, "money earned %lld G, spent %lld G\n", moneyEarned_, moneySpent_);
+    if (closest != nullptr)
+        std::fprintf(out, "closest win: %s with HP %d/%d\n", Utf8(closest->name).c_str(),
+                     closest->hpLeft, closest->hpTotal);
+    std::fprintf(out, "CPU %.1f s\n", cpuSeconds);
+}
