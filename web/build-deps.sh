@@ -1,8 +1,8 @@
 #!/bin/bash
 # Builds the libraries the text and image code needs (FreeType, HarfBuzz, the
-# part of SDL2 with its surfaces and BMP loader, SDL2_ttf) for WebAssembly from
-# Debian's own source packages, into build-web/deps/prefix. Skips a library
-# already installed.
+# part of SDL2 with its surfaces and BMP loader, SDL2_ttf, zlib) for
+# WebAssembly from Debian's own source packages, into build-web/deps/prefix.
+# Skips a library already installed.
 #   web/build-deps.sh ROOT   (ROOT: the repository)
 set -euo pipefail
 root="$1"
@@ -12,13 +12,15 @@ src="$deps/src"
 mkdir -p "$src" "$prefix"
 export NODE_PATH=/usr/share/nodejs
 jobs="-j$(nproc)"
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 
 # Debian's source packages, fetched once.
 fetch() {  # package folder-name-pattern
     local dir
     dir=$(find "$src" -maxdepth 1 -type d -name "$2" | head -1)
     if [ -z "$dir" ]; then
-        (cd "$src" && apt-get source -qq "$1" >/dev/null)
+        # The release's own version when an update's source is not served.
+        (cd "$src" && { apt-get source -qq "$1" || apt-get source -qq "$1/$release"; } >/dev/null)
         dir=$(find "$src" -maxdepth 1 -type d -name "$2" | head -1)
     fi
     echo "$dir"
@@ -45,6 +47,7 @@ freetype=$(fetch freetype 'freetype-2*')
 sdl=$(fetch libsdl2 'libsdl2-2*')
 ttf=$(fetch libsdl2-ttf 'libsdl2-ttf-2*')
 harfbuzz=$(fetch harfbuzz 'harfbuzz-*')
+zlib=$(fetch zlib 'zlib-*')
 
 # Our patches to a package's source: web/patches/PACKAGE-*.patch.
 apply_patches() {  # package source-dir
@@ -57,8 +60,11 @@ apply_patches() {  # package source-dir
 }
 apply_patches freetype "$freetype"
 
-cmake_install freetype "$freetype" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
-    -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+cmake_install zlib "$root/web/zlib" -DZLIB_SOURCE="$zlib"
+
+cmake_install freetype "$freetype" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
 # SDL2 (only what the text and images need), HarfBuzz and SDL2_ttf.
 cmake_install sdl2 "$root/web/sdl-subset" -DSDL_SOURCE="$sdl" -DTTF_SOURCE="$ttf" \

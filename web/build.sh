@@ -12,6 +12,7 @@ out="$root/build-web"
 export NODE_PATH=/usr/share/nodejs
 soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 font=/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf
+bitmaps=/usr/share/fonts/X11/misc
 
 # The libraries for the web come from Debian's source packages: apt needs a
 # deb-src line for the suites it already uses.
@@ -31,15 +32,19 @@ ensure_sources() {
 }
 
 # The data folder as the page sees it: the game's data with every song
-# rendered to Ogg, and the font at the path the text code looks for it.
+# rendered to Ogg, and the fonts at the paths the text code looks for them
+# (IPA Mincho, and the Shinonome bitmap Mincho of 12, 14 and 16 pixels).
 stage_data() {
     local stage="$out/stage"
-    if [ -f "$out/stage.done" ] && [ "$out/stage.done" -nt build/karsolde-assets ]; then
+    if [ -f "$out/stage.done" ] && [ "$out/stage.done" -nt build/karsolde-assets ] &&
+        [ "$out/stage.done" -nt web/build.sh ]; then
         return 0
     fi
     echo "Making the page's data"
-    rm -rf "$stage" && mkdir -p "$stage$(dirname "$font")"
+    rm -rf "$stage" && mkdir -p "$stage$(dirname "$font")" "$stage$bitmaps"
     cp "$font" "$stage$font"
+    find "$bitmaps" -maxdepth 1 -regextype egrep \
+        -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz' -exec cp {} "$stage$bitmaps" \;
     (cd "$stage" && "$root/build/karsolde-assets" data >/dev/null)
     g++ -O2 -std=c++20 -Wall -Wextra -I"$root" web/MidiToOgg.cpp tools/assets/AudioFiles.cpp \
         $(pkg-config --cflags --libs fluidsynth vorbisenc vorbis ogg) -o "$out/midi-to-ogg"
@@ -75,7 +80,7 @@ build_site() {
 case "${1:-}" in
     packages)
         echo "emscripten dpkg-dev patch python3 libfluidsynth-dev timgm6mb-soundfont"
-        echo "fonts-ipafont-mincho chromium"
+        echo "fonts-ipafont-mincho xfonts-shinonome chromium"
         # npm comes with some Node.js builds; Debian's own only when missing.
         command -v npm >/dev/null || echo "npm"
         ;;
