@@ -2,6 +2,8 @@
 # Builds Karsolde and runs the game or the tests.
 #   ./build.sh run    build, make the data folder if it is missing, play
 #   ./build.sh test   build and run every test
+#   ./build.sh deb    build and pack build/karsolde_VERSION_ARCH.deb
+#   ./build.sh deb-test   pack the .deb and check it without installing it
 #   ./build.sh web | web-serve | web-test   the game for the browser (web/build.sh)
 # Installs the Debian packages it needs when they are missing. Safe to run
 # again; the build lives in build/, the game runs in this folder so data/ and
@@ -10,8 +12,9 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 PACKAGES="g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  fonts-ipafont-mincho xfonts-shinonome zlib1g-dev timgm6mb-soundfont libvorbis-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libfluidsynth-dev"
+  fonts-ipafont-mincho xfonts-shinonome timgm6mb-soundfont libvorbis-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev nlohmann-json3-dev
+  libfluidsynth-dev desktop-file-utils appstream dpkg-dev file"
 
 install_missing() {
     local missing=()
@@ -51,6 +54,16 @@ case "${1:-}" in
         build
         cd build && ctest --output-on-failure -j"$(nproc)"
         ;;
+    deb)
+        install_missing
+        build
+        cd build && cpack -G DEB
+        ;;
+    deb-test)
+        install_missing
+        build
+        tests/tools/deb/deb-test.sh build
+        ;;
     web|web-serve|web-test)
         PACKAGES="$PACKAGES $(web/build.sh packages)"
         install_missing
@@ -58,7 +71,7 @@ case "${1:-}" in
         exec web/build.sh "$1"
         ;;
     *)
-        echo "usage: $0 run|test|web|web-serve|web-test" >&2
+        echo "usage: $0 run|test|deb|deb-test|web|web-serve|web-test" >&2
         exit 2
         ;;
 esac

@@ -45,6 +45,8 @@ GameState Battle::run() {
         result = sim.RunPass(now, [&] {
             if (sim.FrameDue(now)) DrawFrame();
         });
+        // Between ticks the loop only polls: the window rests instead.
+        if (result == kBattleRunning) IdleUntilClock(sim.NextDueTime());
     }
 
     if (result != kBattleRunning) {

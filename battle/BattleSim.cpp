@@ -1,5 +1,7 @@
 #include "battle/BattleSim.h"
 
+#include <algorithm>
+
 #include "shell/Random.h"
 
 BattleSim::BattleSim(const GameState& state, const Stage& stageRecord, UnitTable table)
@@ -60,6 +62,17 @@ void BattleSim::RunWaveTimers(int clock) {
     // stretches the time left at once.
     nextWaveTime = lastLaunch + kWaveTimerMs / factor;
     if (!spawnGroups.empty() && now > lastSpawn + spawnInterval / factor) SpawnNext();
+}
+
+int BattleSim::NextDueTime() const {
+    if (launchNow || IsWon()) return now;
+    int due = nextTick;
+    // The wave timer is tested against the time set on the last pass, then
+    // set again with the current speed: either may come first.
+    const int factor = SpeedFactor();
+    if (autoWaves) due = std::min({due, nextWaveTime + 1, lastLaunch + kWaveTimerMs / factor + 1});
+    if (!spawnGroups.empty()) due = std::min(due, lastSpawn + spawnInterval / factor + 1);
+    return due;
 }
 
 void BattleSim::LaunchWave() {

@@ -69,6 +69,9 @@ public:
     bool TickDue(int now) const { return now >= nextTick; }
     // A tick's frame is drawn only when the loop is less than a tick late.
     bool FrameDue(int now) const { return now < nextTick + TickLength(); }
+    // The earliest clock time at which a pass has something to do (a tick,
+    // a wave launch, a spawn, the victory); every pass before it only polls.
+    int NextDueTime() const;
     // Enemy step with the re-routing after a fallen facility; true when the
     // last facility fell and the battle is lost.
     bool EnemyPhase();

@@ -30,8 +30,16 @@ public:
     // Waits while handling window events.
     virtual void Wait(int ms) = 0;
 
-    virtual void Mouse(int& x, int& y, int& buttons) = 0;
+    // The mouse in frame pixels.
+    virtual void MousePosition(int& x, int& y) = 0;
+    // The buttons down now, and every button pressed since the buttons were
+    // last read, even when it is up again: a click between two reads is seen,
+    // by the next read and every other read before the next pump.
+    virtual int MouseButtons() = 0;
     virtual int ClockMilliseconds() = 0;
+    // Nothing is due before the clock reads `clock`: a backend on the real
+    // clock may rest until then instead of being asked again and again.
+    virtual void IdleUntil(int clock) { (void)clock; }
     virtual long long CurrentSeconds() = 0;
 
     // Audio: failures play nothing and are never reported.

@@ -9,6 +9,9 @@
 //   move X Y      the mouse moves to window pixel (X, Y)
 //   press | release      left button down | up
 //   rpress | rrelease    right button down | up
+//                 a press released again before the game reads the buttons
+//                 (no frame between them) is a quick click: the next pass
+//                 that reads the buttons sees it down
 //   frames N      N more frames are presented with the input as it stands
 //   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
 //   rclick X Y    the same with the right button
@@ -61,7 +64,8 @@ public:
     void Present(const uint32_t* pixels) override;
     void PresentShared(const std::shared_ptr<const std::vector<uint32_t>>& frame) override;
     void Wait(int ms) override;
-    void Mouse(int& x, int& y, int& buttons) override;
+    void MousePosition(int& x, int& y) override;
+    int MouseButtons() override;
     int ClockMilliseconds() override;
     long long CurrentSeconds() override;
     void PlayMusic(const std::string& path, bool loop) override;
@@ -82,7 +86,8 @@ public:
     // Called after every presented frame, after the script has advanced:
     // lets a test change the input frame by frame.
     void SetFrameHook(std::function<void(HeadlessBackend&)> hook) { frameHook_ = std::move(hook); }
-    void SetMouse(int x, int y, int buttons) { mouseX_ = x; mouseY_ = y; buttons_ = buttons; }
+    // The mouse as it stands from now on; no earlier press is remembered.
+    void SetMouse(int x, int y, int buttons);
     void CloseWindow() { closed_ = true; }
     // True: the window stays open when the script runs out (tests that drive
     // the input themselves); false (the default): the end is a quit.
@@ -96,6 +101,7 @@ public:
 
 private:
     void Advance();  // runs script commands until one waits for frames
+    void Press(int button);
     void FramePresented();
 
     ReplayScript script_;
@@ -109,6 +115,8 @@ private:
     int clock_ = 0;
     bool presentedSinceClockRead_ = false;
     int mouseX_ = 0, mouseY_ = 0, buttons_ = 0;
+    int pressed_ = 0;  // pressed since the buttons were last read
+    int shown_ = 0;    // those presses, read since the last pump
     std::string music_;
     int soundsLoaded_ = 0;  // handles given out since the last Close
     std::function<void(HeadlessBackend&)> frameHook_;

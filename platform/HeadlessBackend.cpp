@@ -65,9 +65,9 @@ void HeadlessBackend::Advance() {
             mouseX_ = step.x;
             mouseY_ = step.y;
             break;
-        case ReplayStep::Press: buttons_ |= MOUSE_LEFT; break;
+        case ReplayStep::Press: Press(MOUSE_LEFT); break;
         case ReplayStep::Release: buttons_ &= ~MOUSE_LEFT; break;
-        case ReplayStep::RightPress: buttons_ |= MOUSE_RIGHT; break;
+        case ReplayStep::RightPress: Press(MOUSE_RIGHT); break;
         case ReplayStep::RightRelease: buttons_ &= ~MOUSE_RIGHT; break;
         case ReplayStep::Frames: pendingFrames_ = step.count; break;
         case ReplayStep::Shot:
@@ -85,6 +85,7 @@ void HeadlessBackend::Advance() {
 }
 
 bool HeadlessBackend::Pump() {
+    shown_ = 0;
     if (pendingFrames_ > 0 || closed_) {
         if (++pumpsWithoutFrame_ >= kStallPumps) {
             if (pendingFrames_ > 0) {
@@ -132,10 +133,27 @@ void HeadlessBackend::Wait(int ms) {
     if (ms > 0) clock_ += ms;
 }
 
-void HeadlessBackend::Mouse(int& x, int& y, int& buttons) {
+void HeadlessBackend::SetMouse(int x, int y, int buttons) {
+    mouseX_ = x;
+    mouseY_ = y;
+    buttons_ = buttons;
+    pressed_ = shown_ = 0;
+}
+
+void HeadlessBackend::Press(int button) {
+    buttons_ |= button;
+    pressed_ |= button;
+}
+
+void HeadlessBackend::MousePosition(int& x, int& y) {
     x = mouseX_;
     y = mouseY_;
-    buttons = buttons_;
+}
+
+int HeadlessBackend::MouseButtons() {
+    shown_ |= pressed_;
+    pressed_ = 0;
+    return buttons_ | shown_;
 }
 
 int HeadlessBackend::ClockMilliseconds() {

@@ -12,6 +12,7 @@
 #include "platform/Encoding.h"
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
+#include "platform/PlayerSettings.h"
 
 namespace {
 
@@ -21,7 +22,12 @@ bool kitOpen = false;
 // PlaySoundFileOnce keeps one loaded sound per path until EndKit.
 std::map<std::string, int> onceSounds;
 
-int ClampVolume(int volume) { return std::clamp(volume, 0, 255); }
+// A sound starts at the game's full volume, scaled by the player's.
+int LoadPlayerSound(const char* path) {
+    const int sound = backend->LoadSound(path);
+    if (sound != -1) backend->SetSoundVolume(sound, PlayerSoundVolume(255));
+    return sound;
+}
 
 }  // namespace
 
@@ -54,6 +60,7 @@ int InitKit() {
     if (!backend) backend = MakeSdlBackend();
     if (!backend || !backend->Open(captionUtf8)) return -1;
     framebuffer::Reset();
+    backend->SetMusicVolume(PlayerMusicVolume(255));
     kitOpen = true;
     return 0;
 }
@@ -108,13 +115,13 @@ int StopMusicFile() {
 }
 
 int SetMusicVolume(int volume) {
-    if (kitOpen) backend->SetMusicVolume(ClampVolume(volume));
+    if (kitOpen) backend->SetMusicVolume(PlayerMusicVolume(volume));
     return 0;
 }
 
 int LoadSoundFile(const char* path, int, int) {
     if (!kitOpen || path == nullptr) return -1;
-    return backend->LoadSound(path);
+    return LoadPlayerSound(path);
 }
 
 int PlaySoundHandle(int sound, int type, int) {
@@ -143,14 +150,14 @@ int DeleteSoundHandle(int sound) {
 
 int SetSoundVolume(int volume, int sound) {
     if (!kitOpen || sound == -1) return -1;
-    backend->SetSoundVolume(sound, ClampVolume(volume));
+    backend->SetSoundVolume(sound, PlayerSoundVolume(volume));
     return 0;
 }
 
 int PlaySoundFileOnce(const char* path, int type) {
     if (!kitOpen || path == nullptr) return -1;
     auto it = onceSounds.find(path);
-    int sound = it != onceSounds.end() ? it->second : backend->LoadSound(path);
+    int sound = it != onceSounds.end() ? it->second : LoadPlayerSound(path);
     if (sound == -1) return -1;
     onceSounds[path] = sound;
     backend->PlaySound(sound, type == PLAY_LOOP);
@@ -160,22 +167,23 @@ int PlaySoundFileOnce(const char* path, int type) {
 // --- mouse ----------------------------------------------------------------
 
 int ReadMousePosition(int* x, int* y) {
-    int mx = 0, my = 0, buttons = 0;
-    if (kitOpen) backend->Mouse(mx, my, buttons);
+    int mx = 0, my = 0;
+    if (kitOpen) backend->MousePosition(mx, my);
     if (x != nullptr) *x = mx;
     if (y != nullptr) *y = my;
     return 0;
 }
 
-int ReadMouseButtons() {
-    int mx = 0, my = 0, buttons = 0;
-    if (kitOpen) backend->Mouse(mx, my, buttons);
-    return buttons;
-}
+int ReadMouseButtons() { return kitOpen ? backend->MouseButtons() : 0; }
 
 // --- clocks ---------------------------------------------------------------
 
 int ReadProcessClock() { return backend ? backend->ClockMilliseconds() : 0; }
+
+int IdleUntilClock(int clock) {
+    if (kitOpen) backend->IdleUntil(clock);
+    return 0;
+}
 
 long long ReadCurrentSeconds() {
     return backend ? backend->CurrentSeconds() : static_cast<long long>(std::time(nullptr));

@@ -105,4 +105,8 @@ int ReadMouseButtons();  // MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE
 
 // --- clocks ---------------------------------------------------------------
 int ReadProcessClock();         // milliseconds since the program started
+// Nothing is due before the process clock reads `clock`: the window rests
+// until then instead of polling. The headless clock is virtual: there it
+// returns at once and the clock does not move.
+int IdleUntilClock(int clock);
 long long ReadCurrentSeconds();  // the current time in seconds

@@ -1,29 +1,25 @@
 // The window backend: an SDL2 window showing the 640 x 480 frame (scaled
 // sharply to the window, F11 / Alt+Enter for fullscreen), the mouse, and music
-// and sounds through SDL2_mixer. Audio failures only switch the audio off.
+// and sounds (SdlAudio). Audio failures only switch the audio off; a window
+// that cannot be shown on a screen is a failed start, said on stderr.
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
-#include <map>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <time.h>
 
 #include "platform/Backend.h"
 #include "platform/FrameScaling.h"
 #include "platform/Platform.h"
+#include "platform/SdlAudio.h"
+#include "platform/SdlDesktop.h"
 
 namespace {
-
-constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-
-bool FileExists(const std::string& path) {
-    struct stat info;
-    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
-}
 
 // Milliseconds of the monotonic clock (<chrono> does not build with the
 // Shift-JIS execution character set).
@@ -33,7 +29,27 @@ long long MonotonicMilliseconds() {
     return static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
 }
 
-int MixerVolume(int volume) { return std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255; }
+bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
+
+// True when the renderer draws with an OpenGL that runs on the processor
+// (Mesa's llvmpipe, softpipe or swrast).
+bool OpenGlRunsOnTheProcessor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string(info.name).rfind("opengl", 0) != 0)
+        return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (getString == nullptr) return false;
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (name == nullptr) return false;
+    const std::string text(reinterpret_cast<const char*>(name));
+    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (text.find(software) != std::string::npos) return true;
+    }
+    return false;
+}
 
 class SdlBackend : public Backend {
 public:
@@ -46,23 +62,25 @@ public:
     bool Pump() override;
     void Present(const uint32_t* pixels) override;
     void Wait(int ms) override;
-    void Mouse(int& x, int& y, int& buttons) override;
+    void MousePosition(int& x, int& y) override;
+    int MouseButtons() override;
     int ClockMilliseconds() override;
+    void IdleUntil(int clock) override;
     long long CurrentSeconds() override { return static_cast<long long>(std::time(nullptr)); }
-    void PlayMusic(const std::string& path, bool loop) override;
-    void StopMusic() override;
-    void SetMusicVolume(int volume) override;
-    int LoadSound(const std::string& path) override;
-    void PlaySound(int sound, bool loop) override;
-    void StopSound(int sound) override;
-    void DeleteSound(int sound) override;
-    void SetSoundVolume(int sound, int volume) override;
+    void PlayMusic(const std::string& path, bool loop) override { audio_.PlayMusic(path, loop); }
+    void StopMusic() override { audio_.StopMusic(); }
+    void SetMusicVolume(int volume) override { audio_.SetMusicVolume(volume); }
+    int LoadSound(const std::string& path) override { return audio_.LoadSound(path); }
+    void PlaySound(int sound, bool loop) override { audio_.PlaySound(sound, loop); }
+    void StopSound(int sound) override { audio_.StopSound(sound); }
+    void DeleteSound(int sound) override { audio_.DeleteSound(sound); }
+    void SetSoundVolume(int sound, int volume) override { audio_.SetSoundVolume(sound, volume); }
 
 private:
-    void OpenAudio();
-    void CloseAudio();
+    void CreateWindowAndRenderer(const std::string& captionUtf8);
     void HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    void RememberPlacement();
     void DrawFrame();
     void PaceFrame();
 
@@ -78,55 +96,92 @@ private:
     bool wasMaximized_ = false;
     int savedX_ = 0, savedY_ = 0, savedW_ = kScreenWidth, savedH_ = kScreenHeight;
 
-    // Mouse in window coordinates; a button pressed and released between two
-    // pumps still reads as down once.
+    // Mouse in window coordinates. A press is kept until the buttons are read
+    // (`pressed_`) and then shown to every read until the next pump
+    // (`shown_`), so a press released before the read still counts once.
     int mouseX_ = -1, mouseY_ = -1;
-    int held_ = 0, latched_ = 0;
+    int held_ = 0, pressed_ = 0, shown_ = 0;
 
     // Our own pacing where vsync does not wait.
     uint64_t nextFrame_ = 0;
 
-    bool audioUp_ = false;
-    Mix_Music* music_ = nullptr;
-    int musicVolume_ = MIX_MAX_VOLUME;
-    struct Sound {
-        Mix_Chunk* chunk = nullptr;  // nullptr while the audio is off
-    };
-    std::map<int, Sound> sounds_;
-    int nextSound_ = 1;
+    SdlAudio audio_;
 };
 
 bool SdlBackend::Open(const std::string& captionUtf8) {
     if (videoUp_) return true;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-    videoUp_ = true;
-    closed_ = false;
-    window_ = SDL_CreateWindow(captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED,
-                               SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_ != nullptr) {
-        SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
-        renderer_ = SDL_CreateRenderer(window_, -1,
-                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    // Without a display SDL falls back to drivers that show nothing; that is
+    // only right when someone asked for one (tests ask for "dummy").
+    const bool driverChosen = !IsEmpty(SDL_GetHint(SDL_HINT_VIDEODRIVER));
+    if (!driverChosen && IsEmpty(std::getenv("DISPLAY")) && IsEmpty(std::getenv("WAYLAND_DISPLAY"))) {
+        std::fprintf(stderr, "karsolde: no display to show the window on "
+                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        return false;
     }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "karsolde: cannot open the display: %s\n", SDL_GetError());
+        return false;
+    }
+    videoUp_ = true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        std::fprintf(stderr, "karsolde: no display to show the window on "
+                             "(none could be opened)\n");
+        Close();
+        return false;
+    }
+    closed_ = false;
+    CreateWindowAndRenderer(captionUtf8);
     if (renderer_ != nullptr) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     }
     if (texture_ == nullptr) {
+        std::fprintf(stderr, "karsolde: cannot open the window: %s\n", SDL_GetError());
         Close();
         return false;
     }
+    SDL_ShowWindow(window_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
-    OpenAudio();
+    audio_.Open();
+    if (PlayerWindow().fullscreen) ToggleFullscreen();
     return true;
 }
 
+// The window, hidden until its renderer is chosen. A graphics card draws the
+// frame; where OpenGL itself runs on the processor (a machine or display
+// without one), SDL's own software renderer does the same work at a fraction
+// of the cost. A renderer the player chose with SDL_RENDER_DRIVER is kept.
+void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8) {
+    auto makeWindow = [&] {
+        const SDL_Rect place = OpeningWindowRect(PlayerWindow());
+        window_ = SDL_CreateWindow(captionUtf8.c_str(), place.x, place.y, place.w, place.h,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       SDL_WINDOW_HIDDEN);
+        if (window_ == nullptr) return;
+        SetGameIcon(window_);
+        SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+    };
+    makeWindow();
+    if (window_ == nullptr) return;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (renderer_ != nullptr && IsEmpty(SDL_GetHint(SDL_HINT_RENDER_DRIVER)) &&
+        OpenGlRunsOnTheProcessor(renderer_)) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        SDL_DestroyWindow(window_);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        makeWindow();
+        if (window_ == nullptr) return;
+    }
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+}
+
 void SdlBackend::Close() {
-    CloseAudio();
+    audio_.Close();
+    RememberPlacement();
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -136,7 +191,7 @@ void SdlBackend::Close() {
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoUp_ = false;
     fullscreen_ = false;
-    held_ = latched_ = 0;
+    held_ = pressed_ = shown_ = 0;
 }
 
 void SdlBackend::SetCaption(const std::string& captionUtf8) {
@@ -146,7 +201,7 @@ void SdlBackend::SetCaption(const std::string& captionUtf8) {
 // --- window and frames ----------------------------------------------------
 
 bool SdlBackend::Pump() {
-    latched_ = 0;
+    shown_ = 0;
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     return !closed_;
@@ -173,7 +228,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         mouseY_ = event.button.y;
         if (event.type == SDL_MOUSEBUTTONDOWN) {
             held_ |= bit;
-            latched_ |= bit;
+            pressed_ |= bit;
         } else {
             held_ &= ~bit;
         }
@@ -211,6 +266,20 @@ void SdlBackend::ToggleFullscreen() {
         }
     }
     DrawFrame();
+}
+
+// The window's place and size outside fullscreen, for the next start.
+void SdlBackend::RememberPlacement() {
+    if (window_ == nullptr) return;
+    WindowPlacement& place = PlayerWindow();
+    place.placed = true;
+    place.fullscreen = fullscreen_;
+    if (fullscreen_) {
+        place.x = savedX_, place.y = savedY_, place.width = savedW_, place.height = savedH_;
+    } else {
+        SDL_GetWindowPosition(window_, &place.x, &place.y);
+        SDL_GetWindowSize(window_, &place.width, &place.height);
+    }
 }
 
 void SdlBackend::Present(const uint32_t* pixels) {
@@ -270,8 +339,7 @@ void SdlBackend::Wait(int ms) {
     }
 }
 
-void SdlBackend::Mouse(int& x, int& y, int& buttons) {
-    buttons = held_ | latched_;
+void SdlBackend::MousePosition(int& x, int& y) {
     x = -1;
     y = -1;
     if (window_ == nullptr || renderer_ == nullptr || mouseX_ < 0) return;
@@ -281,99 +349,29 @@ void SdlBackend::Mouse(int& x, int& y, int& buttons) {
     WindowToFrame(mouseX_, mouseY_, winW, winH, outW, outH, x, y);
 }
 
+int SdlBackend::MouseButtons() {
+    shown_ |= pressed_;
+    pressed_ = 0;
+    return held_ | shown_;
+}
+
 int SdlBackend::ClockMilliseconds() {
     return static_cast<int>(MonotonicMilliseconds() - start_);
 }
 
-// --- audio ----------------------------------------------------------------
-
-void SdlBackend::OpenAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    Mix_Init(MIX_INIT_MID | MIX_INIT_OGG);
-    if (FileExists(kSoundFont)) Mix_SetSoundFonts(kSoundFont);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
+// Sleeps until the millisecond the clock first reads `clock`, so a loop that
+// polls the clock wakes on time without keeping a core busy. Window messages
+// wait for the next pump; a rest is never longer than kLongestRest.
+void SdlBackend::IdleUntil(int clock) {
+    constexpr long long kLongestRest = 100;
+    const long long now = MonotonicMilliseconds();
+    const long long due = std::min(start_ + clock, now + kLongestRest);
+    if (due <= now) return;
+    timespec until;
+    until.tv_sec = static_cast<time_t>(due / 1000);
+    until.tv_nsec = static_cast<long>(due % 1000) * 1000000;
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
     }
-    Mix_AllocateChannels(32);
-    audioUp_ = true;
-}
-
-void SdlBackend::CloseAudio() {
-    StopMusic();
-    for (auto& [handle, sound] : sounds_) {
-        if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
-    }
-    sounds_.clear();
-    if (!audioUp_) return;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    audioUp_ = false;
-}
-
-void SdlBackend::PlayMusic(const std::string& path, bool loop) {
-    StopMusic();  // a new piece replaces the old one, even when it cannot play
-    if (!audioUp_) return;
-    music_ = Mix_LoadMUS(path.c_str());
-    if (music_ == nullptr) return;
-    Mix_VolumeMusic(musicVolume_);
-    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) StopMusic();
-}
-
-void SdlBackend::StopMusic() {
-    if (music_ == nullptr) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
-    music_ = nullptr;
-}
-
-void SdlBackend::SetMusicVolume(int volume) {
-    musicVolume_ = MixerVolume(volume);
-    if (audioUp_) Mix_VolumeMusic(musicVolume_);
-}
-
-int SdlBackend::LoadSound(const std::string& path) {
-    if (!FileExists(path)) return -1;
-    Sound sound;
-    if (audioUp_) {
-        sound.chunk = Mix_LoadWAV(path.c_str());
-        if (sound.chunk == nullptr) return -1;
-    }
-    int handle = nextSound_++;
-    sounds_[handle] = sound;
-    return handle;
-}
-
-void SdlBackend::PlaySound(int sound, bool loop) {
-    auto it = sounds_.find(sound);
-    if (it == sounds_.end() || it->second.chunk == nullptr) return;
-    Mix_PlayChannel(-1, it->second.chunk, loop ? -1 : 0);
-}
-
-void SdlBackend::StopSound(int sound) {
-    auto it = sounds_.find(sound);
-    if (it == sounds_.end() || it->second.chunk == nullptr) return;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-        if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second.chunk)
-            Mix_HaltChannel(channel);
-    }
-}
-
-void SdlBackend::DeleteSound(int sound) {
-    auto it = sounds_.find(sound);
-    if (it == sounds_.end()) return;
-    StopSound(sound);
-    if (it->second.chunk != nullptr) Mix_FreeChunk(it->second.chunk);
-    sounds_.erase(it);
-}
-
-void SdlBackend::SetSoundVolume(int sound, int volume) {
-    auto it = sounds_.find(sound);
-    if (it == sounds_.end() || it->second.chunk == nullptr) return;
-    Mix_VolumeChunk(it->second.chunk, MixerVolume(volume));
 }
 
 }  // namespace

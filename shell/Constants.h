@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "shell/GamePaths.h"
+
 inline constexpr char kPathSeparator = '/';
 
 inline constexpr const char* kDataFolder = "data";
@@ -65,7 +67,8 @@ inline constexpr const char* kRankNames[11] = {
     "防衛の達人",   "防衛者の英雄",   "マスターディフェンサー",
 };
 
-// folder + separator + file, e.g. DataPath(kImageFolder, kTitleImage).
+// folder + separator + file, e.g. DataPath(kImageFolder, kTitleImage), in the
+// data folder chosen at start-up ("data" unless the game was started elsewhere).
 inline std::string DataPath(const char* folder, const std::string& file) {
-    return std::string(folder) + kPathSeparator + file;
+    return InDataFolder(folder) + kPathSeparator + file;
 }

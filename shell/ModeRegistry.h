@@ -2,6 +2,7 @@
 // ModeRegistry.cpp.
 #pragma once
 
+#include "shell/GamePaths.h"
 #include "shell/GameState.h"
 #include "shell/Watch.h"
 
@@ -11,10 +12,14 @@
 bool RunRegisteredMode(GameState& state);
 
 // Every mode has this outer shape: constructed from a copy of the state,
-// run() returns the changed copy, the destructor frees its resources.
+// run() returns the changed copy, the destructor frees its resources. The
+// modes with the file screen keep the saves in the folder chosen at start-up.
 template <class Mode>
 GameState RunMode(const GameState& state) {
     Mode mode(state);
+    if constexpr (requires { mode.saveFolderPath; }) {
+        if (ChosenSaveFolder()) mode.saveFolderPath = *ChosenSaveFolder();
+    }
     gameWatch.sceneId = state.sceneId;
     if constexpr (requires { mode.state; }) gameWatch.state = &mode.state;
     if constexpr (requires { mode.State(); }) gameWatch.state = &mode.State();

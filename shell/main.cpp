@@ -1,9 +1,4 @@
-// The game: a 640 x 480 window, no arguments, data/ and sav/ in the current
-// directory.
-#include "platform/Backend.h"
-#include "shell/ProgramEntry.h"
+// The game in a window; its command line is in shell/Options.h.
+#include "shell/Launcher.h"
 
-int main() {
-    UseBackend(MakeSdlBackend());
-    return GameMain();
-}
+int main(int argc, char** argv) { return LaunchGame(argc, argv); }

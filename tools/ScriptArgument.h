@@ -4,8 +4,6 @@
 #pragma once
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 // `parse` is the script format's parser:
@@ -17,17 +15,25 @@ bool ReadScriptArgument(int argc, char** argv, const char* tool, Parse parse, Sc
         std::fprintf(stderr, "usage: %s SCRIPT\n", tool);
         return false;
     }
-    std::ifstream file(argv[1], std::ios::binary);
-    if (!file) {
+    // A file that opens but cannot be read (a directory) is refused too.
+    std::string text;
+    std::FILE* file = std::fopen(argv[1], "rb");
+    bool read = file != nullptr;
+    if (file != nullptr) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+        read = !std::ferror(file);
+        std::fclose(file);
+    }
+    if (!read) {
         std::fprintf(stderr, "%s: cannot read %s\n", tool, argv[1]);
         return false;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
 
     int errorLine = 0;
     std::string errorMessage;
-    if (!parse(text.str(), script, errorLine, errorMessage)) {
+    if (!parse(text, script, errorLine, errorMessage)) {
         std::fprintf(stderr, "%s:%d: %s\n", argv[1], errorLine, errorMessage.c_str());
         return false;
     }

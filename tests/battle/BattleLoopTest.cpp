@@ -1,6 +1,8 @@
 // The battle loop: waves, the wave timer, spawning, speeds, victory and defeat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BattleTestKit.h"
 #include "shell/Random.h"
 
@@ -223,3 +225,50 @@ TEST(BattleLoop, LosingNeedsEveryFacilitySlotEmpty) {
 }
 
 }  // namespace
+
+namespace {
+
+// Tick times, launches and spawns of one battle whose loop passes at the
+// clock times `next` picks after each pass.
+std::vector<std::string> PlayWithPasses(const std::function<int(const BattleSim&, int)>& next,
+                                        int* passes) {
+    SeedRandom(1);
+    Stage stage = CorridorStage(
+        {MakeWave(kBraira, 1, 3), MakeWave(kDortmund, 1, 3), MakeWave(kSargodha, 1, 2)});
+    BattleSim sim = MakeSim(stage);
+    EventLog log;
+    log.sim = &sim;
+    sim.listener = &log;
+    int clock = 0;
+    sim.StartRun(clock);
+    *passes = 0;
+    // The player presses the next-wave button, later speeds up and slows down.
+    auto playerTurn = [&] {
+        log.Add("tick " + std::to_string(sim.ticksDone) + " at " + std::to_string(sim.now));
+        if (sim.ticksDone == 3) sim.PressNextWave();
+        if (sim.ticksDone == 100) sim.SetSpeed(3);
+        if (sim.ticksDone == 900) sim.SetSpeed(1);
+    };
+    while (clock < 90000 && sim.RunPass(clock, playerTurn) == kBattleRunning) {
+        ++*passes;
+        clock = next(sim, clock);
+    }
+    log.Add("end at " + std::to_string(clock));
+    return log.lines;
+}
+
+}  // namespace
+
+// The window rests until NextDueTime: a loop that goes straight there plays
+// the same battle, to the millisecond, as one that polls every millisecond.
+TEST(BattleLoop, PassesBeforeTheNextDueTimeChangeNothing) {
+    int polled = 0, skipping = 0;
+    const auto everyMs = PlayWithPasses([](const BattleSim&, int clock) { return clock + 1; },
+                                        &polled);
+    const auto onlyDue = PlayWithPasses(
+        [](const BattleSim& sim, int clock) { return std::max(clock + 1, sim.NextDueTime()); },
+        &skipping);
+    EXPECT_EQ(everyMs, onlyDue);
+    EXPECT_GT(everyMs.size(), 1000u);  // ticks, launches and spawns all happened
+    EXPECT_LT(skipping * 5, polled);   // and most passes were skipped
+}

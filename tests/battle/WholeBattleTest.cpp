@@ -174,4 +174,31 @@ TEST(WholeBattle, PanelCommandsWorkThroughTheLoop) {
     StopHeadlessPlatform();
 }
 
+// A quick click (pressed and released between two reads of the buttons, as a
+// touchpad tap gives) acts in battle like a slow one.
+TEST(WholeBattle, QuickClicksAreTaken) {
+    struct Case {
+        const char* what;
+        int x, y;
+        std::function<bool(const BattleSim&)> taken;
+    };
+    const Case cases[] = {
+        {"top speed", kTopSpeedX, kTopSpeedY, [](const BattleSim& s) { return s.speedIndex == 3; }},
+        {"next wave", kNextWaveX, kNextWaveY, [](const BattleSim& s) { return s.autoWaves; }},
+        {"sortie slot", SlotX(0) + 16, SlotY(0) + 16,
+         [](const BattleSim& s) { return s.panelMode == PANEL_PLACING; }},
+    };
+    for (const Case& c : cases) {
+        const std::string script = "frames 3\nmove " + std::to_string(c.x) + " " +
+                                   std::to_string(c.y) + "\npress\nrelease\nframes 3\nquit\n";
+        StartHeadlessPlatform(script);
+        SeedRandom(1);
+        auto battle = std::make_unique<Battle>(StartState(), OneEnemyStage());
+        battle->run();
+        EXPECT_TRUE(c.taken(battle->sim)) << c.what;
+        battle.reset();
+        StopHeadlessPlatform();
+    }
+}
+
 }  // namespace

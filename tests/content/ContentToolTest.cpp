@@ -1,9 +1,11 @@
-// Runs karsolde-content as a program and checks the shape of its JSON.
+// Runs karsolde-content as a program and checks its JSON: every table's
+// element count, key order and sample values, read back with a JSON parser.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,9 +14,11 @@
 
 namespace {
 
+using Json = nlohmann::ordered_json;
+
 struct ToolRun {
     int exitCode = -1;
-    std::string out;  // converted to Shift-JIS, like the literals here
+    std::string out;  // UTF-8, as printed
     std::string err;
 };
 
@@ -25,55 +29,55 @@ std::string ReadFile(const std::string& path) {
     return text.str();
 }
 
-ToolRun RunTool(const std::string& args) {
+// Runs the tool with standard output to a file of the test's own (tests run
+// side by side in one folder), or to `device` (not read back) when given.
+ToolRun RunTool(const std::string& args, const std::string& device = "") {
     const std::string tool = KARSOLDE_BINARY_DIR "/karsolde-content";
     EXPECT_TRUE(std::ifstream(tool).good()) << "build the karsolde-content target first";
-    // Tests run side by side in one folder: each keeps its own output files.
     const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string outFile = name + ".out", errFile = name + ".err";
+    const std::string outFile = device.empty() ? name + ".out" : device;
+    const std::string errFile = name + ".err";
     const std::string command = tool + " " + args + " >" + outFile + " 2>" + errFile;
     const int status = std::system(command.c_str());
     ToolRun run;
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = Utf8ToCp932(ReadFile(outFile));
+    if (device.empty()) run.out = ReadFile(outFile);
     run.err = ReadFile(errFile);
     return run;
 }
 
-// Lines of the output at the given indentation, from the first line that
-// opens the first element of the top-level array to the line closing it.
-std::vector<std::string> FirstElementLines(const std::string& json) {
-    std::istringstream in(json);
-    std::vector<std::string> lines;
-    std::string line;
-    std::getline(in, line);  // "["
-    std::getline(in, line);  // "  {"
-    while (std::getline(in, line) && line != "  }," && line != "  }") lines.push_back(line);
-    return lines;
+// The table printed for `args`: an array, or null when the output is not JSON.
+Json Table(const std::string& args) {
+    const ToolRun run = RunTool(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    Json table = Json::parse(run.out, nullptr, false);
+    EXPECT_TRUE(table.is_array()) << run.out.substr(0, 200);
+    return table.is_array() ? table : Json();
 }
 
-// The keys of the first element, in order.
-std::vector<std::string> FirstElementKeys(const std::string& json) {
+std::vector<std::string> Keys(const Json& object) {
     std::vector<std::string> keys;
-    for (const std::string& line : FirstElementLines(json)) {
-        if (line.rfind("    \"", 0) != 0) continue;
-        keys.push_back(line.substr(5, line.find('"', 5) - 5));
-    }
+    for (const auto& item : object.items()) keys.push_back(item.key());
     return keys;
 }
 
-int CountElements(const std::string& json) {
-    std::istringstream in(json);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) n += line == "  {";
-    return n;
+// A JSON string as game text (Shift-JIS, like the literals here).
+std::string Text(const Json& value) { return Utf8ToCp932(value.get<std::string>()); }
+
+// Whether some element of `table` has `key` equal to `value`.
+bool AnyHas(const Json& table, const char* key, const Json& value) {
+    for (const Json& element : table)
+        if (element.contains(key) && element[key] == value) return true;
+    return false;
 }
 
-bool HasLine(const std::string& json, const std::string& wanted) {
-    std::istringstream in(json);
-    std::string line;
-    while (std::getline(in, line))
+bool AnyHasText(const Json& table, const char* key, const std::string& cp932) {
+    return AnyHas(table, key, Cp932ToUtf8(cp932));
+}
+
+bool HasLine(const std::string& text, const std::string& wanted) {
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
         if (line == wanted) return true;
     return false;
 }
@@ -85,10 +89,9 @@ const std::vector<std::string> kWeaponKeys = {
 const std::vector<std::string> kStageKeys = {"name", "requiredRank", "reward",   "music", "tileset",
                                              "map",  "entrances",    "waves", "facilities"};
 
-TEST(ContentTool, UnitsShape) {
-    const ToolRun run = RunTool("units");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(CountElements(run.out), 60);
+TEST(ContentTool, Units) {
+    const Json units = Table("units");
+    ASSERT_EQ(units.size(), 60u);
     const std::vector<std::string> keys = {
         "typeIndex",      "name",          "baseMaxHp",     "hp",
         "attack",         "defence",       "linkPower",     "linkRadius",
@@ -99,75 +102,88 @@ TEST(ContentTool, UnitsShape) {
         "evasion",        "hpRegen",       "stealth",       "stealthRange",
         "waveCountFactor", "iconRect",     "portraitRect",  "enemyText",
         "playerText",     "weapon"};
-    EXPECT_EQ(FirstElementKeys(run.out), keys);
-    const auto lines = FirstElementLines(run.out);
-    EXPECT_EQ(lines[1], "    \"name\": \"ブライラ\",");
-    EXPECT_TRUE(HasLine(run.out, "    \"iconRect\": [128, 352, 32, 32],"));
-    EXPECT_TRUE(HasLine(run.out, "    \"portraitRect\": [560, 1980, 140, 180],"));
-    EXPECT_TRUE(HasLine(run.out, "    \"name\": \"ラングドックⅢ-改\","));
-    EXPECT_TRUE(HasLine(run.out, "    \"flying\": 1,"));
+    EXPECT_EQ(Keys(units[0]), keys);
+    EXPECT_EQ(Text(units[0]["name"]), "ブライラ");
+    EXPECT_EQ(Text(units[0]["weapon"]["name"]), "中距離砲");
+    EXPECT_EQ(Keys(units[0]["weapon"]), kWeaponKeys);
+    EXPECT_TRUE(AnyHas(units, "iconRect", Json{128, 352, 32, 32}));
+    EXPECT_TRUE(AnyHas(units, "portraitRect", Json{560, 1980, 140, 180}));
+    EXPECT_TRUE(AnyHasText(units, "name", "ラングドックⅢ-改"));
+    EXPECT_TRUE(AnyHas(units, "flying", 1));
+    EXPECT_TRUE(AnyHas(units, "hpRegen", 0.1));
+}
+
+TEST(ContentTool, NumbersKeepTheirTextForm) {
+    // Whole reals keep their ".0", so a reader tells them from integers.
+    const ToolRun run = RunTool("units");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(HasLine(run.out, "    \"attackGrowth\": 2.0,"));
     EXPECT_TRUE(HasLine(run.out, "    \"hpRegen\": 0.1,"));
-    EXPECT_TRUE(HasLine(run.out, "      \"name\": \"中距離砲\","));  // row 0's weapon
+    EXPECT_TRUE(HasLine(run.out, "    \"flying\": 1,"));
 }
 
-TEST(ContentTool, WeaponsShape) {
-    const ToolRun run = RunTool("weapons");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(CountElements(run.out), 12);
-    EXPECT_EQ(FirstElementKeys(run.out), kWeaponKeys);
-    const auto lines = FirstElementLines(run.out);
-    EXPECT_EQ(lines.front(), "    \"name\": \"近距離砲\",");
-    EXPECT_EQ(lines[13], "    \"mine\": 0,");
-    EXPECT_EQ(lines[14], "    \"shotColour\": 16777215,");
-    EXPECT_EQ(lines[15], "    \"blastColour\": 16711680");
-    EXPECT_TRUE(HasLine(run.out, "    \"shotColour\": 15658496,"));  // 0xEEEE00
+TEST(ContentTool, Weapons) {
+    const Json weapons = Table("weapons");
+    ASSERT_EQ(weapons.size(), 12u);
+    EXPECT_EQ(Keys(weapons[0]), kWeaponKeys);
+    EXPECT_EQ(Text(weapons[0]["name"]), "近距離砲");
+    EXPECT_EQ(weapons[0]["mine"], 0);
+    EXPECT_EQ(weapons[0]["shotColour"], 0xFFFFFF);
+    EXPECT_EQ(weapons[0]["blastColour"], 0xFF0000);
+    EXPECT_TRUE(AnyHas(weapons, "shotColour", 0xEEEE00));
 }
 
-TEST(ContentTool, MissionsShape) {
-    const ToolRun run = RunTool("missions");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(CountElements(run.out), 37);
-    EXPECT_EQ(FirstElementKeys(run.out), kStageKeys);
-    const auto lines = FirstElementLines(run.out);
-    EXPECT_EQ(lines[0], "    \"name\": \"山賊討伐依頼\",");
-    EXPECT_EQ(lines[3], "    \"music\": \"battle1.ogg\",");
-    EXPECT_EQ(lines[5].rfind("    \"map\": [1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0,", 0),
-              0u);
-    EXPECT_EQ(lines[6], "    \"entrances\": [[0, 12]],");
-    EXPECT_TRUE(HasLine(run.out, "        \"entrances\": [[11, 0]]"));
-    EXPECT_TRUE(HasLine(run.out, "        \"spriteY\": 32,"));
+TEST(ContentTool, Missions) {
+    const Json missions = Table("missions");
+    ASSERT_EQ(missions.size(), 37u);
+    EXPECT_EQ(Keys(missions[0]), kStageKeys);
+    EXPECT_EQ(Text(missions[0]["name"]), "山賊討伐依頼");
+    EXPECT_EQ(missions[0]["music"], "battle1.ogg");
+    const Json& map = missions[0]["map"];
+    ASSERT_EQ(map.size(), 225u);
+    EXPECT_EQ(map[0], 1);
+    EXPECT_EQ(map[16], 0);
+    EXPECT_EQ(missions[0]["entrances"], (Json{Json{0, 12}}));
+    bool waveEntrance = false, facilitySprite = false;
+    for (const Json& mission : missions) {
+        waveEntrance = waveEntrance || AnyHas(mission["waves"], "entrances", Json{Json{11, 0}});
+        facilitySprite = facilitySprite || AnyHas(mission["facilities"], "spriteY", 32);
+    }
+    EXPECT_TRUE(waveEntrance);
+    EXPECT_TRUE(facilitySprite);
 }
 
-TEST(ContentTool, ExamsShape) {
-    const ToolRun run = RunTool("exams");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(CountElements(run.out), 10);
+TEST(ContentTool, Exams) {
+    const Json exams = Table("exams");
+    ASSERT_EQ(exams.size(), 10u);
     std::vector<std::string> keys = kStageKeys;
     keys.push_back("fee");
-    EXPECT_EQ(FirstElementKeys(run.out), keys);
-    const auto lines = FirstElementLines(run.out);
-    EXPECT_EQ(lines[0], "    \"name\": \"見習い防衛者\",");
-    EXPECT_EQ(lines.back(), "    \"fee\": 0");
-    EXPECT_TRUE(HasLine(run.out, "    \"fee\": 4500"));
+    EXPECT_EQ(Keys(exams[0]), keys);
+    EXPECT_EQ(Text(exams[0]["name"]), "見習い防衛者");
+    EXPECT_EQ(exams[0]["fee"], 0);
+    EXPECT_TRUE(AnyHas(exams, "fee", 4500));
 }
 
-TEST(ContentTool, CitiesShape) {
-    const ToolRun run = RunTool("cities");
-    ASSERT_EQ(run.exitCode, 0);
-    EXPECT_EQ(CountElements(run.out), 11);
+TEST(ContentTool, Cities) {
+    const Json cities = Table("cities");
+    ASSERT_EQ(cities.size(), 11u);
     const std::vector<std::string> keys = {
         "name",        "mapX",         "mapY",       "hasStore",   "hasOffice",   "hasGuild",
         "hasCustoms",  "needsClear",   "townRect",   "officeRect", "storeRect",   "customsRect",
         "guildRect",   "townMusic",    "storeMusic", "guildMusic", "officeMusic", "customsMusic",
         "links",       "missions",     "stock",      "permits"};
-    EXPECT_EQ(FirstElementKeys(run.out), keys);
-    EXPECT_TRUE(HasLine(run.out, "    \"missions\": [28, 31, 32, 33, 34, 35],"));
-    EXPECT_TRUE(HasLine(run.out, "    \"links\": [3, 5, 8],"));
-    EXPECT_TRUE(HasLine(
-        run.out,
-        "        \"refusal\": [\"まだ条件未達成ですね\", "
-        "\"ランクが「見習い防衛者」になったら来てください\"],"));
-    EXPECT_TRUE(HasLine(run.out, "        \"kind\": 2,"));
+    EXPECT_EQ(Keys(cities[0]), keys);
+    EXPECT_TRUE(AnyHas(cities, "missions", Json{28, 31, 32, 33, 34, 35}));
+    EXPECT_TRUE(AnyHas(cities, "links", Json{3, 5, 8}));
+    bool refusal = false, kind2 = false;
+    for (const Json& city : cities) {
+        refusal = refusal || AnyHas(city["permits"], "refusal",
+                                    Json{Cp932ToUtf8("まだ条件未達成ですね"),
+                                         Cp932ToUtf8("ランクが「見習い防衛者」になったら来てください")});
+        kind2 = kind2 || AnyHas(city["permits"], "kind", 2);
+    }
+    EXPECT_TRUE(refusal);
+    EXPECT_TRUE(kind2);
 }
 
 TEST(ContentTool, UnknownArgumentPrintsUsage) {
@@ -178,6 +194,13 @@ TEST(ContentTool, UnknownArgumentPrintsUsage) {
         EXPECT_TRUE(run.out.empty());
         EXPECT_NE(run.err.find("usage"), std::string::npos);
     }
+}
+
+TEST(ContentTool, LostOutputExits1WithAMessage) {
+    const ToolRun run = RunTool("units", "/dev/full");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("karsolde-content: the output could not be written"), std::string::npos)
+        << run.err;
 }
 
 }  // namespace

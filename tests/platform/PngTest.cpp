@@ -1,4 +1,5 @@
-// Screenshots: the PNG writer's output decodes back to the exact pixels.
+// Screenshots: the PNG writer's files decode back to the exact pixels, and a
+// file it cannot write is reported.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -6,7 +7,6 @@
 #include <vector>
 
 #include "platform/Headless.h"
-#include "platform/Png.h"
 #include "tests/platform/PngReader.h"
 
 namespace {
@@ -28,38 +28,56 @@ std::vector<uint32_t> Pattern(int w, int h) {
     return pixels;
 }
 
-TEST(Png, EncodedPixelsDecodeBackExactly) {
+// Writes `pixels` to png-test.png and reads the file back.
+std::vector<uint8_t> WriteAndRead(const std::vector<uint32_t>& pixels, int w, int h) {
+    EXPECT_TRUE(WritePng("png-test.png", pixels.data(), w, h));
+    std::vector<uint8_t> bytes = pngreader::ReadFile("png-test.png");
+    std::remove("png-test.png");
+    return bytes;
+}
+
+TEST(Png, WrittenPixelsDecodeBackExactly) {
     for (auto [w, h] : {std::pair{640, 480}, {1, 1}, {3, 7}, {300, 200}}) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
-        std::vector<uint32_t> pixels = Pattern(w, h);
+        const std::vector<uint32_t> pixels = Pattern(w, h);
         int dw = 0, dh = 0;
         std::vector<uint32_t> decoded;
-        ASSERT_TRUE(pngreader::Decode(EncodePng(pixels.data(), w, h), dw, dh, decoded));
+        ASSERT_TRUE(pngreader::Decode(WriteAndRead(pixels, w, h), dw, dh, decoded));
         EXPECT_EQ(dw, w);
         EXPECT_EQ(dh, h);
         EXPECT_EQ(decoded, pixels);
     }
+    // The top byte of a pixel is not part of its colour.
+    const std::vector<uint32_t> high = {0xFF123456u, 0x80ABCDEFu};
+    int dw = 0, dh = 0;
+    std::vector<uint32_t> decoded;
+    ASSERT_TRUE(pngreader::Decode(WriteAndRead(high, 2, 1), dw, dh, decoded));
+    EXPECT_EQ(decoded, (std::vector<uint32_t>{0x123456u, 0xABCDEFu}));
 }
 
-TEST(Png, CompressionHandlesEmptyAndLongRuns) {
-    for (size_t size : {size_t(0), size_t(1), size_t(2), size_t(258), size_t(259), size_t(100000)}) {
-        std::vector<uint8_t> data(size, 0x41);
-        std::vector<uint8_t> out;
-        ASSERT_TRUE(pngreader::Inflate(ZlibCompress(data).data(), ZlibCompress(data).size(), out))
-            << size;
-        EXPECT_EQ(out, data);
-    }
-    // A flat frame is small: the run matcher works.
-    std::vector<uint32_t> black(640 * 480, 0);
-    EXPECT_LT(EncodePng(black.data(), 640, 480).size(), 8000u);
+TEST(Png, AFlatFrameIsSmall) {
+    const std::vector<uint32_t> black(640 * 480, 0);
+    EXPECT_LT(WriteAndRead(black, 640, 480).size(), 8000u);
 }
 
-TEST(Png, WritePngFailsOnUnwritablePath) {
-    std::vector<uint32_t> pixels(640 * 480, 0);
+TEST(Png, ADamagedFileDoesNotDecode) {
+    const std::vector<uint8_t> good = WriteAndRead(Pattern(64, 64), 64, 64);
+    int w = 0, h = 0;
+    std::vector<uint32_t> pixels;
+    ASSERT_TRUE(pngreader::Decode(good, w, h, pixels));
+    std::vector<uint8_t> flipped = good;
+    flipped[good.size() / 2] ^= 0x10;  // inside the image data
+    const std::vector<uint8_t> truncated(good.begin(), good.begin() + good.size() / 2);
+    for (const auto& bytes : {flipped, truncated, std::vector<uint8_t>{}})
+        EXPECT_FALSE(pngreader::Decode(bytes, w, h, pixels));
+}
+
+TEST(Png, WritePngReportsWhatItCannotWrite) {
+    const std::vector<uint32_t> pixels(640 * 480, 0);
     EXPECT_FALSE(WritePng("no-such-folder/x.png", pixels.data(), 640, 480));
-    EXPECT_TRUE(WritePng("png-test.png", pixels.data(), 640, 480));
-    EXPECT_EQ(pngreader::ReadFile("png-test.png"), EncodePng(pixels.data(), 640, 480));
-    std::remove("png-test.png");
+    EXPECT_FALSE(WritePng("/dev/full", pixels.data(), 640, 480));
+    EXPECT_FALSE(WritePng("png-test.png", nullptr, 640, 480));
+    EXPECT_FALSE(WritePng("png-test.png", pixels.data(), 0, 480));
 }
 
 }  // namespace

@@ -125,9 +125,22 @@ TEST(ReplayTool, MalformedScriptStopsBeforeTheGameStarts) {
     EXPECT_EQ(RunReplay(folder, "frames 2\nshot early.png\nmove 3\n", &errors), 2);
     EXPECT_NE(errors.find(":3:"), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(folder / "early.png"));  // nothing ran
+}
 
-    int status = std::system("'" KARSOLDE_BINARY_DIR "/karsolde-replay' no-such-script.txt 2>/dev/null");
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+TEST(ReplayTool, AScriptThatCannotBeReadExits2) {
+    const fs::path folder = Scratch("unreadable");
+    fs::remove_all(folder);
+    fs::create_directories(folder / "a-folder");
+    for (const char* script : {"no-such-script.txt", "a-folder"}) {
+        SCOPED_TRACE(script);
+        const std::string command = "cd '" + folder.string() + "' && '" KARSOLDE_BINARY_DIR
+                                    "/karsolde-replay' " + script + " 2> stderr.txt";
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
+        std::ifstream in(folder / "stderr.txt");
+        const std::string errors(std::istreambuf_iterator<char>(in), {});
+        EXPECT_NE(errors.find(std::string("cannot read ") + script), std::string::npos) << errors;
+    }
 }
 
 TEST(ReplayTool, SameScriptGivesIdenticalScreenshots) {

@@ -161,6 +161,27 @@ TEST_F(SimToolTest, AMalformedLineStopsWithItsNumberAndExitCode2) {
     }
 }
 
+TEST_F(SimToolTest, AScriptThatCannotBeReadExits2) {
+    const fs::path folder = Scratch("unreadable");
+    for (const fs::path& script : {folder / "no-such-script.txt", folder}) {
+        SCOPED_TRACE(script);
+        const SimRun run = RunSimFile(script, "unreadable-run");
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errors.find("cannot read " + script.string()), std::string::npos)
+            << run.errors;
+        EXPECT_TRUE(run.lines.empty());
+    }
+}
+
+TEST_F(SimToolTest, LostOutputExits1WithAMessage) {
+    const fs::path err = Scratch("full") / "err.txt";
+    const std::string command = "'" + kSim.string() + "' '" + (kStreams / "blast.txt").string() +
+                                "' > /dev/full 2> '" + err.string() + "'";
+    const int status = std::system(command.c_str());
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+    EXPECT_NE(ReadText(err).find("karsolde-sim: the output could not be written"), std::string::npos);
+}
+
 TEST_F(SimToolTest, CommentsBlankLinesAndSpacingAreAccepted) {
     const SimRun run = RunSimText("spacing",
                                   "  # header\r\n\r\n\tstage   exam 0  # the first exam\r\n"

@@ -1,75 +1,87 @@
 #include "tools/sim/EventStream.h"
 
+#include <nlohmann/json.hpp>
+#include <string>
+
 #include "battle/BattleSim.h"
 
-void EventStream::Begin() {
-    std::fprintf(out_, "{\"ms\":%d,\"tick\":%lld,", clock_, sim_.ticksDone);
+using Json = nlohmann::ordered_json;
+
+void EventStream::Line(const Json& fields) {
+    Json line = {{"ms", clock_}, {"tick", sim_.ticksDone}};
+    for (const auto& field : fields.items()) line[field.key()] = field.value();
+    const std::string text = line.dump() + "\n";
+    std::fwrite(text.data(), 1, text.size(), out_);
 }
 
 void EventStream::OnLaunch(int wave, int type, int level, int count, TilePoint entry) {
-    Begin();
-    std::fprintf(out_,
-                 "\"event\":\"launch\",\"wave\":%d,\"type\":%d,\"level\":%d,\"count\":%d,"
-                 "\"col\":%d,\"row\":%d}\n",
-                 wave, type, level, count, entry.col, entry.row);
+    Line({{"event", "launch"},
+          {"wave", wave},
+          {"type", type},
+          {"level", level},
+          {"count", count},
+          {"col", entry.col},
+          {"row", entry.row}});
 }
 
 void EventStream::OnSpawn(int type, int level, TilePoint cell, int facility, int pathCells) {
-    Begin();
-    std::fprintf(out_,
-                 "\"event\":\"spawn\",\"type\":%d,\"level\":%d,\"col\":%d,\"row\":%d,"
-                 "\"facility\":%d,\"path\":%d}\n",
-                 type, level, cell.col, cell.row, facility, pathCells);
+    Line({{"event", "spawn"},
+          {"type", type},
+          {"level", level},
+          {"col", cell.col},
+          {"row", cell.row},
+          {"facility", facility},
+          {"path", pathCells}});
 }
 
 void EventStream::OnPlace(int type, TilePoint cell, int resources) {
-    Begin();
-    std::fprintf(out_, "\"event\":\"place\",\"type\":%d,\"col\":%d,\"row\":%d,\"resources\":%d}\n",
-                 type, cell.col, cell.row, resources);
+    Line({{"event", "place"},
+          {"type", type},
+          {"col", cell.col},
+          {"row", cell.row},
+          {"resources", resources}});
 }
 
 void EventStream::OnUpgrade(TilePoint cell, int level, int resources) {
-    Begin();
-    std::fprintf(out_,
-                 "\"event\":\"upgrade\",\"col\":%d,\"row\":%d,\"level\":%d,\"resources\":%d}\n",
-                 cell.col, cell.row, level, resources);
+    Line({{"event", "upgrade"},
+          {"col", cell.col},
+          {"row", cell.row},
+          {"level", level},
+          {"resources", resources}});
 }
 
 void EventStream::OnRecall(TilePoint cell, int resources) {
-    Begin();
-    std::fprintf(out_, "\"event\":\"recall\",\"col\":%d,\"row\":%d,\"resources\":%d}\n", cell.col,
-                 cell.row, resources);
+    Line({{"event", "recall"}, {"col", cell.col}, {"row", cell.row}, {"resources", resources}});
 }
 
 void EventStream::OnArrive(int type, int facility, int hp) {
-    Begin();
-    std::fprintf(out_, "\"event\":\"arrive\",\"type\":%d,\"facility\":%d,\"hp\":%d}\n", type,
-                 facility, hp);
+    Line({{"event", "arrive"}, {"type", type}, {"facility", facility}, {"hp", hp}});
 }
 
 void EventStream::OnDestroyed(int facility) {
-    Begin();
-    std::fprintf(out_, "\"event\":\"destroyed\",\"facility\":%d}\n", facility);
+    Line({{"event", "destroyed"}, {"facility", facility}});
 }
 
 void EventStream::OnKill(int type, int x, int y, int reward, int resources) {
-    Begin();
-    std::fprintf(out_,
-                 "\"event\":\"kill\",\"type\":%d,\"x\":%d,\"y\":%d,\"reward\":%d,"
-                 "\"resources\":%d}\n",
-                 type, x, y, reward, resources);
+    Line({{"event", "kill"},
+          {"type", type},
+          {"x", x},
+          {"y", y},
+          {"reward", reward},
+          {"resources", resources}});
 }
 
 void EventStream::WriteResult(SimResult result) {
     const char* text = result == SimResult::Won    ? "won"
                        : result == SimResult::Lost ? "lost"
                                                    : "unfinished";
-    Begin();
-    std::fprintf(out_, "\"result\":\"%s\",\"resources\":%d,\"facilities\":[", text,
-                 sim_.resources);
+    Json facilities = Json::array();
     for (int i = 0; i < kFacilitySlots; ++i) {
         const auto& facility = sim_.roster.facilities[i];
-        std::fprintf(out_, "%s%d", i == 0 ? "" : ",", facility ? facility->hp : -1);
+        facilities.push_back(facility ? facility->hp : -1);
     }
-    std::fprintf(out_, "],\"enemies\":%d}\n", static_cast<int>(sim_.roster.enemies.size()));
+    Line({{"result", text},
+          {"resources", sim_.resources},
+          {"facilities", std::move(facilities)},
+          {"enemies", static_cast<int>(sim_.roster.enemies.size())}});
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <nlohmann/json_fwd.hpp>
 
 #include "battle/BattleEvents.h"
 
@@ -32,8 +33,8 @@ public:
     void WriteResult(SimResult result);
 
 private:
-    // {"ms":M,"tick":K, -- the common start of every line.
-    void Begin();
+    // One line: {"ms":M,"tick":K, then `fields` in their order.
+    void Line(const nlohmann::ordered_json& fields);
 
     std::FILE* out_;
     const BattleSim& sim_;

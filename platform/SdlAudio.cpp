@@ -1,0 +1,189 @@
+#include "platform/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// No song of ours comes near this; a larger file is not a song.
+constexpr size_t kMaxMidiBytes = 16u << 20;
+
+bool FileExists(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+// Up to `limit` bytes of a regular file (never a pipe or a device, which
+// could block); false when it cannot be read or is larger than `limit`
+// (then `bytes` holds the first `limit` bytes).
+bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {
+    bytes.clear();
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info;
+    bool ok = fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (ok) {
+        bytes.resize(std::min<size_t>(static_cast<size_t>(info.st_size), limit));
+        size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0) break;
+            got += static_cast<size_t>(n);
+        }
+        bytes.resize(got);
+        ok = static_cast<size_t>(info.st_size) <= limit;
+    }
+    close(fd);
+    return ok;
+}
+
+bool EndsWith(const std::string& text, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    if (text.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = text[text.size() - n + i];
+        if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != suffix[i]) return false;
+    }
+    return true;
+}
+
+// MIDI is ours to play: by its name, or by its first bytes whatever the name
+// (SDL_mixer would otherwise pick it up by them).
+bool IsMidi(const std::string& path, const std::vector<uint8_t>& head) {
+    auto starts = [&](size_t at, const char* magic) {
+        return head.size() >= at + 4 && std::memcmp(head.data() + at, magic, 4) == 0;
+    };
+    return EndsWith(path, ".mid") || EndsWith(path, ".midi") || starts(0, "MThd") ||
+           (starts(0, "RIFF") && starts(8, "RMID"));
+}
+
+int MixerVolume(int volume) { return std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255; }
+
+}  // namespace
+
+void SdlAudio::Open() {
+    if (up_) return;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    // SDL_mixer never decodes MIDI itself: its players load the soundfont
+    // for every song.
+    for (const char* player : {"FLUIDSYNTH", "TIMIDITY", "NATIVEMIDI"})
+        SDL_SetHint((std::string("SDL_MIXER_DISABLE_") + player).c_str(), "1");
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    Mix_AllocateChannels(32);
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    if (format == AUDIO_S16SYS && FileExists(kSoundFont)) midi_.Open(kSoundFont, frequency, channels);
+    midi_.SetVolume(musicVolume_);
+    up_ = true;
+}
+
+void SdlAudio::Close() {
+    StopMusic();
+    for (auto& [handle, sound] : sounds_) {
+        if (sound.chunk != nullptr) Mix_FreeChunk(sound.chunk);
+    }
+    sounds_.clear();
+    if (!up_) return;
+    UseMidiHook(false);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    midi_.Close();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    up_ = false;
+}
+
+// The hook replaces SDL_mixer's own music player while MIDI plays.
+void SdlAudio::UseMidiHook(bool on) {
+    if (on == midiHooked_) return;
+    if (on) Mix_HookMusic(MidiMusic::Hook, &midi_);
+    else Mix_HookMusic(nullptr, nullptr);
+    midiHooked_ = on;
+}
+
+void SdlAudio::PlayMusic(const std::string& path, bool loop) {
+    StopMusic();  // a new piece replaces the old one, even when it cannot play
+    if (!up_) return;
+    std::vector<uint8_t> bytes;
+    ReadRegularFile(path, 12, bytes);
+    if (bytes.empty()) return;
+    if (IsMidi(path, bytes)) {
+        if (ReadRegularFile(path, kMaxMidiBytes, bytes) && midi_.Play(bytes, loop))
+            UseMidiHook(true);
+        return;
+    }
+    UseMidiHook(false);
+    music_ = Mix_LoadMUS(path.c_str());
+    if (music_ == nullptr) return;
+    Mix_VolumeMusic(musicVolume_);
+    if (Mix_PlayMusic(music_, loop ? -1 : 1) != 0) StopMusic();
+}
+
+void SdlAudio::StopMusic() {
+    midi_.Stop();
+    if (music_ == nullptr) return;
+    Mix_HaltMusic();
+    Mix_FreeMusic(music_);
+    music_ = nullptr;
+}
+
+void SdlAudio::SetMusicVolume(int volume) {
+    musicVolume_ = MixerVolume(volume);
+    midi_.SetVolume(musicVolume_);
+    if (up_) Mix_VolumeMusic(musicVolume_);
+}
+
+int SdlAudio::LoadSound(const std::string& path) {
+    if (!FileExists(path)) return -1;
+    Sound sound;
+    if (up_) {
+        sound.chunk = Mix_LoadWAV(path.c_str());
+        if (sound.chunk == nullptr) return -1;
+    }
+    int handle = nextSound_++;
+    sounds_[handle] = sound;
+    return handle;
+}
+
+void SdlAudio::PlaySound(int sound, bool loop) {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end() || it->second.chunk == nullptr) return;
+    Mix_PlayChannel(-1, it->second.chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::StopSound(int sound) {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end() || it->second.chunk == nullptr) return;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_Playing(channel) && Mix_GetChunk(channel) == it->second.chunk)
+            Mix_HaltChannel(channel);
+    }
+}
+
+void SdlAudio::DeleteSound(int sound) {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end()) return;
+    StopSound(sound);
+    if (it->second.chunk != nullptr) Mix_FreeChunk(it->second.chunk);
+    sounds_.erase(it);
+}
+
+void SdlAudio::SetSoundVolume(int sound, int volume) {
+    auto it = sounds_.find(sound);
+    if (it == sounds_.end() || it->second.chunk == nullptr) return;
+    Mix_VolumeChunk(it->second.chunk, MixerVolume(volume));
+}

@@ -1,0 +1,60 @@
+// Where the game reads its data and keeps its saves and settings.
+//
+// The game names its data files under "data" (e.g. "data/bmp/title.bmp") and
+// its save files under "sav", both in the current directory: a source folder
+// or a portable copy plays in place. An installed game finds its data beside
+// its program and keeps the saves in the player's home folder. Start-up
+// chooses the folders once; DataPath then puts the chosen data folder in
+// front of every data file and the file screens use the chosen save folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The installed data folder relative to the folder of the program; set by the
+// build from the install layout.
+#ifndef KARSOLDE_DATA_FROM_PROGRAM
+#define KARSOLDE_DATA_FROM_PROGRAM "../share/karsolde/data"
+#endif
+
+struct FolderSearch {
+    std::string dataOption;   // --data DIR; empty when not given
+    std::string savesOption;  // --saves DIR; empty when not given
+    std::filesystem::path programFile;  // the running program; empty when unknown
+};
+
+struct GameFolders {
+    std::filesystem::path data;   // empty when no data folder was found
+    std::filesystem::path saves;  // created by the first save
+    std::vector<std::filesystem::path> looked;  // the data folders tried, in order
+};
+
+// The data folder: --data DIR (only that one when given); "data" in the
+// current directory when it holds "bmp"; the installed folder relative to the
+// program. The save
+// folder: --saves DIR; "sav" when the data is the current directory's
+// "data"; otherwise HomeSaveFolder().
+GameFolders FindGameFolders(const FolderSearch& search);
+
+// $XDG_DATA_HOME/karsolde/sav, with ~/.local/share when XDG_DATA_HOME is
+// unset or not absolute.
+std::filesystem::path HomeSaveFolder();
+
+// $XDG_CONFIG_HOME/karsolde/karsolde.ini, with ~/.config when XDG_CONFIG_HOME
+// is unset or not absolute.
+std::filesystem::path SettingsFilePath();
+
+// The running program's file (empty when the system does not tell).
+std::filesystem::path RunningProgramFile();
+
+// Makes the chosen folders the game's own (an empty save folder chooses
+// none). Until then the data folder is "data" and no save folder is chosen.
+void UseGameFolders(const GameFolders& folders);
+
+// `path` with a leading "data" folder replaced by the chosen data folder.
+std::string InDataFolder(const std::string& path);
+
+// The save folder chosen at start-up, if any.
+const std::optional<std::filesystem::path>& ChosenSaveFolder();

@@ -1,0 +1,101 @@
+#include "shell/Launcher.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "platform/Backend.h"
+#include "platform/MessageBox.h"
+#include "platform/PlayerSettings.h"
+#include "shell/Constants.h"
+#include "shell/GamePaths.h"
+#include "shell/Options.h"
+#include "shell/ProgramEntry.h"
+#include "shell/Settings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ReportMissingData(const GameFolders& folders) {
+    std::string text = "Karsolde cannot find its data folder. It looked in:\n";
+    for (const fs::path& place : folders.looked) text += "  " + fs::absolute(place).string() + "\n";
+    text += "Start it with --data DIR to name the folder.\n";
+    std::fputs(("karsolde: " + text).c_str(), stderr);
+    ShowStartupError(text.c_str());
+}
+
+// The settings file, with the command line over it.
+Settings ChosenSettings(const Options& options) {
+    Settings settings;
+    ReadSettingsFile(SettingsFilePath(), settings);
+    if (options.fullscreen) settings.fullscreen = 1;
+    if (options.scale > 0) {
+        settings.windowWidth = options.scale * 640;
+        settings.windowHeight = options.scale * 480;
+    }
+    if (options.musicVolume >= 0) settings.musicVolume = options.musicVolume;
+    if (options.soundVolume >= 0) settings.soundVolume = options.soundVolume;
+    return settings;
+}
+
+void UseSettings(const Settings& settings, bool mute) {
+    WindowPlacement& window = PlayerWindow();
+    window.placed = settings.windowX != kUnplaced && settings.windowY != kUnplaced;
+    window.x = settings.windowX;
+    window.y = settings.windowY;
+    window.width = settings.windowWidth;
+    window.height = settings.windowHeight;
+    window.fullscreen = settings.fullscreen != 0;
+    SetPlayerVolumes(mute ? 0 : settings.musicVolume, mute ? 0 : settings.soundVolume);
+}
+
+// The settings with the window as it was when it closed.
+void RememberWindow(Settings& settings) {
+    const WindowPlacement& window = PlayerWindow();
+    if (window.placed) {
+        settings.windowX = window.x;
+        settings.windowY = window.y;
+    }
+    settings.windowWidth = window.width;
+    settings.windowHeight = window.height;
+    settings.fullscreen = window.fullscreen ? 1 : 0;
+}
+
+}  // namespace
+
+int LaunchGame(int argc, const char* const* argv) {
+    Options options;
+    std::string error;
+    if (!ParseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "karsolde: %s\n%s", error.c_str(), UsageText().c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %.2f\n", kGameTitle, kGameVersion);
+        return 0;
+    }
+
+    const GameFolders folders =
+        FindGameFolders({options.dataFolder, options.saveFolder, RunningProgramFile()});
+    if (folders.data.empty()) {
+        ReportMissingData(folders);
+        return 1;
+    }
+    UseGameFolders(folders);
+
+    Settings settings = ChosenSettings(options);
+    UseSettings(settings, options.mute);
+    UseBackend(MakeSdlBackend());
+    // A failed start (no window) is exit status 1.
+    const int exitCode = GameMain() == -1 ? 1 : 0;
+    if (exitCode == 0) {
+        RememberWindow(settings);
+        WriteSettingsFile(SettingsFilePath(), settings);
+    }
+    return exitCode;
+}

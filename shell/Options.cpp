@@ -1,0 +1,111 @@
+#include "shell/Options.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace {
+
+// One option: its name, and where its value goes (a flag sets `flag`, a
+// number goes to `number` within low..high, a folder to `text`).
+struct OptionRule {
+    const char* name;
+    bool Options::*flag;
+    int Options::*number;
+    std::string Options::*text;
+    int low, high;
+};
+
+const OptionRule kRules[] = {
+    {"--help", &Options::help, nullptr, nullptr, 0, 0},
+    {"--version", &Options::version, nullptr, nullptr, 0, 0},
+    {"--fullscreen", &Options::fullscreen, nullptr, nullptr, 0, 0},
+    {"--mute", &Options::mute, nullptr, nullptr, 0, 0},
+    {"--scale", nullptr, &Options::scale, nullptr, 1, 8},
+    {"--music-volume", nullptr, &Options::musicVolume, nullptr, 0, 100},
+    {"--sound-volume", nullptr, &Options::soundVolume, nullptr, 0, 100},
+    {"--data", nullptr, nullptr, &Options::dataFolder, 0, 0},
+    {"--saves", nullptr, nullptr, &Options::saveFolder, 0, 0},
+};
+
+bool ReadWholeNumber(const std::string& text, int low, int high, int& value) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const long number = std::strtol(text.c_str(), nullptr, 10);
+    if (errno != 0 || number < low || number > high) return false;
+    value = static_cast<int>(number);
+    return true;
+}
+
+}  // namespace
+
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string argument = argv[i];
+        std::string value;
+        bool hasValue = false;
+        const size_t equals = argument.find('=');
+        if (argument.rfind("--", 0) == 0 && equals != std::string::npos) {
+            value = argument.substr(equals + 1);
+            argument.resize(equals);
+            hasValue = true;
+        }
+
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& candidate : kRules) {
+            if (argument == candidate.name) rule = &candidate;
+        }
+        if (rule == nullptr) {
+            error = "unknown option '" + argument + "'";
+            return false;
+        }
+        if (rule->flag != nullptr) {
+            if (hasValue) {
+                error = argument + " takes no value";
+                return false;
+            }
+            options.*rule->flag = true;
+            continue;
+        }
+        if (!hasValue) {
+            if (i + 1 >= argc) {
+                error = argument + " needs a value";
+                return false;
+            }
+            value = argv[++i];
+        }
+        if (rule->text != nullptr) {
+            if (value.empty()) {
+                error = argument + " needs a folder";
+                return false;
+            }
+            options.*rule->text = value;
+        } else if (!ReadWholeNumber(value, rule->low, rule->high, options.*rule->number)) {
+            error = argument + " takes a whole number from " + std::to_string(rule->low) +
+                    " to " + std::to_string(rule->high) + ", not '" + value + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string UsageText() {
+    return "usage: karsolde [OPTION]...\n"
+           "Plays Karsolde, a tower-defence campaign.\n"
+           "\n"
+           "  --fullscreen          start in fullscreen (F11 or Alt+Enter switch)\n"
+           "  --scale N             a window of N x 640 by N x 480 pixels (1 to 8)\n"
+           "  --music-volume V      music volume, 0 to 100\n"
+           "  --sound-volume V      sound effect volume, 0 to 100\n"
+           "  --mute                no music and no sound effects this time\n"
+           "  --data DIR            read the game's data from DIR\n"
+           "  --saves DIR           keep the save files in DIR\n"
+           "  --help                show this help and exit\n"
+           "  --version             show the version and exit\n"
+           "\n"
+           "Without --data the game reads ./data when there is one, else the data\n"
+           "installed with it. Saves go to ./sav beside ./data, else to\n"
+           "$XDG_DATA_HOME/karsolde/sav (~/.local/share/karsolde/sav). The window's\n"
+           "place and size, fullscreen and the volumes are remembered in\n"
+           "$XDG_CONFIG_HOME/karsolde/karsolde.ini (~/.config/karsolde/karsolde.ini);\n"
+           "options given here win over it.\n";
+}

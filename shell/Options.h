@@ -1,0 +1,25 @@
+// The game's command line. None of the options changes the game's rules or
+// its 640 x 480 frame: they choose folders, the window and the volumes.
+#pragma once
+
+#include <string>
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::string dataFolder;  // --data DIR
+    std::string saveFolder;  // --saves DIR
+    bool fullscreen = false;
+    int scale = 0;         // --scale N, 1..8; 0 when not given
+    int musicVolume = -1;  // --music-volume 0..100; -1 when not given
+    int soundVolume = -1;  // --sound-volume 0..100; -1 when not given
+    bool mute = false;
+};
+
+// Reads the arguments after the program's name; "--name VALUE" and
+// "--name=VALUE" both work. False, with `error` saying why, on an unknown
+// option, a missing value or a value out of range.
+bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
+
+// The --help text (UTF-8).
+std::string UsageText();

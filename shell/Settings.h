@@ -1,0 +1,41 @@
+// The player's settings file, karsolde.ini: plain key=value lines remembering
+// the window's place and size, fullscreen and the volumes between runs.
+//
+//   window_x=120          window_y=80          (absent: the window opens centred)
+//   window_width=1280     window_height=960
+//   fullscreen=0          music_volume=100     sound_volume=100
+//
+// Blank lines and lines starting with '#' are skipped. A damaged line, an
+// unknown key or a value out of range is ignored with a warning; it never
+// stops the game.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// window_x and window_y hold this when the window has no remembered place.
+constexpr int kUnplaced = -1000000;
+
+struct Settings {
+    int windowX = kUnplaced, windowY = kUnplaced;
+    int windowWidth = 640, windowHeight = 480;
+    int fullscreen = 0;
+    int musicVolume = 100;
+    int soundVolume = 100;
+};
+
+// Reads settings text over `settings`; each ignored line adds a warning
+// "NAME:LINE: ..." to `warnings`.
+void ParseSettings(const std::string& text, const std::string& name, Settings& settings,
+                   std::vector<std::string>& warnings);
+
+std::string FormatSettings(const Settings& settings);
+
+// Reads the file over `settings` (a missing file changes nothing); warnings
+// go to standard error.
+void ReadSettingsFile(const std::filesystem::path& file, Settings& settings);
+
+// Writes the file through a temporary file and creates its folder; false when
+// it could not (the old file then stays as it was).
+bool WriteSettingsFile(const std::filesystem::path& file, const Settings& settings);

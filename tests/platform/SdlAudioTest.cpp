@@ -1,0 +1,130 @@
+// Music through the real audio path: SDL_mixer on SDL's disk audio driver,
+// MIDI through the long-lived synthesiser. A valid song sounds; damaged
+// songs play nothing, keep no thread busy and never hang the game. An alarm
+// ends the whole program should anything hang.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "platform/SdlAudio.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+void WriteFile(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// One track: program 0, a chord held for a second, at 96 ticks a quarter
+// and the default 120 beats a minute.
+Bytes ChordSong() {
+    Bytes events = {0x00, 0xC0, 0x00, 0x00, 0x90, 0x3C, 0x70, 0x00, 0x40, 0x70,
+                    0x00, 0x43, 0x70, 0x81, 0x40, 0x80, 0x3C, 0x00, 0x00, 0x40,
+                    0x00, 0x00, 0x43, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+    Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                  'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(events.size())};
+    for (uint8_t b : events) file.push_back(b);
+    return file;
+}
+
+// The loudest sample the disk driver wrote (16-bit stereo).
+int Peak(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    int peak = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const int sample = static_cast<int16_t>(bytes[i] | (bytes[i + 1] << 8));
+        peak = std::max(peak, std::abs(sample));
+    }
+    return peak;
+}
+
+struct SdlAudioTest : ::testing::Test {
+    std::string output;
+    void SetUp() override {
+        alarm(120);  // a hang ends the test program instead of the suite never ending
+        output = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".raw";
+        setenv("SDL_AUDIODRIVER", "disk", 1);
+        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+    }
+    void TearDown() override { alarm(0); }
+
+    void OpenAndWaitForTheSoundFont(SdlAudio& audio) {
+        audio.Open();
+        ASSERT_TRUE(audio.IsOpen()) << SDL_GetError();
+        while (!audio.MidiReady()) SDL_Delay(10);
+    }
+    // Plays `path` and lets the audio thread render it for a while; the
+    // game's side of it returns at once.
+    void PlayFor(SdlAudio& audio, const std::string& path, int ms) {
+        const Uint64 start = SDL_GetTicks64();
+        audio.PlayMusic(path, true);
+        EXPECT_LT(SDL_GetTicks64() - start, 1000u) << path;
+        SDL_Delay(ms);
+    }
+};
+
+TEST_F(SdlAudioTest, MidiSongSounds) {
+    WriteFile("chord.mid", ChordSong());
+    {
+        SdlAudio audio;
+        OpenAndWaitForTheSoundFont(audio);
+        PlayFor(audio, "chord.mid", 400);
+        audio.StopMusic();
+    }
+    EXPECT_GT(Peak(output), 1000);
+}
+
+TEST_F(SdlAudioTest, DamagedMidiPlaysNothingAndNeverHangs) {
+    const Bytes song = ChordSong();
+    Bytes random(600);
+    std::mt19937 generator(7);
+    for (uint8_t& b : random) b = static_cast<uint8_t>(generator());
+    Bytes emptyTrack(song.begin(), song.begin() + 14);
+    emptyTrack.insert(emptyTrack.end(), {'M', 'T', 'r', 'k', 0, 0, 0, 0});
+    Bytes zeroTempo = emptyTrack;  // every note at once: a song of no length
+    zeroTempo.back() = 15;
+    zeroTempo.insert(zeroTempo.end(), {0x00, 0xFF, 0x51, 0x03, 0x00, 0x00, 0x00, 0x00, 0x90,
+                                       0x3C, 0x70, 0x00, 0xFF, 0x2F, 0x00});
+    struct Case {
+        const char* name;
+        Bytes bytes;
+    } cases[] = {
+        {"zero.mid", {}},
+        {"truncated.mid", Bytes(song.begin(), song.begin() + 20)},
+        {"random.mid", random},
+        {"header.mid", Bytes(song.begin(), song.begin() + 14)},
+        {"empty-track.mid", emptyTrack},
+        {"zero-tempo.mid", zeroTempo},
+        {"random.ogg", random},
+    };
+    ::testing::internal::CaptureStderr();
+    {
+        SdlAudio audio;
+        OpenAndWaitForTheSoundFont(audio);
+        for (const Case& c : cases) {
+            WriteFile(c.name, c.bytes);
+            PlayFor(audio, c.name, 120);  // more than two audio buffers
+        }
+        const Uint64 start = SDL_GetTicks64();
+        audio.StopMusic();
+        audio.Close();
+        EXPECT_LT(SDL_GetTicks64() - start, 1000u);
+    }
+    const std::string messages = ::testing::internal::GetCapturedStderr();
+    EXPECT_LT(messages.size(), 1000u) << messages;
+    EXPECT_LT(Peak(output), 64);  // nothing played
+}
+
+}  // namespace

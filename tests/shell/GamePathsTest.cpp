@@ -1,0 +1,157 @@
+// Where the game finds its data and keeps its saves: the search order with
+// scratch folders and the XDG variables, and a headless game that reads its
+// data and writes its saves in the folders chosen for it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/Headless.h"
+#include "shell/Constants.h"
+#include "shell/GamePaths.h"
+#include "shell/ProgramEntry.h"
+#include "tests/town/TownReplayKit.h"
+
+using namespace townreplay;
+
+namespace {
+
+// Runs in a scratch folder of its own, with HOME and the XDG variables
+// pointing into it; an installed tree is laid out under prefix/.
+class GamePathsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = Scratch();
+        fs::remove_all(folder / "sav");
+        previous = fs::current_path();
+        fs::current_path(folder);
+        for (const char* name : kVariables) {
+            const char* value = std::getenv(name);
+            if (value != nullptr) saved[name] = value;
+        }
+        setenv("HOME", (folder / "home").c_str(), 1);
+        unsetenv("XDG_DATA_HOME");
+        unsetenv("XDG_CONFIG_HOME");
+        program = folder / "prefix" / "bin" / "karsolde";
+        installed = folder / "prefix" / "share" / "karsolde" / "data";
+    }
+    void TearDown() override {
+        UseGameFolders({kDataFolder, {}, {}});
+        fs::current_path(previous);
+        for (const char* name : kVariables) {
+            if (saved.count(name)) setenv(name, saved[name].c_str(), 1);
+            else unsetenv(name);
+        }
+    }
+
+    GameFolders Find(const std::string& data = "", const std::string& saves = "") {
+        return FindGameFolders({data, saves, program});
+    }
+
+    static constexpr const char* kVariables[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+    std::map<std::string, std::string> saved;
+    fs::path folder, previous, program, installed;
+};
+
+TEST_F(GamePathsTest, ADataFolderHereWinsOverTheInstalledOneAndKeepsSavesBesideIt) {
+    fs::create_directories("data/bmp");
+    fs::create_directories(installed);
+    const GameFolders found = Find();
+    EXPECT_EQ(found.data, "data");
+    EXPECT_EQ(found.saves, "sav");
+}
+
+// A menu starts the game in the home folder, where "data" may be anything.
+TEST_F(GamePathsTest, ADataFolderHereWithoutPicturesIsNotTheGames) {
+    fs::create_directories("data/letters");
+    fs::create_directories(installed);
+    EXPECT_EQ(Find().data, installed);
+}
+
+TEST_F(GamePathsTest, TheInstalledDataIsFoundBesideTheProgramAndSavesGoHome) {
+    fs::create_directories(installed);
+    GameFolders found = Find();
+    EXPECT_EQ(found.data, installed);
+    EXPECT_EQ(found.saves, folder / "home" / ".local/share/karsolde/sav");
+
+    // XDG_DATA_HOME counts only when it is absolute.
+    setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
+    EXPECT_EQ(Find().saves, folder / "xdg" / "karsolde" / "sav");
+    setenv("XDG_DATA_HOME", "relative/place", 1);
+    EXPECT_EQ(Find().saves, folder / "home" / ".local/share/karsolde/sav");
+
+    // A moved prefix still finds its data.
+    fs::rename(folder / "prefix", folder / "moved");
+    program = folder / "moved" / "bin" / "karsolde";
+    EXPECT_EQ(Find().data, folder / "moved" / "share" / "karsolde" / "data");
+}
+
+TEST_F(GamePathsTest, OptionsWinAndANamedDataFolderIsTheOnlyOneTried) {
+    fs::create_directories("data/bmp");
+    fs::create_directories("mine");
+    setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
+
+    GameFolders found = Find("mine");
+    EXPECT_EQ(found.data, "mine");
+    EXPECT_EQ(found.saves, folder / "xdg" / "karsolde" / "sav");  // not ./sav: that is data/'s
+    EXPECT_EQ(Find("mine", "slots").saves, "slots");
+    EXPECT_EQ(Find("", "slots").saves, "slots");
+
+    found = Find("missing");
+    EXPECT_TRUE(found.data.empty());
+    EXPECT_EQ(found.looked, std::vector<fs::path>{"missing"});
+}
+
+TEST_F(GamePathsTest, NoDataAnywhereTellsEveryPlaceLooked) {
+    std::ofstream("data") << "a file, not a folder";
+    const GameFolders found = Find();
+    EXPECT_TRUE(found.data.empty());
+    EXPECT_EQ(found.looked, (std::vector<fs::path>{"data", installed}));
+}
+
+TEST_F(GamePathsTest, TheSettingsFileFollowsXdgConfigHome) {
+    EXPECT_EQ(SettingsFilePath(), folder / "home" / ".config/karsolde/karsolde.ini");
+    setenv("XDG_CONFIG_HOME", (folder / "cfg").c_str(), 1);
+    EXPECT_EQ(SettingsFilePath(), folder / "cfg" / "karsolde" / "karsolde.ini");
+}
+
+TEST_F(GamePathsTest, DataPathsStartWithTheChosenFolder) {
+    EXPECT_EQ(DataPath(kImageFolder, kTitleImage), "data/bmp/title.bmp");
+    UseGameFolders({"/usr/share/karsolde/data", {}, {}});
+    EXPECT_EQ(DataPath(kImageFolder, kTitleImage), "/usr/share/karsolde/data/bmp/title.bmp");
+    EXPECT_EQ(DataPath(kMusicFolder, kTitleMusic), "/usr/share/karsolde/data/mid/title.mid");
+    EXPECT_EQ(InDataFolder("database/x"), "database/x");
+    EXPECT_FALSE(ChosenSaveFolder().has_value());
+}
+
+// The whole game, headless: a new game saved in Ural. The music comes from
+// the chosen data folder and the save lands in the chosen save folder.
+TEST_F(GamePathsTest, TheGameReadsAndSavesInTheChosenFolders) {
+    UseGameFolders({folder / "gamedata", folder / "slots", {}});
+    const std::string script =
+        "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() + TownButton(2) + Slot(1) + "quit\n";
+    ReplayScript parsed;
+    int line = 0;
+    std::string message;
+    ASSERT_TRUE(ParseReplayScript(script, parsed, line, message)) << message;
+    auto owned = std::make_unique<HeadlessBackend>(std::move(parsed));
+    std::set<std::string> music;
+    owned->SetFrameHook([&music](HeadlessBackend& backend) {
+        if (!backend.MusicPlaying().empty()) music.insert(backend.MusicPlaying());
+    });
+    UseBackend(std::move(owned));
+    ASSERT_EQ(GameMain(), 0);
+    UseBackend(nullptr);
+
+    EXPECT_TRUE(music.count((folder / "gamedata" / "mid" / kTitleMusic).string()));
+    EXPECT_EQ(music.size(), 3u);  // title, world map, Ural
+    for (const std::string& piece : music) EXPECT_EQ(piece.rfind((folder / "gamedata").string(), 0), 0u);
+    EXPECT_EQ(fs::file_size(folder / "slots" / "01.sav"), kSaveFileSize);
+    EXPECT_FALSE(fs::exists(folder / "sav"));
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// The player's settings file: a round trip through the file, the damaged and
+// unknown lines that are skipped with a warning, and a write that cannot
+// happen leaving the old file alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "shell/Settings.h"
+#include "tests/town/TownReplayKit.h"
+
+using namespace townreplay;
+
+namespace {
+
+bool Same(const Settings& a, const Settings& b) {
+    return a.windowX == b.windowX && a.windowY == b.windowY && a.windowWidth == b.windowWidth &&
+           a.windowHeight == b.windowHeight && a.fullscreen == b.fullscreen &&
+           a.musicVolume == b.musicVolume && a.soundVolume == b.soundVolume;
+}
+
+TEST(Settings, AFileWrittenReadsBackTheSame) {
+    const fs::path folder = Scratch();
+    const fs::path file = folder / "config" / "karsolde" / "karsolde.ini";  // folders made on write
+    Settings written;
+    written.windowX = -40;
+    written.windowY = 1200;
+    written.windowWidth = 1920;
+    written.windowHeight = 1440;
+    written.fullscreen = 1;
+    written.musicVolume = 0;
+    written.soundVolume = 35;
+    ASSERT_TRUE(WriteSettingsFile(file, written));
+
+    Settings read;
+    ReadSettingsFile(file, read);
+    EXPECT_TRUE(Same(read, written)) << FormatSettings(read);
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+
+    // A window without a place is written without one and stays unplaced.
+    Settings unplaced;
+    ASSERT_TRUE(WriteSettingsFile(file, unplaced));
+    Settings again = written;
+    again.windowX = again.windowY = kUnplaced;
+    ReadSettingsFile(file, again);
+    EXPECT_TRUE(Same(again, unplaced));
+}
+
+TEST(Settings, DamagedAndUnknownLinesAreSkippedWithAWarning) {
+    const std::string text =
+        "# comment\n"
+        "\n"
+        "music_volume = 40\r\n"
+        "window_width=800\n"
+        "garbage without equals\n"           // 5
+        "music_volume=loud\n"                 // 6
+        "sound_volume=101\n"                  // 7
+        "volume=3\n"                          // 8
+        "window_height=\n"                    // 9
+        "window_x=99999999999999999999\n"     // 10
+        "fullscreen=2\n"                      // 11
+        "=5\n"                                // 12
+        "\x82\xa0=1\n"                        // 13
+        "window_y=-20";                       // no newline at the end
+    Settings settings;
+    std::vector<std::string> warnings;
+    ParseSettings(text, "karsolde.ini", settings, warnings);
+
+    EXPECT_EQ(settings.musicVolume, 40);
+    EXPECT_EQ(settings.windowWidth, 800);
+    EXPECT_EQ(settings.windowY, -20);
+    Settings defaults;
+    EXPECT_EQ(settings.soundVolume, defaults.soundVolume);
+    EXPECT_EQ(settings.windowHeight, defaults.windowHeight);
+    EXPECT_EQ(settings.windowX, kUnplaced);
+    EXPECT_EQ(settings.fullscreen, 0);
+
+    ASSERT_EQ(warnings.size(), 9u);
+    for (size_t i = 0; i < warnings.size(); ++i) {
+        const std::string where = "karsolde.ini:" + std::to_string(5 + i) + ": ignored";
+        EXPECT_EQ(warnings[i].rfind(where, 0), 0u) << warnings[i];
+    }
+}
+
+TEST(Settings, AMissingFileChangesNothingAndAFailedWriteKeepsTheOldFile) {
+    const fs::path folder = Scratch();
+    Settings settings;
+    settings.musicVolume = 12;
+    ReadSettingsFile(folder / "none.ini", settings);
+    EXPECT_EQ(settings.musicVolume, 12);
+
+    // The settings file's place is taken by a folder: the write fails.
+    fs::create_directories(folder / "karsolde.ini" / "inside");
+    EXPECT_FALSE(WriteSettingsFile(folder / "karsolde.ini", settings));
+    EXPECT_TRUE(fs::is_directory(folder / "karsolde.ini" / "inside"));
+    EXPECT_FALSE(fs::exists(folder / "karsolde.ini.tmp"));
+}
+
+}  // namespace
