@@ -15,6 +15,7 @@
 
 #include "platform/Backend.h"
 #include "platform/FrameScaling.h"
+#include "platform/MessageBox.h"
 #include "platform/Platform.h"
 
 // --- the page's side ------------------------------------------------------
@@ -40,6 +41,7 @@ EM_JS(int, PageLoadSound, (const char* path), { return Module.karsolde.loadSound
 EM_JS(void, PagePlaySound, (int sound, int loop), { Module.karsolde.playSound(sound, loop != 0); });
 EM_JS(void, PageStopSound, (int sound), { Module.karsolde.stopSound(sound); });
 EM_JS(void, PageDeleteSound, (int sound), { Module.karsolde.deleteSound(sound); });
+EM_JS(void, PageShowError, (const char* text), { Module.karsolde.showError(UTF8ToString(text)); });
 EM_JS(void, PageSoundVolume, (int sound, int volume), { Module.karsolde.soundVolume(sound, volume); });
 // clang-format on
 
@@ -67,7 +69,9 @@ public:
         PageTakeMouse(mouse);
         mouseX_ = mouse[0];
         mouseY_ = mouse[1];
-        buttons_ = mouse[2] | mouse[3];
+        held_ = mouse[2];
+        pressed_ |= mouse[3];
+        shown_ = 0;
         Layout();
         // A loop that polls the clock between its frames (the battle) still
         // lets the page run when it has not presented for a while.
@@ -91,14 +95,26 @@ public:
         nextFrame_ = 0;
     }
 
-    void Mouse(int& x, int& y, int& buttons) override {
-        buttons = buttons_;
+    void MousePosition(int& x, int& y) override {
         x = y = -1;
         if (mouseX_ < 0) return;
         WindowToFrame(mouseX_, mouseY_, stage_[0], stage_[1], stage_[2], stage_[3], x, y);
     }
 
+    // A press released before the read still counts, until the next pump.
+    int MouseButtons() override {
+        shown_ |= pressed_;
+        pressed_ = 0;
+        return held_ | shown_;
+    }
+
     int ClockMilliseconds() override { return int(emscripten_get_now() - start_); }
+
+    // The page runs meanwhile, for at most a little while at once.
+    void IdleUntil(int clock) override {
+        const double wait = std::min(start_ + clock - emscripten_get_now(), kLongestWithoutYield);
+        if (wait > 0) Yield(wait);
+    }
 
     // A page opened with ?seed=N reads N, as a replay script's seed: the
     // browser test plays the same game as the headless one.
@@ -147,10 +163,14 @@ private:
     double lastYield_ = 0;
     std::vector<uint8_t> rgba_;
     int stage_[4] = {-1, -1, -1, -1};  // CSS width, height; device width, height
-    int mouseX_ = -1, mouseY_ = -1, buttons_ = 0;
+    int mouseX_ = -1, mouseY_ = -1;
+    int held_ = 0, pressed_ = 0, shown_ = 0;  // as in the window backend
 };
 
 }  // namespace
 
 // The page has no SDL window: the game's own main() opens the page instead.
 std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<WebBackend>(); }
+
+// A failure that stops the game before it starts shows in the page's bar.
+void ShowStartupError(const char* textUtf8) { PageShowError(textUtf8); }

@@ -178,6 +178,7 @@
   // --- what WebBackend.cpp calls --------------------------------------------
   Module.karsolde = {
     setCaption(text) { document.title = text; },
+    showError(text) { document.getElementById('status').textContent = text; },
     showFrame(pointer) {
       if (!frame) frame = context.createImageData(kWidth, kHeight);
       frame.data.set(HEAPU8.subarray(pointer, pointer + kWidth * kHeight * 4));
