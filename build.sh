@@ -4,6 +4,7 @@
 #   ./build.sh test   build and run every test
 #   ./build.sh deb    build and pack build/karsolde_VERSION_ARCH.deb
 #   ./build.sh deb-test   pack the .deb and check it without installing it
+#   ./build.sh web | web-serve | web-test   the game for the browser (web/build.sh)
 # Installs the Debian packages it needs when they are missing. Safe to run
 # again; the build lives in build/, the game runs in this folder so data/ and
 # sav/ survive every rebuild and clean.
@@ -63,8 +64,14 @@ case "${1:-}" in
         build
         tests/tools/deb/deb-test.sh build
         ;;
+    web|web-serve|web-test)
+        PACKAGES="$PACKAGES $(web/build.sh packages)"
+        install_missing
+        build karsolde-assets karsolde-replay
+        exec web/build.sh "$1"
+        ;;
     *)
-        echo "usage: $0 run|test|deb|deb-test" >&2
+        echo "usage: $0 run|test|deb|deb-test|web|web-serve|web-test" >&2
         exit 2
         ;;
 esac

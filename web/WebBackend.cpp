@@ -1,0 +1,176 @@
+// The browser backend: the 640 x 480 frame on the page's canvas (scaled by
+// the window backend's rule, FitFrame), the mouse through that scaling, the
+// caption as the page title, and music and sounds through Web Audio. The
+// page's side of each operation is in page.js (Module.karsolde).
+//
+// The game's screen loops block; Asyncify lets every presented frame and
+// every wait give the browser its turn.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/FrameScaling.h"
+#include "platform/MessageBox.h"
+#include "platform/Platform.h"
+
+// --- the page's side ------------------------------------------------------
+
+// clang-format off
+EM_JS(void, PageSetCaption, (const char* text), { Module.karsolde.setCaption(UTF8ToString(text)); });
+EM_JS(void, PageShowFrame, (const uint8_t* rgba), { Module.karsolde.showFrame(rgba); });
+// The stage's size in CSS pixels and in device pixels.
+EM_JS(void, PageStageSize, (int* size), { Module.karsolde.stageSize(size); });
+EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
+    Module.karsolde.placeFrame(x, y, w, h, sharp);
+});
+// The mouse in stage CSS pixels (-1 when it never came over the stage), the
+// buttons held and the buttons pressed since the last call.
+EM_JS(void, PageTakeMouse, (int* mouse), { Module.karsolde.takeMouse(mouse); });
+EM_JS(double, PageSeed, (), { return Module.karsolde.seed(); });
+EM_JS(void, PagePlayMusic, (const char* path, int loop), {
+    Module.karsolde.playMusic(UTF8ToString(path), loop != 0);
+});
+EM_JS(void, PageStopMusic, (), { Module.karsolde.stopMusic(); });
+EM_JS(void, PageMusicVolume, (int volume), { Module.karsolde.musicVolume(volume); });
+EM_JS(int, PageLoadSound, (const char* path), { return Module.karsolde.loadSound(UTF8ToString(path)); });
+EM_JS(void, PagePlaySound, (int sound, int loop), { Module.karsolde.playSound(sound, loop != 0); });
+EM_JS(void, PageStopSound, (int sound), { Module.karsolde.stopSound(sound); });
+EM_JS(void, PageDeleteSound, (int sound), { Module.karsolde.deleteSound(sound); });
+EM_JS(void, PageShowError, (const char* text), { Module.karsolde.showError(UTF8ToString(text)); });
+EM_JS(void, PageSoundVolume, (int sound, int volume), { Module.karsolde.soundVolume(sound, volume); });
+// clang-format on
+
+namespace {
+
+constexpr double kFrameMilliseconds = 1000.0 / 60;
+constexpr double kLongestWithoutYield = 100;
+
+class WebBackend : public Backend {
+public:
+    bool Open(const std::string& captionUtf8) override {
+        start_ = emscripten_get_now();
+        rgba_.assign(size_t(kScreenWidth) * kScreenHeight * 4, 0);
+        for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
+        SetCaption(captionUtf8);
+        Layout();
+        PageShowFrame(rgba_.data());
+        return true;
+    }
+    void Close() override { PageStopMusic(); }
+    void SetCaption(const std::string& captionUtf8) override { PageSetCaption(captionUtf8.c_str()); }
+
+    bool Pump() override {
+        int mouse[4];
+        PageTakeMouse(mouse);
+        mouseX_ = mouse[0];
+        mouseY_ = mouse[1];
+        held_ = mouse[2];
+        pressed_ |= mouse[3];
+        shown_ = 0;
+        Layout();
+        // A loop that polls the clock between its frames (the battle) still
+        // lets the page run when it has not presented for a while.
+        if (emscripten_get_now() - lastYield_ > kLongestWithoutYield) Yield(0);
+        return true;  // a page is never closed from inside
+    }
+
+    void Present(const uint32_t* pixels) override {
+        uint8_t* out = rgba_.data();
+        for (int i = 0; i < kScreenWidth * kScreenHeight; ++i, out += 4) {
+            out[0] = uint8_t(pixels[i] >> 16);
+            out[1] = uint8_t(pixels[i] >> 8);
+            out[2] = uint8_t(pixels[i]);
+        }
+        PageShowFrame(rgba_.data());
+        PaceFrame();
+    }
+
+    void Wait(int ms) override {
+        if (ms > 0) Yield(ms);
+        nextFrame_ = 0;
+    }
+
+    void MousePosition(int& x, int& y) override {
+        x = y = -1;
+        if (mouseX_ < 0) return;
+        WindowToFrame(mouseX_, mouseY_, stage_[0], stage_[1], stage_[2], stage_[3], x, y);
+    }
+
+    // A press released before the read still counts, until the next pump.
+    int MouseButtons() override {
+        shown_ |= pressed_;
+        pressed_ = 0;
+        return held_ | shown_;
+    }
+
+    int ClockMilliseconds() override { return int(emscripten_get_now() - start_); }
+
+    // The page runs meanwhile, for at most a little while at once.
+    void IdleUntil(int clock) override {
+        const double wait = std::min(start_ + clock - emscripten_get_now(), kLongestWithoutYield);
+        if (wait > 0) Yield(wait);
+    }
+
+    // A page opened with ?seed=N reads N, as a replay script's seed: the
+    // browser test plays the same game as the headless one.
+    long long CurrentSeconds() override {
+        double seed = PageSeed();
+        return seed >= 0 ? (long long)seed : (long long)std::time(nullptr);
+    }
+
+    void PlayMusic(const std::string& path, bool loop) override { PagePlayMusic(path.c_str(), loop); }
+    void StopMusic() override { PageStopMusic(); }
+    void SetMusicVolume(int volume) override { PageMusicVolume(volume); }
+    int LoadSound(const std::string& path) override { return PageLoadSound(path.c_str()); }
+    void PlaySound(int sound, bool loop) override { PagePlaySound(sound, loop); }
+    void StopSound(int sound) override { PageStopSound(sound); }
+    void DeleteSound(int sound) override { PageDeleteSound(sound); }
+    void SetSoundVolume(int sound, int volume) override { PageSoundVolume(sound, volume); }
+
+private:
+    // Places the canvas in the stage when the stage's size changed.
+    void Layout() {
+        int size[4];
+        PageStageSize(size);
+        if (std::equal(size, size + 4, stage_)) return;
+        std::copy(size, size + 4, stage_);
+        FrameRect rect = FitFrame(stage_[2], stage_[3]);
+        PagePlaceFrame(rect.x, rect.y, rect.w, rect.h, rect.wholeFactor);
+    }
+
+    // Sixty frames a second on absolute deadlines; every frame yields to the
+    // browser, even one that is late.
+    void PaceFrame() {
+        double now = emscripten_get_now();
+        if (nextFrame_ == 0 || now > nextFrame_ + 4 * kFrameMilliseconds) nextFrame_ = now;
+        nextFrame_ += kFrameMilliseconds;
+        Yield(std::max(0.0, nextFrame_ - now));
+    }
+
+    // Gives the browser its turn (events, drawing) for at least `ms`.
+    void Yield(double ms) {
+        emscripten_sleep(unsigned(ms));
+        lastYield_ = emscripten_get_now();
+    }
+
+    double start_ = 0;
+    double nextFrame_ = 0;
+    double lastYield_ = 0;
+    std::vector<uint8_t> rgba_;
+    int stage_[4] = {-1, -1, -1, -1};  // CSS width, height; device width, height
+    int mouseX_ = -1, mouseY_ = -1;
+    int held_ = 0, pressed_ = 0, shown_ = 0;  // as in the window backend
+};
+
+}  // namespace
+
+// The page has no SDL window: the game's own main() opens the page instead.
+std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<WebBackend>(); }
+
+// A failure that stops the game before it starts shows in the page's bar.
+void ShowStartupError(const char* textUtf8) { PageShowError(textUtf8); }

@@ -1,0 +1,71 @@
+#!/bin/bash
+# Builds the libraries the text and image code needs (FreeType, HarfBuzz, the
+# part of SDL2 with its surfaces and BMP loader, SDL2_ttf, zlib) for
+# WebAssembly from Debian's own source packages, into build-web/deps/prefix.
+# Skips a library already installed.
+#   web/build-deps.sh ROOT   (ROOT: the repository)
+set -euo pipefail
+root="$1"
+deps="$root/build-web/deps"
+prefix="$deps/prefix"
+src="$deps/src"
+mkdir -p "$src" "$prefix"
+export NODE_PATH=/usr/share/nodejs
+jobs="-j$(nproc)"
+release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+
+# Debian's source packages, fetched once.
+fetch() {  # package folder-name-pattern
+    local dir
+    dir=$(find "$src" -maxdepth 1 -type d -name "$2" | head -1)
+    if [ -z "$dir" ]; then
+        # The release's own version when an update's source is not served.
+        (cd "$src" && { apt-get source -qq "$1" || apt-get source -qq "$1/$release"; } >/dev/null)
+        dir=$(find "$src" -maxdepth 1 -type d -name "$2" | head -1)
+    fi
+    echo "$dir"
+}
+
+# Builds and installs a CMake project once; again only when its options, its
+# CMakeLists.txt or our patches change.
+cmake_install() {  # name source-dir [cmake options...]
+    local name="$1" dir="$2" key
+    shift 2
+    key=$( (echo "$@"; cat "$dir/CMakeLists.txt" "$root"/web/patches/*.patch) | md5sum)
+    [ "$(cat "$deps/$name.done" 2>/dev/null)" = "$key" ] && return 0
+    echo "Building $name for the web"
+    rm -rf "$deps/build-$name"
+    emcmake cmake -S "$dir" -B "$deps/build-$name" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+        -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$deps/$name.log"
+    cmake --build "$deps/build-$name" $jobs >>"$deps/$name.log"
+    cmake --install "$deps/build-$name" >>"$deps/$name.log"
+    echo "$key" >"$deps/$name.done"
+}
+
+freetype=$(fetch freetype 'freetype-2*')
+sdl=$(fetch libsdl2 'libsdl2-2*')
+ttf=$(fetch libsdl2-ttf 'libsdl2-ttf-2*')
+harfbuzz=$(fetch harfbuzz 'harfbuzz-*')
+zlib=$(fetch zlib 'zlib-*')
+
+# Our patches to a package's source: web/patches/PACKAGE-*.patch.
+apply_patches() {  # package source-dir
+    local patch
+    for patch in "$root"/web/patches/"$1"-*.patch; do
+        [ -e "$patch" ] || continue
+        patch -d "$2" -p1 -R --dry-run -s -f <"$patch" >/dev/null 2>&1 ||
+            patch -d "$2" -p1 -s -f <"$patch"
+    done
+}
+apply_patches freetype "$freetype"
+
+cmake_install zlib "$root/web/zlib" -DZLIB_SOURCE="$zlib"
+
+cmake_install freetype "$freetype" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/lib/libz.a" \
+    -DZLIB_INCLUDE_DIR="$prefix/include" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
+    -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+
+# SDL2 (only what the text and images need), HarfBuzz and SDL2_ttf.
+cmake_install sdl2 "$root/web/sdl-subset" -DSDL_SOURCE="$sdl" -DTTF_SOURCE="$ttf" \
+    -DHARFBUZZ_SOURCE="$harfbuzz" -DFREETYPE_PREFIX="$prefix"

@@ -1,0 +1,274 @@
+// The page's side of the web backend (WebBackend.cpp calls Module.karsolde)
+// and the page around the game: the save folder in IndexedDB, fullscreen,
+// and downloading and loading a slot file.
+(function () {
+  'use strict';
+  const kWidth = 640, kHeight = 480;
+  const kSaveFolder = '/sav';
+  const MOUSE_BITS = [1, 4, 2];  // event.button 0, 1, 2: left, middle, right
+
+  const stage = document.getElementById('stage');
+  const canvas = document.getElementById('canvas');
+  const context = canvas.getContext('2d');
+  let frame = null;   // ImageData reused for every frame
+  let dpr = 1;
+  const mouse = { x: -1, y: -1, held: 0, pressed: 0 };
+
+  // --- mouse --------------------------------------------------------------
+  function track(event) {
+    const r = stage.getBoundingClientRect();
+    mouse.x = Math.floor(event.clientX - r.left);
+    mouse.y = Math.floor(event.clientY - r.top);
+  }
+  stage.addEventListener('pointermove', track);
+  stage.addEventListener('pointerdown', (event) => {
+    track(event);
+    const bit = MOUSE_BITS[event.button] || 0;
+    mouse.held |= bit;
+    mouse.pressed |= bit;
+    event.preventDefault();
+  });
+  window.addEventListener('pointerup', (event) => {
+    if (event.target === stage || stage.contains(event.target)) track(event);
+    mouse.held &= ~(MOUSE_BITS[event.button] || 0);
+  });
+  stage.addEventListener('contextmenu', (event) => event.preventDefault());
+
+  // --- audio: Web Audio, started by the player's first click or key --------
+  let audio = null;
+  let musicGain = null;
+  let musicVolume = 255;
+  let music = { path: '', loop: false, source: null, token: 0 };
+  const decoded = new Map();  // path -> Promise of AudioBuffer (null: undecodable)
+  const sounds = new Map();   // handle -> { path, volume, playing: Set }
+  let nextSound = 1;
+
+  function fileBytes(path) {
+    try {
+      return FS.readFile(path);
+    } catch (e) {
+      return null;
+    }
+  }
+  function decode(path) {
+    if (!decoded.has(path)) {
+      const bytes = fileBytes(path);
+      decoded.set(path, bytes === null ? Promise.resolve(null)
+          : audio.decodeAudioData(bytes.slice().buffer).catch(() => null));
+    }
+    return decoded.get(path);
+  }
+  function startAudio() {
+    if (audio) return;
+    try {
+      audio = new AudioContext();
+    } catch (e) {
+      return;
+    }
+    musicGain = audio.createGain();
+    musicGain.gain.value = musicVolume / 255;
+    musicGain.connect(audio.destination);
+    if (music.path) startMusic();
+  }
+  for (const type of ['pointerdown', 'keydown']) {
+    window.addEventListener(type, startAudio, { capture: true });
+  }
+  function startMusic() {
+    const token = ++music.token;
+    decode(music.path).then((buffer) => {
+      if (!buffer || token !== music.token) return;
+      const source = audio.createBufferSource();
+      source.buffer = buffer;
+      source.loop = music.loop;
+      source.connect(musicGain);
+      source.start();
+      music.source = source;
+    });
+  }
+  // Every song is an Ogg file on the page: the .mid files were rendered to
+  // Ogg when the site was built.
+  function songPath(path) { return path.replace(/\.mid$/i, '.ogg'); }
+
+  // --- saves: IndexedDB, written back after every save ---------------------
+  let syncing = false, syncAgain = false;
+  let flushWaiters = [];
+  function flushSaves() {
+    if (syncing) {
+      syncAgain = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, () => {
+      syncing = false;
+      if (syncAgain) {
+        syncAgain = false;
+        flushSaves();
+        return;
+      }
+      const waiters = flushWaiters;
+      flushWaiters = [];
+      waiters.forEach((resolve) => resolve());
+      refreshSlots();
+    });
+  }
+  function inSaveFolder(path) { return String(path).startsWith(kSaveFolder + '/'); }
+
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(() => {
+    FS.mkdir(kSaveFolder);
+    FS.mount(IDBFS, {}, kSaveFolder);
+    addRunDependency('karsolde-saves');
+    FS.syncfs(true, () => {
+      removeRunDependency('karsolde-saves');
+      refreshSlots();
+    });
+    // The game writes a slot as a temporary file renamed over the slot.
+    const rename = FS.rename;
+    FS.rename = function (from, to) {
+      const result = rename.call(FS, from, to);
+      if (inSaveFolder(to)) flushSaves();
+      return result;
+    };
+  });
+
+  // --- the page's own controls --------------------------------------------
+  const slotSelect = document.getElementById('slot');
+  function slotName(slot) { return String(slot).padStart(2, '0') + '.sav'; }
+  function slotExists(slot) {
+    try {
+      return FS.isFile(FS.stat(kSaveFolder + '/' + slotName(slot)).mode);
+    } catch (e) {
+      return false;
+    }
+  }
+  function refreshSlots() {
+    for (const option of slotSelect.options) {
+      option.textContent = option.value + (slotExists(option.value) ? '' : ' (empty)');
+    }
+  }
+  document.getElementById('fullscreen').addEventListener('click', () => {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else stage.requestFullscreen().catch(() => {});
+  });
+  document.getElementById('download').addEventListener('click', () => {
+    const slot = slotSelect.value;
+    const bytes = fileBytes(kSaveFolder + '/' + slotName(slot));
+    if (!bytes) return;
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    link.download = slotName(slot);
+    link.click();
+    // The browser reads the file after this handler: keep it a while.
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+  });
+  const upload = document.getElementById('upload');
+  document.getElementById('load').addEventListener('click', () => upload.click());
+  upload.addEventListener('change', async () => {
+    const file = upload.files[0];
+    upload.value = '';
+    if (!file) return;
+    const slot = slotSelect.value;
+    if (slotExists(slot) && !confirm('Replace slot ' + slot + ' with ' + file.name + '?')) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const path = kSaveFolder + '/' + slotName(slot);
+    FS.writeFile(path + '.tmp', bytes);
+    FS.rename(path + '.tmp', path);  // written back like a save the game makes
+  });
+
+  // --- what WebBackend.cpp calls --------------------------------------------
+  Module.karsolde = {
+    setCaption(text) { document.title = text; },
+    showError(text) { document.getElementById('status').textContent = text; },
+    showFrame(pointer) {
+      if (!frame) frame = context.createImageData(kWidth, kHeight);
+      frame.data.set(HEAPU8.subarray(pointer, pointer + kWidth * kHeight * 4));
+      context.putImageData(frame, 0, 0);
+    },
+    stageSize(pointer) {
+      dpr = window.devicePixelRatio || 1;
+      const w = stage.clientWidth, h = stage.clientHeight;
+      HEAP32.set([w, h, Math.round(w * dpr), Math.round(h * dpr)], pointer >> 2);
+    },
+    placeFrame(x, y, w, h, sharp) {
+      canvas.style.left = x / dpr + 'px';
+      canvas.style.top = y / dpr + 'px';
+      canvas.style.width = w / dpr + 'px';
+      canvas.style.height = h / dpr + 'px';
+      canvas.style.imageRendering = sharp ? 'pixelated' : 'auto';
+    },
+    takeMouse(pointer) {
+      HEAP32.set([mouse.x, mouse.y, mouse.held, mouse.pressed], pointer >> 2);
+      mouse.pressed = 0;
+    },
+    seed() {
+      const seed = new URLSearchParams(location.search).get('seed');
+      return seed !== null && /^\d+$/.test(seed) ? Number(seed) : -1;
+    },
+    playMusic(path, loop) {
+      this.stopMusic();
+      music.path = songPath(path);
+      music.loop = loop;
+      if (audio) startMusic();
+    },
+    stopMusic() {
+      music.token++;
+      music.path = '';
+      if (music.source) music.source.stop();
+      music.source = null;
+    },
+    musicVolume(volume) {
+      musicVolume = volume;
+      if (musicGain) musicGain.gain.value = volume / 255;
+    },
+    loadSound(path) {
+      if (fileBytes(path) === null) return -1;
+      const handle = nextSound++;
+      sounds.set(handle, { path, volume: 255, playing: new Set() });
+      return handle;
+    },
+    playSound(handle, loop) {
+      const sound = sounds.get(handle);
+      if (!sound || !audio) return;  // nothing plays before the first click
+      decode(sound.path).then((buffer) => {
+        if (!buffer || sounds.get(handle) !== sound) return;
+        const source = audio.createBufferSource();
+        const gain = audio.createGain();
+        source.buffer = buffer;
+        source.loop = loop;
+        gain.gain.value = sound.volume / 255;
+        source.connect(gain).connect(audio.destination);
+        const playing = { source, gain };
+        sound.playing.add(playing);
+        source.onended = () => sound.playing.delete(playing);
+        source.start();
+      });
+    },
+    stopSound(handle) {
+      const sound = sounds.get(handle);
+      if (!sound) return;
+      sound.playing.forEach((p) => p.source.stop());
+      sound.playing.clear();
+    },
+    deleteSound(handle) {
+      this.stopSound(handle);
+      sounds.delete(handle);
+    },
+    soundVolume(handle, volume) {
+      const sound = sounds.get(handle);
+      if (!sound) return;
+      sound.volume = volume;
+      sound.playing.forEach((p) => { p.gain.gain.value = volume / 255; });
+    },
+    // For the browser test: whether sound runs, and the song playing.
+    audioStatus() {
+      return { state: audio ? audio.state : 'not started', song: music.source ? music.path : '' };
+    },
+    // For the browser test: resolves once every save is in IndexedDB.
+    savesWritten() {
+      return new Promise((resolve) => {
+        if (!syncing) resolve();
+        else flushWaiters.push(resolve);
+      });
+    },
+  };
+})();

@@ -1,0 +1,299 @@
+// The web build played in headless Chromium through the DevTools protocol,
+// checked against the desktop build's headless frames:
+//   node browser-test.js SITE_DIR DESKTOP_BUILD_DIR DATA_DIR
+// The desktop's karsolde-replay plays the same clicks first and leaves the
+// reference frames and save file; the page must show the same pixels (the
+// software framebuffer, the font code and the rules are the same sources)
+// and write the same save file, keep it over a reload, and log no error.
+'use strict';
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+const { execFileSync } = require('child_process');
+const puppeteer = require('puppeteer-core');
+
+const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const W = 640, H = 480;
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'karsolde-web-test-'));
+const failures = [];
+function check(ok, what) {
+  console.log((ok ? 'ok   ' : 'FAIL ') + what);
+  if (!ok) failures.push(what);
+}
+
+// --- the desktop's reference run -------------------------------------------
+// Clicks as the game's end-to-end tests give them: move, a frame, press, a
+// frame, release, a frame, then two frames for the screen to react.
+const click = (x, y) => `click ${x} ${y}\nframes 2\n`;
+const kNewGame = [320, 385], kContinue = [320, 415], kUral = [108, 108];
+const kDismiss = [320, 430], kGameData = [75, 80], kSlot1 = [270, 372];
+const firstSession = [
+  ['title', null], ['world', kNewGame], ['welcome', kUral], ['menu', kDismiss],
+  ['files', kGameData], ['saved', kSlot1],
+];
+const secondSession = [['title', null], ['load', kContinue]];
+
+function replay(folder, steps, extra) {
+  let script = 'frames 2\n';
+  for (const [name, at] of steps) {
+    if (at) script += click(at[0], at[1]) + 'frames 10\n';
+    script += `shot ${name}.png\n`;
+  }
+  script += extra + 'quit\n';
+  fs.writeFileSync(path.join(folder, 'script.txt'), script);
+  execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: folder });
+}
+const reference = path.join(work, 'desktop');
+fs.mkdirSync(path.join(reference, 'sav'), { recursive: true });
+fs.symlinkSync(dataDir, path.join(reference, 'data'));
+replay(reference, firstSession, '');
+replay(reference, secondSession, `move ${kSlot1[0]} ${kSlot1[1]}\nframes 2\nshot slot.png\n`);
+
+// PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
+function readPng(file) {
+  const png = fs.readFileSync(file);
+  let at = 8, width = 0, height = 0, channels = 3;
+  const idat = [];
+  while (at < png.length) {
+    const length = png.readUInt32BE(at), type = png.toString('ascii', at + 4, at + 8);
+    const body = png.subarray(at + 8, at + 8 + length);
+    if (type === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      channels = body[9] === 6 ? 4 : 3;
+    } else if (type === 'IDAT') {
+      idat.push(body);
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const stride = width * channels, out = new Uint32Array(width * height);
+  let prev = Buffer.alloc(stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const row = Buffer.from(raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1)));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= channels ? row[i - channels] : 0, b = prev[i];
+      const c = i >= channels ? prev[i - channels] : 0;
+      let p = 0;
+      if (filter === 1) p = a;
+      else if (filter === 2) p = b;
+      else if (filter === 3) p = (a + b) >> 1;
+      else if (filter === 4) {
+        const q = a + b - c, pa = Math.abs(q - a), pb = Math.abs(q - b), pc = Math.abs(q - c);
+        p = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      row[i] = (row[i] + p) & 255;
+    }
+    for (let x = 0; x < width; ++x) {
+      const o = x * channels;
+      out[y * width + x] = row[o] << 16 | row[o + 1] << 8 | row[o + 2];
+    }
+    prev = row;
+  }
+  return out;
+}
+const expected = (name) => readPng(path.join(reference, name + '.png'));
+
+// --- the site on 127.0.0.1 -------------------------------------------------
+const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+const server = http.createServer((req, res) => {
+  const file = path.join(siteDir, decodeURIComponent(new URL(req.url, 'http://x').pathname));
+  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
+    const index = path.join(siteDir, 'index.html');
+    if (req.url.split('?')[0] !== '/') {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, { 'Content-Type': 'text/html' });
+    fs.createReadStream(index).pipe(res);
+    return;
+  }
+  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
+  fs.createReadStream(file).pipe(res);
+});
+
+async function main() {
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const url = `http://127.0.0.1:${server.address().port}/?seed=0`;
+  const browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    userDataDir: path.join(work, 'profile'),
+    args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+           '--disable-background-networking', '--disable-component-update', '--disable-sync',
+           '--disable-dev-shm-usage',
+           '--autoplay-policy=user-gesture-required'],
+  });
+  try {
+    await play(browser, url);
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
+async function play(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1400, height: 1100 });
+  const errors = [];
+  page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  page.on('pageerror', (e) => errors.push(String(e)));
+  page.on('requestfailed', (r) => errors.push('request failed: ' + r.url()));
+  const downloads = path.join(work, 'downloads');
+  fs.mkdirSync(downloads);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+
+  const canvasFrame = async () => {
+    const b64 = await page.evaluate(() => {
+      const c = document.getElementById('canvas');
+      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+      let s = '';
+      for (let i = 0; i < d.length; i += 0x8000) {
+        s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+      }
+      return btoa(s);
+    });
+    const rgba = Buffer.from(b64, 'base64'), out = new Uint32Array(W * H);
+    for (let i = 0; i < W * H; ++i) out[i] = rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2];
+    return out;
+  };
+  const differing = (a, b) => a.reduce((n, v, i) => n + (v !== b[i]), 0);
+  // Waits up to `seconds` for the canvas to show `name`'s desktop frame;
+  // the number of pixels that still differ (0: the same frame).
+  const waitForFrame = async (name, seconds = 20) => {
+    const want = expected(name);
+    const end = Date.now() + seconds * 1000;
+    let got;
+    for (;;) {
+      got = await canvasFrame();
+      const n = differing(got, want);
+      if (n === 0 || Date.now() > end) {
+        if (n !== 0) writePpm(path.join(work, name + '-browser.ppm'), got);
+        return n;
+      }
+      await new Promise((r) => setTimeout(r, 100));
+    }
+  };
+  // A left click on frame pixel (x, y), with real mouse events on the page at
+  // the place the scaled frame shows it.
+  const clickFrame = async (x, y) => {
+    const r = await page.$eval('#canvas', (c) => {
+      const b = c.getBoundingClientRect();
+      return { left: b.left, top: b.top, width: b.width, height: b.height };
+    });
+    const px = r.left + (x + 0.5) * r.width / W, py = r.top + (y + 0.5) * r.height / H;
+    await page.mouse.move(px, py);
+    await new Promise((res) => setTimeout(res, 100));
+    await page.mouse.down();
+    await new Promise((res) => setTimeout(res, 100));
+    await page.mouse.up();
+  };
+  const session = async (steps) => {
+    for (const [name, at] of steps) {
+      if (at) await clickFrame(at[0], at[1]);
+      const n = await waitForFrame(name);
+      check(n === 0, `${name}: the canvas matches the desktop's headless frame` +
+                     (n ? ` (${n} pixels differ)` : ''));
+      if (n) return false;
+    }
+    return true;
+  };
+  const readSave = (slot) => page.evaluate(async (file) => {
+    await Module.karsolde.savesWritten();
+    try {
+      return Array.from(FS.readFile('/sav/' + file));
+    } catch (e) {
+      return null;
+    }
+  }, slot);
+
+  await page.goto(url);
+  check(await page.title() !== '', 'the page has a title');
+  const silent = await page.evaluate(() => Module.karsolde.audioStatus());
+  check(silent.state === 'not started', `no sound before the first click (${silent.state})`);
+  const played = await session(firstSession);
+  // The first click started the sound; the town's song is the Ogg rendering
+  // of its MIDI file.
+  let sound = {};
+  for (let i = 0; i < 50 && !(sound.state === 'running' && sound.song); ++i) {
+    await new Promise((r) => setTimeout(r, 100));
+    sound = await page.evaluate(() => Module.karsolde.audioStatus());
+  }
+  check(sound.state === 'running' && /(^|\/)data\/mid\/town\d\.ogg$/.test(sound.song),
+        `sound runs after the first click and the town's song plays (${sound.state} ${sound.song})`);
+  // document.title drops the caption's trailing space.
+  check((await page.title()) === 'Karsolde ver1.02', `the caption is the page title ("${await page.title()}")`);
+  const box = await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight, c.style.imageRendering]);
+  check(box[0] === 1280 && box[1] === 960 && box[2] === 'pixelated',
+        `the frame is scaled sharply by a whole factor (${box.join(' ')})`);
+  const desktopSave = fs.readFileSync(path.join(reference, 'sav', '01.sav'));
+  if (played) {
+    const saved = await readSave('01.sav');
+    check(saved !== null && Buffer.from(saved).equals(desktopSave),
+          'the save file is byte for byte the desktop\'s');
+
+    // Download slot 1, load it from disk into slot 2.
+    await page.click('#download');
+    const file = path.join(downloads, '01.sav');
+    for (let i = 0; i < 50 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
+    check(fs.existsSync(file) && fs.readFileSync(file).equals(desktopSave), 'slot 1 downloads as 01.sav');
+    await page.select('#slot', '2');
+    const input = await page.$('#upload');
+    await input.uploadFile(path.join(reference, 'sav', '01.sav'));
+    let loaded = null;
+    for (let i = 0; i < 50 && loaded === null; ++i) {
+      await new Promise((r) => setTimeout(r, 100));
+      loaded = await readSave('02.sav');
+    }
+    check(loaded !== null && Buffer.from(loaded).equals(desktopSave), 'a .sav file loads from disk into slot 2');
+
+    // The saves are in IndexedDB: after a reload つづきから lists slot 1.
+    await page.reload();
+    if (await session(secondSession)) {
+      await page.mouse.move(0, 0);
+      const r = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+      await page.mouse.move(r.left + (kSlot1[0] + 0.5) * r.width / W, r.top + (kSlot1[1] + 0.5) * r.height / H);
+      const n = await waitForFrame('slot');
+      check(n === 0, 'after a reload the saved slot shows under つづきから as on the desktop' +
+                     (n ? ` (${n} pixels differ)` : ''));
+    }
+  }
+  // The fullscreen button puts the game's stage on the whole screen, the frame
+  // placed again by the same rule.
+  await page.click('#fullscreen');
+  await new Promise((r) => setTimeout(r, 500));
+  const full = await page.evaluate(() => [
+    document.fullscreenElement ? document.fullscreenElement.id : '',
+    document.getElementById('stage').clientWidth, document.getElementById('stage').clientHeight,
+    document.getElementById('canvas').clientWidth]);
+  check(full[0] === 'stage', `the fullscreen button shows the game fullscreen (${full.join(' ')})`);
+  await page.evaluate(() => document.exitFullscreen().catch(() => {}));
+
+  check(errors.length === 0, 'no errors in the browser console' + (errors.length ? ': ' + errors.join(' | ') : ''));
+}
+
+function writePpm(file, pixels) {
+  const body = Buffer.alloc(W * H * 3);
+  pixels.forEach((p, i) => { body[3 * i] = p >> 16; body[3 * i + 1] = (p >> 8) & 255; body[3 * i + 2] = p & 255; });
+  fs.writeFileSync(file, Buffer.concat([Buffer.from(`P6 ${W} ${H} 255\n`), body]));
+  console.log('     the browser frame is in ' + file);
+}
+
+main().then(() => {
+  if (failures.length) {
+    console.log(`${failures.length} browser check(s) failed; files in ${work}`);
+    process.exit(1);
+  }
+  fs.rmSync(work, { recursive: true, force: true });
+  console.log('browser test passed');
+}, (e) => {
+  console.error(e);
+  console.log('files in ' + work);
+  process.exit(1);
+});
