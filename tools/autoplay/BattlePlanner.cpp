@@ -211,7 +211,7 @@ double MeasurePower(int type, int level, int defence) {
 // piercing shots hit several.
 double UnitPower(const Unit& unit, int level, int defence) {
     static std::map<std::tuple<int, int, int>, double> measured;
-    const auto key = std::make_tuple(unit.typeIndex, level, std::clamp(defence, 0, 60));
+    const auto key = std::make_tuple(unit.typeIndex, level, std::clamp(defence, -200, 60));
     auto it = measured.find(key);
     if (it == measured.end())
         it = measured.emplace(key, MeasurePower(unit.typeIndex, level, std::get<2>(key))).first;
@@ -222,6 +222,25 @@ double UnitPower(const Unit& unit, int level, int defence) {
     if (weapon.holdTime > 0) power *= 1.3;
     return power;
 }
+
+namespace {
+
+// The link bonus a unit standing at pixel (x, y) would get from the placed
+// units, leaving out the one in slot `skip`.
+int LinkAt(const BattleSim& sim, int x, int y, int skip) {
+    int bonus = 0;
+    for (int s = 0; s < kMaxUnits; ++s) {
+        const Unit* partner = sim.roster.units[s].get();
+        if (s == skip || partner == nullptr) continue;
+        const int power = LinkPowerAt(*partner, partner->level);
+        if (power == 0) continue;
+        const int reach = LinkRadiusAt(*partner, partner->level);
+        if (std::abs(x - partner->x) <= reach && std::abs(y - partner->y) <= reach) bonus += power;
+    }
+    return bonus;
+}
+
+}  // namespace
 
 double BattlePolicy::Cover(int col, int row, int range, const std::vector<double>& covered) const {
     double sum = 0;
@@ -269,6 +288,33 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
                     range)
                     covered[i] += 1;
         }
+        // What each placed unit covers and the link bonus it gets now.
+        struct Placed {
+            int slot;
+            double cover;
+            int link;
+        };
+        std::vector<Placed> placed;
+        for (int s = 0; s < kMaxUnits; ++s) {
+            const Unit* unit = sim.roster.units[s].get();
+            if (unit == nullptr) continue;
+            placed.push_back({s, Cover(unit->x / 32, unit->y / 32, RangeAt(*unit, unit->level), covered),
+                              LinkAt(sim, unit->x, unit->y, s)});
+        }
+        // The damage the placed units within a link square around (x, y)
+        // would gain from `extra` more link power.
+        const auto linkGain = [&](int x, int y, int reach, int extra, int skip) {
+            double gain = 0;
+            if (extra <= 0) return gain;
+            for (const Placed& p : placed) {
+                if (p.slot == skip) continue;
+                const Unit& unit = *sim.roster.units[p.slot];
+                if (std::abs(unit.x - x) > reach || std::abs(unit.y - y) > reach) continue;
+                gain += p.cover * (UnitPower(unit, unit.level, defence - p.link - extra) -
+                                   UnitPower(unit, unit.level, defence - p.link));
+            }
+            return gain;
+        };
 
         double bestValue = 0;
         int bestType = -1, bestCol = -1, bestRow = -1, bestUnit = -1;
@@ -276,11 +322,15 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
             const int type = slot.typeIndex;
             if (!IsType(type) || !sim.CanProduce(type)) continue;
             const Unit& row = sim.roster.unitTable.rows[type];
-            const double power = UnitPower(row, 1, defence) / row.productionCost;
             const int range = RangeAt(row, 1);
+            const int linkPower = LinkPowerAt(row, 1);
+            const int linkReach = LinkRadiusAt(row, 1);
             for (const auto& [col, r] : groundCells_) {
                 if (UnitSlotAt(sim.roster, col, r) >= 0) continue;
-                double value = Cover(col, r, range, covered) * power;
+                const int link = LinkAt(sim, 32 * col, 32 * r, -1);
+                double value = Cover(col, r, range, covered) * UnitPower(row, 1, defence - link);
+                value += params_.linkWeight * linkGain(32 * col, 32 * r, linkReach, linkPower, -1);
+                value /= row.productionCost;
                 // Staying with the type in hand saves a click.
                 if (sim.panelMode == PANEL_PLACING && sim.chosenType == type) value *= 1.15;
                 if (value > bestValue) {
@@ -292,14 +342,15 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
                 }
             }
         }
-        for (int s = 0; s < kMaxUnits; ++s) {
+        for (const Placed& p : placed) {
+            const int s = p.slot;
             const Unit* unit = sim.roster.units[s].get();
-            if (unit == nullptr || unit->level >= kMaxLevel) continue;
+            if (unit->level >= kMaxLevel) continue;
             const int cost = sim.UpgradeCost(s);
             if (cost > sim.resources) continue;
             const int col = unit->x / 32, r = unit->y / 32;
-            const double now = Cover(col, r, RangeAt(*unit, unit->level), covered) *
-                               UnitPower(*unit, unit->level, defence);
+            const double now = p.cover * UnitPower(*unit, unit->level, defence - p.link);
+            const int linkNow = LinkPowerAt(*unit, unit->level);
             // A few levels ahead: against a thick armour the first levels
             // add nothing, the ones after them a lot.
             double value = 0;
@@ -307,8 +358,10 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
             for (int level = unit->level + 1;
                  level <= std::min(kMaxLevel, unit->level + params_.lookAhead); ++level) {
                 spent += (level - 1) * unit->productionCost / 2;
-                const double next = Cover(col, r, RangeAt(*unit, level), covered) *
-                                    UnitPower(*unit, level, defence);
+                double next = Cover(col, r, RangeAt(*unit, level), covered) *
+                              UnitPower(*unit, level, defence - p.link);
+                next += params_.linkWeight * linkGain(unit->x, unit->y, LinkRadiusAt(*unit, level),
+                                                      LinkPowerAt(*unit, level) - linkNow, s);
                 value = std::max(value, (next - now) / spent * params_.upgradeBias);
             }
             if (sim.panelMode == PANEL_UNIT_SELECTED && sim.selectedUnit == s) value *= 1.15;

@@ -55,6 +55,7 @@ struct PolicyParams {
     double spread = 0.3;       // how much cover already given lowers a cell's worth
     int lookAhead = 3;         // levels an upgrade is valued ahead
     int defenceAhead = 2;      // waves whose armour the policy prepares for
+    double linkWeight = 1.0;   // worth of the link bonus a unit gives its neighbours
 };
 
 // The player of one battle: a pure function of the battle's state (and of

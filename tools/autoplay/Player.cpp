@@ -410,15 +410,24 @@ int Player::TargetCity(const GameState& state) const {
     return best;
 }
 
+// A type's worth against a stage's waves per resource spent. Damage dealers
+// are valued as they fire beside a few link units; a link unit by what it
+// adds to the mines of its own grade standing next to it.
 double Player::TypeValue(int type, const Stage& stage) const {
+    constexpr int kAssumedLink = 8;
+    constexpr int kNeighbours = 3;
     const UnitType& row = rows_[type];
+    const UnitType& mine = rows_[type / 15 * 15 + 10];
+    const int linkPower = LinkPowerAt(row, 1);
     double sum = 0;
     for (const Wave& wave : stage.waves) {
-        const int defence = DefenceAt(rows_[wave.unitType], wave.level);
-        sum += UnitPower(row, 1, defence);
+        const int defence = DefenceAt(rows_[wave.unitType], wave.level) - kAssumedLink;
+        sum += UnitPower(row, 1, defence) * (RangeAt(row, 1) + 1);
+        if (linkPower > 0)
+            sum += kNeighbours * (RangeAt(mine, 1) + 1) *
+                   (UnitPower(mine, 1, defence - linkPower) - UnitPower(mine, 1, defence));
     }
-    return sum / std::max<size_t>(1, stage.waves.size()) * (RangeAt(row, 1) + 1) /
-           row.productionCost;
+    return sum / std::max<size_t>(1, stage.waves.size()) / row.productionCost;
 }
 
 std::vector<int> Player::ChooseSortie(const GameState& state, const Stage& stage) const {
