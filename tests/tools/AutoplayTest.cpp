@@ -74,14 +74,15 @@ TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
     EXPECT_TRUE(sim.autoWaves);
 }
 
-// From a new game to rank 3 (three exams and the missions between them),
-// then the recorded script replayed in a fresh folder.
+// The whole first round: from a new game through the ten exams, the missions
+// between them and the ending, then the recorded script replayed in a fresh
+// folder.
 TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     const fs::path play = fs::absolute("autoplay-campaign");
     const fs::path again = fs::absolute("autoplay-replay");
     fs::remove_all(play);
     fs::remove_all(again);
-    const std::string command = kAutoplay.string() + " --seed 3 --until rank3 --out " +
+    const std::string command = kAutoplay.string() + " --seed 3 --until ending --out " +
                                 play.string() + " 2> " + (play.string() + ".log");
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(play.string() + ".log");
 
@@ -89,7 +90,8 @@ TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     ASSERT_EQ(save.size(), 353u);
     GameState state;
     std::copy(save.begin() + 9, save.end(), reinterpret_cast<char*>(&state));
-    EXPECT_EQ(state.rank, 3);
+    EXPECT_EQ(state.rank, 10);
+    EXPECT_EQ(state.clearCount, 1);
 
     fs::create_directories(again);
     fs::copy(play / "data", again / "data", fs::copy_options::recursive);
