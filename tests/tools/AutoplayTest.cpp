@@ -74,16 +74,17 @@ TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
     EXPECT_TRUE(sim.autoWaves);
 }
 
-// The whole first round: from a new game through the ten exams, the missions
-// between them and the ending, then the recorded script replayed in a fresh
-// folder.
+// The whole campaign: from a new game through the ten exams, the missions
+// between them and the ending, then the second round to the last mission at
+// ユーコン; the recorded script replayed in a fresh folder.
 TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     const fs::path play = fs::absolute("autoplay-campaign");
     const fs::path again = fs::absolute("autoplay-replay");
     fs::remove_all(play);
     fs::remove_all(again);
-    const std::string command = kAutoplay.string() + " --seed 3 --until ending --out " +
+    const std::string command = kAutoplay.string() + " --seed 3 --until yukon --out " +
                                 play.string() + " 2> " + (play.string() + ".log");
+    // Exit 0: the goal, the last mission won, was reached.
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(play.string() + ".log");
 
     const std::string save = ReadFile(play / "sav" / "01.sav");
@@ -92,6 +93,7 @@ TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     std::copy(save.begin() + 9, save.end(), reinterpret_cast<char*>(&state));
     EXPECT_EQ(state.rank, 10);
     EXPECT_EQ(state.clearCount, 1);
+    EXPECT_EQ(state.cityIndex, 10);  // saved where the last mission was won
 
     fs::create_directories(again);
     fs::copy(play / "data", again / "data", fs::copy_options::recursive);
