@@ -497,6 +497,18 @@ BattlePlan PlanBattle(const BattleSim& sim, bool fromStart, double goodEnough) {
         params.lookAhead = 6;
         candidates.push_back(params);
     }
+    // Link units worth more, or less, than their share of the damage.
+    for (double linkWeight : {2.0, 0.5}) {
+        for (int wavePress : {1, 0}) {
+            for (double bias : {1.0, 2.5}) {
+                PolicyParams params;
+                params.upgradeBias = bias;
+                params.wavePress = wavePress;
+                params.linkWeight = linkWeight;
+                candidates.push_back(params);
+            }
+        }
+    }
     BattlePlan plan;
     bool haveBest = false;
     for (const PolicyParams& params : candidates) {
