@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "content/ExamTable.h"
 #include "shell/GameState.h"
@@ -47,6 +48,31 @@ TEST(AutoplayPlanner, WinsTheFirstExamAndLeavesTheGeneratorAlone) {
     EXPECT_EQ(again.result, plan.outcome.result);
     EXPECT_EQ(again.hpLeft, plan.outcome.hpLeft);
     EXPECT_EQ(again.ticks, plan.outcome.ticks);
+}
+
+// The rank-3 exam: two lanes, two facilities of 50 HP and fifteen armoured
+// enemies a wave. Mines, rapid-fire guns and nets alone lose it; with link
+// units beside them, raising their attack, the planner holds it.
+BattlePlan PlanRankThreeExam(const std::vector<int>& types) {
+    GameState state = NewGameState();
+    state.rank = 3;
+    for (size_t i = 0; i < types.size(); ++i) {
+        state.sortie[i] = types[i];
+        state.unitStock[types[i]] = 9;
+    }
+    SeedRandom(12345);
+    const BattleSim sim = MakeBattle(state, BuildExamTable()[3]);
+    BattlePlan plan = PlanBattle(sim, true);
+    EXPECT_EQ(RandomState(), 12345u);
+    return plan;
+}
+
+TEST(AutoplayPlanner, HoldsTheRankThreeExamOnlyWithLinkUnits) {
+    // ボルドーⅡ (mine), ヘラドⅡ (rapid fire), グラスゴーⅡ (net); メサⅡ links.
+    EXPECT_EQ(PlanRankThreeExam({25, 26, 27}).outcome.result, kBattleLost);
+    const BattlePlan linked = PlanRankThreeExam({18, 25, 26, 27});
+    EXPECT_EQ(linked.outcome.result, kBattleWon);
+    EXPECT_GT(linked.outcome.hpLeft, 0);
 }
 
 TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
