@@ -133,9 +133,11 @@ void DrawFrameRandoms(const BattleSim& sim) {
 BattlePolicy::BattlePolicy(const BattleSim& sim, PolicyParams params) : params_(params) {
     // Where the enemies of each wave will walk (or fly), weighted by the
     // share of the waves that take the way.
-    double weight[kMapSize][kMapSize] = {};
     const Stage& stage = sim.stage;
-    for (const Wave& wave : stage.waves) {
+    const size_t waveCount = stage.waves.size();
+    std::vector<double> weight(kMapCells * waveCount, 0.0);  // cell-major, then wave
+    for (size_t w = 0; w < waveCount; ++w) {
+        const Wave& wave = stage.waves[w];
         const std::vector<TilePoint>& entries =
             wave.entrances.empty() ? stage.entrances : wave.entrances;
         if (entries.empty()) continue;
@@ -147,13 +149,20 @@ BattlePolicy::BattlePolicy(const BattleSim& sim, PolicyParams params) : params_(
             for (const TilePoint& cell : path) {
                 if (cell.col < 0 || cell.col >= kMapSize || cell.row < 0 || cell.row >= kMapSize)
                     continue;
-                weight[cell.row][cell.col] += 1.0 / static_cast<double>(entries.size());
+                weight[(cell.row * kMapSize + cell.col) * waveCount + w] +=
+                    1.0 / static_cast<double>(entries.size());
             }
         }
     }
-    for (int row = 0; row < kMapSize; ++row)
-        for (int col = 0; col < kMapSize; ++col)
-            if (weight[row][col] > 0) pathCells_.push_back({col, row, weight[row][col]});
+    for (int row = 0; row < kMapSize; ++row) {
+        for (int col = 0; col < kMapSize; ++col) {
+            const auto first = weight.begin() + (row * kMapSize + col) * waveCount;
+            const std::vector<double> byWave(first, first + waveCount);
+            double total = 0;
+            for (double w : byWave) total += w;
+            if (total > 0) pathCells_.push_back({col, row, total, byWave});
+        }
+    }
     for (int row = 0; row < kMapSize; ++row) {
         for (int col = 0; col < kMapSize; ++col) {
             if (!IsBuildable(sim.field, col, row)) continue;
@@ -242,12 +251,32 @@ int LinkAt(const BattleSim& sim, int x, int y, int skip) {
 
 }  // namespace
 
-double BattlePolicy::Cover(int col, int row, int range, const std::vector<double>& covered) const {
+// The path cells' weights as the defence stands: with a lane spread, the
+// ways of the waves that already pass many units count less, so that every
+// way gets its share before one gets more.
+std::vector<double> BattlePolicy::CurrentWeights(const std::vector<double>& covered) const {
+    std::vector<double> weights(pathCells_.size(), 0.0);
+    if (params_.laneSpread <= 0) {
+        for (size_t i = 0; i < pathCells_.size(); ++i) weights[i] = pathCells_[i].weight;
+        return weights;
+    }
+    const size_t waveCount = pathCells_.empty() ? 0 : pathCells_[0].byWave.size();
+    for (size_t w = 0; w < waveCount; ++w) {
+        double cover = 0;
+        for (size_t i = 0; i < pathCells_.size(); ++i) cover += pathCells_[i].byWave[w] * covered[i];
+        const double share = 1.0 / (1.0 + params_.laneSpread * cover);
+        for (size_t i = 0; i < pathCells_.size(); ++i) weights[i] += pathCells_[i].byWave[w] * share;
+    }
+    return weights;
+}
+
+double BattlePolicy::Cover(int col, int row, int range, const std::vector<double>& weights,
+                           const std::vector<double>& covered) const {
     double sum = 0;
     for (size_t i = 0; i < pathCells_.size(); ++i) {
         const PathCell& p = pathCells_[i];
         if (std::abs(p.col - col) + std::abs(p.row - row) > range) continue;
-        sum += p.weight / (1.0 + params_.spread * covered[i]);
+        sum += weights[i] / (1.0 + params_.spread * covered[i]);
     }
     return sum;
 }
@@ -288,6 +317,7 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
                     range)
                     covered[i] += 1;
         }
+        const std::vector<double> weights = CurrentWeights(covered);
         // What each placed unit covers and the link bonus it gets now.
         struct Placed {
             int slot;
@@ -298,7 +328,9 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
         for (int s = 0; s < kMaxUnits; ++s) {
             const Unit* unit = sim.roster.units[s].get();
             if (unit == nullptr) continue;
-            placed.push_back({s, Cover(unit->x / 32, unit->y / 32, RangeAt(*unit, unit->level), covered),
+            placed.push_back({s,
+                              Cover(unit->x / 32, unit->y / 32, RangeAt(*unit, unit->level), weights,
+                                    covered),
                               LinkAt(sim, unit->x, unit->y, s)});
         }
         // The damage the placed units within a link square around (x, y)
@@ -328,7 +360,7 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
             for (const auto& [col, r] : groundCells_) {
                 if (UnitSlotAt(sim.roster, col, r) >= 0) continue;
                 const int link = LinkAt(sim, 32 * col, 32 * r, -1);
-                double value = Cover(col, r, range, covered) * UnitPower(row, 1, defence - link);
+                double value = Cover(col, r, range, weights, covered) * UnitPower(row, 1, defence - link);
                 value += params_.linkWeight * linkGain(32 * col, 32 * r, linkReach, linkPower, -1);
                 value /= row.productionCost;
                 // Staying with the type in hand saves a click.
@@ -358,7 +390,7 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
             for (int level = unit->level + 1;
                  level <= std::min(kMaxLevel, unit->level + params_.lookAhead); ++level) {
                 spent += (level - 1) * unit->productionCost / 2;
-                double next = Cover(col, r, RangeAt(*unit, level), covered) *
+                double next = Cover(col, r, RangeAt(*unit, level), weights, covered) *
                               UnitPower(*unit, level, defence - p.link);
                 next += params_.linkWeight * linkGain(unit->x, unit->y, LinkRadiusAt(*unit, level),
                                                       LinkPowerAt(*unit, level) - linkNow, s);
@@ -477,6 +509,19 @@ TrialOutcome RunTrial(BattleSim sim, const BattlePolicy& policy, bool fromStart,
 
 BattlePlan PlanBattle(const BattleSim& sim, bool fromStart, double goodEnough) {
     std::vector<PolicyParams> candidates;
+    // Every way the waves take covered before any gets more.
+    for (int wavePress : {1, 0}) {
+        for (double bias : {1.0, 2.5}) {
+            for (double linkWeight : {1.0, 2.0}) {
+                PolicyParams params;
+                params.upgradeBias = bias;
+                params.wavePress = wavePress;
+                params.linkWeight = linkWeight;
+                params.laneSpread = 0.5;
+                candidates.push_back(params);
+            }
+        }
+    }
     for (int wavePress : {1, 0, 3}) {
         for (double bias : {1.0, 2.5, 0.4}) {
             for (double spread : {0.3, 1.5}) {
