@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "content/ExamTable.h"
 #include "shell/GameState.h"
@@ -49,6 +50,31 @@ TEST(AutoplayPlanner, WinsTheFirstExamAndLeavesTheGeneratorAlone) {
     EXPECT_EQ(again.ticks, plan.outcome.ticks);
 }
 
+// The rank-3 exam: two lanes, two facilities of 50 HP and fifteen armoured
+// enemies a wave. Mines, rapid-fire guns and nets alone lose it; with link
+// units beside them, raising their attack, the planner holds it.
+BattlePlan PlanRankThreeExam(const std::vector<int>& types) {
+    GameState state = NewGameState();
+    state.rank = 3;
+    for (size_t i = 0; i < types.size(); ++i) {
+        state.sortie[i] = types[i];
+        state.unitStock[types[i]] = 9;
+    }
+    SeedRandom(12345);
+    const BattleSim sim = MakeBattle(state, BuildExamTable()[3]);
+    BattlePlan plan = PlanBattle(sim, true);
+    EXPECT_EQ(RandomState(), 12345u);
+    return plan;
+}
+
+TEST(AutoplayPlanner, HoldsTheRankThreeExamOnlyWithLinkUnits) {
+    // ボルドーⅡ (mine), ヘラドⅡ (rapid fire), グラスゴーⅡ (net); メサⅡ links.
+    EXPECT_EQ(PlanRankThreeExam({25, 26, 27}).outcome.result, kBattleLost);
+    const BattlePlan linked = PlanRankThreeExam({18, 25, 26, 27});
+    EXPECT_EQ(linked.outcome.result, kBattleWon);
+    EXPECT_GT(linked.outcome.hpLeft, 0);
+}
+
 TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
     SeedRandom(7);
     BattleSim sim = FirstExam();
@@ -74,22 +100,26 @@ TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
     EXPECT_TRUE(sim.autoWaves);
 }
 
-// From a new game to rank 3 (three exams and the missions between them),
-// then the recorded script replayed in a fresh folder.
+// The whole campaign: from a new game through the ten exams, the missions
+// between them and the ending, then the second round to the last mission at
+// ユーコン; the recorded script replayed in a fresh folder.
 TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     const fs::path play = fs::absolute("autoplay-campaign");
     const fs::path again = fs::absolute("autoplay-replay");
     fs::remove_all(play);
     fs::remove_all(again);
-    const std::string command = kAutoplay.string() + " --seed 3 --until rank3 --out " +
+    const std::string command = kAutoplay.string() + " --seed 3 --until yukon --out " +
                                 play.string() + " 2> " + (play.string() + ".log");
+    // Exit 0: the goal, the last mission won, was reached.
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(play.string() + ".log");
 
     const std::string save = ReadFile(play / "sav" / "01.sav");
     ASSERT_EQ(save.size(), 353u);
     GameState state;
     std::copy(save.begin() + 9, save.end(), reinterpret_cast<char*>(&state));
-    EXPECT_EQ(state.rank, 3);
+    EXPECT_EQ(state.rank, 10);
+    EXPECT_EQ(state.clearCount, 1);
+    EXPECT_EQ(state.cityIndex, 10);  // saved where the last mission was won
 
     fs::create_directories(again);
     fs::copy(play / "data", again / "data", fs::copy_options::recursive);

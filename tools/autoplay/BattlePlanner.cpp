@@ -133,9 +133,11 @@ void DrawFrameRandoms(const BattleSim& sim) {
 BattlePolicy::BattlePolicy(const BattleSim& sim, PolicyParams params) : params_(params) {
     // Where the enemies of each wave will walk (or fly), weighted by the
     // share of the waves that take the way.
-    double weight[kMapSize][kMapSize] = {};
     const Stage& stage = sim.stage;
-    for (const Wave& wave : stage.waves) {
+    const size_t waveCount = stage.waves.size();
+    std::vector<double> weight(kMapCells * waveCount, 0.0);  // cell-major, then wave
+    for (size_t w = 0; w < waveCount; ++w) {
+        const Wave& wave = stage.waves[w];
         const std::vector<TilePoint>& entries =
             wave.entrances.empty() ? stage.entrances : wave.entrances;
         if (entries.empty()) continue;
@@ -147,13 +149,20 @@ BattlePolicy::BattlePolicy(const BattleSim& sim, PolicyParams params) : params_(
             for (const TilePoint& cell : path) {
                 if (cell.col < 0 || cell.col >= kMapSize || cell.row < 0 || cell.row >= kMapSize)
                     continue;
-                weight[cell.row][cell.col] += 1.0 / static_cast<double>(entries.size());
+                weight[(cell.row * kMapSize + cell.col) * waveCount + w] +=
+                    1.0 / static_cast<double>(entries.size());
             }
         }
     }
-    for (int row = 0; row < kMapSize; ++row)
-        for (int col = 0; col < kMapSize; ++col)
-            if (weight[row][col] > 0) pathCells_.push_back({col, row, weight[row][col]});
+    for (int row = 0; row < kMapSize; ++row) {
+        for (int col = 0; col < kMapSize; ++col) {
+            const auto first = weight.begin() + (row * kMapSize + col) * waveCount;
+            const std::vector<double> byWave(first, first + waveCount);
+            double total = 0;
+            for (double w : byWave) total += w;
+            if (total > 0) pathCells_.push_back({col, row, total, byWave});
+        }
+    }
     for (int row = 0; row < kMapSize; ++row) {
         for (int col = 0; col < kMapSize; ++col) {
             if (!IsBuildable(sim.field, col, row)) continue;
@@ -211,7 +220,7 @@ double MeasurePower(int type, int level, int defence) {
 // piercing shots hit several.
 double UnitPower(const Unit& unit, int level, int defence) {
     static std::map<std::tuple<int, int, int>, double> measured;
-    const auto key = std::make_tuple(unit.typeIndex, level, std::clamp(defence, 0, 60));
+    const auto key = std::make_tuple(unit.typeIndex, level, std::clamp(defence, -200, 60));
     auto it = measured.find(key);
     if (it == measured.end())
         it = measured.emplace(key, MeasurePower(unit.typeIndex, level, std::get<2>(key))).first;
@@ -223,12 +232,51 @@ double UnitPower(const Unit& unit, int level, int defence) {
     return power;
 }
 
-double BattlePolicy::Cover(int col, int row, int range, const std::vector<double>& covered) const {
+namespace {
+
+// The link bonus a unit standing at pixel (x, y) would get from the placed
+// units, leaving out the one in slot `skip`.
+int LinkAt(const BattleSim& sim, int x, int y, int skip) {
+    int bonus = 0;
+    for (int s = 0; s < kMaxUnits; ++s) {
+        const Unit* partner = sim.roster.units[s].get();
+        if (s == skip || partner == nullptr) continue;
+        const int power = LinkPowerAt(*partner, partner->level);
+        if (power == 0) continue;
+        const int reach = LinkRadiusAt(*partner, partner->level);
+        if (std::abs(x - partner->x) <= reach && std::abs(y - partner->y) <= reach) bonus += power;
+    }
+    return bonus;
+}
+
+}  // namespace
+
+// The path cells' weights as the defence stands: with a lane spread, the
+// ways of the waves that already pass many units count less, so that every
+// way gets its share before one gets more.
+std::vector<double> BattlePolicy::CurrentWeights(const std::vector<double>& covered) const {
+    std::vector<double> weights(pathCells_.size(), 0.0);
+    if (params_.laneSpread <= 0) {
+        for (size_t i = 0; i < pathCells_.size(); ++i) weights[i] = pathCells_[i].weight;
+        return weights;
+    }
+    const size_t waveCount = pathCells_.empty() ? 0 : pathCells_[0].byWave.size();
+    for (size_t w = 0; w < waveCount; ++w) {
+        double cover = 0;
+        for (size_t i = 0; i < pathCells_.size(); ++i) cover += pathCells_[i].byWave[w] * covered[i];
+        const double share = 1.0 / (1.0 + params_.laneSpread * cover);
+        for (size_t i = 0; i < pathCells_.size(); ++i) weights[i] += pathCells_[i].byWave[w] * share;
+    }
+    return weights;
+}
+
+double BattlePolicy::Cover(int col, int row, int range, const std::vector<double>& weights,
+                           const std::vector<double>& covered) const {
     double sum = 0;
     for (size_t i = 0; i < pathCells_.size(); ++i) {
         const PathCell& p = pathCells_[i];
         if (std::abs(p.col - col) + std::abs(p.row - row) > range) continue;
-        sum += p.weight / (1.0 + params_.spread * covered[i]);
+        sum += weights[i] / (1.0 + params_.spread * covered[i]);
     }
     return sum;
 }
@@ -269,6 +317,36 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
                     range)
                     covered[i] += 1;
         }
+        const std::vector<double> weights = CurrentWeights(covered);
+        // What each placed unit covers and the link bonus it gets now.
+        struct Placed {
+            int slot;
+            double cover;
+            int link;
+        };
+        std::vector<Placed> placed;
+        for (int s = 0; s < kMaxUnits; ++s) {
+            const Unit* unit = sim.roster.units[s].get();
+            if (unit == nullptr) continue;
+            placed.push_back({s,
+                              Cover(unit->x / 32, unit->y / 32, RangeAt(*unit, unit->level), weights,
+                                    covered),
+                              LinkAt(sim, unit->x, unit->y, s)});
+        }
+        // The damage the placed units within a link square around (x, y)
+        // would gain from `extra` more link power.
+        const auto linkGain = [&](int x, int y, int reach, int extra, int skip) {
+            double gain = 0;
+            if (extra <= 0) return gain;
+            for (const Placed& p : placed) {
+                if (p.slot == skip) continue;
+                const Unit& unit = *sim.roster.units[p.slot];
+                if (std::abs(unit.x - x) > reach || std::abs(unit.y - y) > reach) continue;
+                gain += p.cover * (UnitPower(unit, unit.level, defence - p.link - extra) -
+                                   UnitPower(unit, unit.level, defence - p.link));
+            }
+            return gain;
+        };
 
         double bestValue = 0;
         int bestType = -1, bestCol = -1, bestRow = -1, bestUnit = -1;
@@ -276,11 +354,15 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
             const int type = slot.typeIndex;
             if (!IsType(type) || !sim.CanProduce(type)) continue;
             const Unit& row = sim.roster.unitTable.rows[type];
-            const double power = UnitPower(row, 1, defence) / row.productionCost;
             const int range = RangeAt(row, 1);
+            const int linkPower = LinkPowerAt(row, 1);
+            const int linkReach = LinkRadiusAt(row, 1);
             for (const auto& [col, r] : groundCells_) {
                 if (UnitSlotAt(sim.roster, col, r) >= 0) continue;
-                double value = Cover(col, r, range, covered) * power;
+                const int link = LinkAt(sim, 32 * col, 32 * r, -1);
+                double value = Cover(col, r, range, weights, covered) * UnitPower(row, 1, defence - link);
+                value += params_.linkWeight * linkGain(32 * col, 32 * r, linkReach, linkPower, -1);
+                value /= row.productionCost;
                 // Staying with the type in hand saves a click.
                 if (sim.panelMode == PANEL_PLACING && sim.chosenType == type) value *= 1.15;
                 if (value > bestValue) {
@@ -292,14 +374,15 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
                 }
             }
         }
-        for (int s = 0; s < kMaxUnits; ++s) {
+        for (const Placed& p : placed) {
+            const int s = p.slot;
             const Unit* unit = sim.roster.units[s].get();
-            if (unit == nullptr || unit->level >= kMaxLevel) continue;
+            if (unit->level >= kMaxLevel) continue;
             const int cost = sim.UpgradeCost(s);
             if (cost > sim.resources) continue;
             const int col = unit->x / 32, r = unit->y / 32;
-            const double now = Cover(col, r, RangeAt(*unit, unit->level), covered) *
-                               UnitPower(*unit, unit->level, defence);
+            const double now = p.cover * UnitPower(*unit, unit->level, defence - p.link);
+            const int linkNow = LinkPowerAt(*unit, unit->level);
             // A few levels ahead: against a thick armour the first levels
             // add nothing, the ones after them a lot.
             double value = 0;
@@ -307,8 +390,10 @@ std::optional<ScreenClick> BattlePolicy::Decide(const BattleSim& sim) const {
             for (int level = unit->level + 1;
                  level <= std::min(kMaxLevel, unit->level + params_.lookAhead); ++level) {
                 spent += (level - 1) * unit->productionCost / 2;
-                const double next = Cover(col, r, RangeAt(*unit, level), covered) *
-                                    UnitPower(*unit, level, defence);
+                double next = Cover(col, r, RangeAt(*unit, level), weights, covered) *
+                              UnitPower(*unit, level, defence - p.link);
+                next += params_.linkWeight * linkGain(unit->x, unit->y, LinkRadiusAt(*unit, level),
+                                                      LinkPowerAt(*unit, level) - linkNow, s);
                 value = std::max(value, (next - now) / spent * params_.upgradeBias);
             }
             if (sim.panelMode == PANEL_UNIT_SELECTED && sim.selectedUnit == s) value *= 1.15;
@@ -424,6 +509,19 @@ TrialOutcome RunTrial(BattleSim sim, const BattlePolicy& policy, bool fromStart,
 
 BattlePlan PlanBattle(const BattleSim& sim, bool fromStart, double goodEnough) {
     std::vector<PolicyParams> candidates;
+    // Every way the waves take covered before any gets more.
+    for (int wavePress : {1, 0}) {
+        for (double bias : {1.0, 2.5}) {
+            for (double linkWeight : {1.0, 2.0}) {
+                PolicyParams params;
+                params.upgradeBias = bias;
+                params.wavePress = wavePress;
+                params.linkWeight = linkWeight;
+                params.laneSpread = 0.5;
+                candidates.push_back(params);
+            }
+        }
+    }
     for (int wavePress : {1, 0, 3}) {
         for (double bias : {1.0, 2.5, 0.4}) {
             for (double spread : {0.3, 1.5}) {
@@ -443,6 +541,18 @@ BattlePlan PlanBattle(const BattleSim& sim, bool fromStart, double goodEnough) {
         params.defenceAhead = 5;
         params.lookAhead = 6;
         candidates.push_back(params);
+    }
+    // Link units worth more, or less, than their share of the damage.
+    for (double linkWeight : {2.0, 0.5}) {
+        for (int wavePress : {1, 0}) {
+            for (double bias : {1.0, 2.5}) {
+                PolicyParams params;
+                params.upgradeBias = bias;
+                params.wavePress = wavePress;
+                params.linkWeight = linkWeight;
+                candidates.push_back(params);
+            }
+        }
     }
     BattlePlan plan;
     bool haveBest = false;

@@ -55,6 +55,8 @@ struct PolicyParams {
     double spread = 0.3;       // how much cover already given lowers a cell's worth
     int lookAhead = 3;         // levels an upgrade is valued ahead
     int defenceAhead = 2;      // waves whose armour the policy prepares for
+    double linkWeight = 1.0;   // worth of the link bonus a unit gives its neighbours
+    double laneSpread = 0.0;   // how much the cover a wave's way has lowers its worth
 };
 
 // The player of one battle: a pure function of the battle's state (and of
@@ -69,9 +71,12 @@ public:
 private:
     struct PathCell {
         int col, row;
-        double weight;
+        double weight;               // over the whole battle
+        std::vector<double> byWave;  // by the stage's waves
     };
-    double Cover(int col, int row, int range, const std::vector<double>& covered) const;
+    std::vector<double> CurrentWeights(const std::vector<double>& covered) const;
+    double Cover(int col, int row, int range, const std::vector<double>& weights,
+                 const std::vector<double>& covered) const;
     int EnemyDefence(const BattleSim& sim) const;
 
     PolicyParams params_;

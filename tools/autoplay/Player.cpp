@@ -50,7 +50,11 @@ std::string Utf8(const std::string& sjis) { return Cp932ToUtf8(sjis); }
 }  // namespace
 
 Player::Player(PlayerOptions options)
-    : options_(options), cities_(BuildCityTable()), exams_(BuildExamTable()), rows_(BuildUnitRows()) {}
+    : options_(options),
+      cities_(BuildCityTable()),
+      exams_(BuildExamTable()),
+      rows_(BuildUnitRows()),
+      lastMission_(cities_[kLastCity].missions.front()) {}
 
 Player::~Player() = default;
 
@@ -394,7 +398,7 @@ bool Player::CustomsWorthVisiting(const GameState& state) const {
 
 int Player::TargetCity(const GameState& state) const {
     if (state.clearCount >= 1 && options_.secondRound) {
-        if (state.permit[10] == 1) return 10;
+        if (state.permit[10] == 1 && LastMissionReady(state)) return kLastCity;
         if (AllTypesOwned(state)) return 9;
         // The first city selling a missing type the money can pay.
         for (int c = 1; c <= 9; ++c) {
@@ -410,30 +414,42 @@ int Player::TargetCity(const GameState& state) const {
     return best;
 }
 
+// A type's worth against a stage's waves per resource spent. Damage dealers
+// are valued as they fire beside a few link units; a link unit by what it
+// adds to the mines of its own grade standing next to it.
 double Player::TypeValue(int type, const Stage& stage) const {
+    constexpr int kAssumedLink = 8;
+    constexpr int kNeighbours = 3;
     const UnitType& row = rows_[type];
+    const UnitType& mine = rows_[type / 15 * 15 + 10];
+    const int linkPower = LinkPowerAt(row, 1);
     double sum = 0;
     for (const Wave& wave : stage.waves) {
-        const int defence = DefenceAt(rows_[wave.unitType], wave.level);
-        sum += UnitPower(row, 1, defence);
+        const int defence = DefenceAt(rows_[wave.unitType], wave.level) - kAssumedLink;
+        sum += UnitPower(row, 1, defence) * (RangeAt(row, 1) + 1);
+        if (linkPower > 0)
+            sum += kNeighbours * (RangeAt(mine, 1) + 1) *
+                   (UnitPower(mine, 1, defence - linkPower) - UnitPower(mine, 1, defence));
     }
-    return sum / std::max<size_t>(1, stage.waves.size()) * (RangeAt(row, 1) + 1) /
-           row.productionCost;
+    return sum / std::max<size_t>(1, stage.waves.size()) / row.productionCost;
 }
 
 std::vector<int> Player::ChooseSortie(const GameState& state, const Stage& stage) const {
     std::vector<int> owned;
     for (int t = 0; t < kUnitTypeCount; ++t)
         if (state.unitStock[t] > 0) owned.push_back(t);
-    std::stable_sort(owned.begin(), owned.end(), [&](int a, int b) {
-        return TypeValue(a, stage) > TypeValue(b, stage);
-    });
+    // A type counts by the copies a battle can field of it, up to a few.
+    constexpr int kCopiesThatCount = 8;
+    const auto worth = [&](int t) {
+        return TypeValue(t, stage) * std::min(state.unitStock[t], kCopiesThatCount);
+    };
+    std::stable_sort(owned.begin(), owned.end(), [&](int a, int b) { return worth(a) > worth(b); });
     if (owned.size() > kSortieSlots) owned.resize(kSortieSlots);
     std::sort(owned.begin(), owned.end());
     return owned;
 }
 
-bool Player::Predict(const GameState& state, const Stage& stage, int& hpLeft, int& hpTotal) {
+bool Player::Predict(const GameState& state, const Stage& stage, int& hpLeft, int& hpTotal) const {
     GameState copy = state;
     const std::vector<int> sortie = ChooseSortie(state, stage);
     for (int i = 0; i < kSortieSlots; ++i)
@@ -458,6 +474,27 @@ bool Player::ExamReady(const GameState& state) {
     return examCacheReady_;
 }
 
+std::string Player::StockKey(const GameState& state) {
+    std::ostringstream key;
+    for (int n : state.unitStock) key << n << ',';
+    return key.str();
+}
+
+// Whether the stock would win the last mission, worked out once per stock:
+// a verdict of the office there (with the generator as it then stands)
+// replaces the guess made elsewhere, so the player never shuttles.
+bool Player::LastMissionReady(const GameState& state) const {
+    const std::string key = StockKey(state);
+    if (key != lastMissionKey_) {
+        int hp = 0, total = 0;
+        lastMissionReady_ = Predict(state, lastMission_, hp, total);
+        lastMissionKey_ = key;
+        Log("the last mission looks %s (HP %d/%d)", lastMissionReady_ ? "winnable" : "too hard", hp,
+            total);
+    }
+    return lastMissionReady_;
+}
+
 int Player::ChooseMission(const GameState& state) {
     const std::vector<Stage> offered = OfferedMissions(cities_[state.cityIndex], state.rank);
     std::vector<int> order(offered.size());
@@ -466,7 +503,12 @@ int Player::ChooseMission(const GameState& state) {
                      [&](int a, int b) { return offered[a].reward > offered[b].reward; });
     for (int i : order) {
         int hp = 0, total = 0;
-        if (Predict(state, offered[i], hp, total)) {
+        const bool winnable = Predict(state, offered[i], hp, total);
+        if (state.cityIndex == kLastCity) {
+            lastMissionKey_ = StockKey(state);
+            lastMissionReady_ = winnable;
+        }
+        if (winnable) {
             Log("mission %s (%d G) looks winnable (HP %d/%d)", Utf8(offered[i].name).c_str(),
                 offered[i].reward, hp, total);
             return i;
@@ -478,15 +520,22 @@ int Player::ChooseMission(const GameState& state) {
 
 int Player::NextPurchase(const GameState& state) const {
     const City& city = cities_[state.cityIndex];
+    // The battle the purchases prepare for: the next exam, or in the second
+    // round, once every type is owned, the last mission.
+    const Stage* referenceStage = nullptr;
+    int reserve = 0;
     if (state.clearCount >= 1) {
         if (!options_.secondRound) return -1;
         for (int t : city.stock)
             if (state.unitStock[t] == 0 && state.money >= rows_[t].price) return t;
-        return -1;
+        if (!AllTypesOwned(state)) return -1;
+        referenceStage = &lastMission_;
+    } else {
+        if (state.rank >= kTopRank) return -1;
+        referenceStage = &exams_[state.rank];
+        reserve = exams_[state.rank].fee;
     }
-    if (state.rank >= kTopRank) return -1;
-    const Stage& reference = exams_[state.rank];
-    const int reserve = exams_[state.rank].fee;
+    const Stage& reference = *referenceStage;
     // The owned types that would go into the exam's sortie.
     const std::vector<int> sortie = ChooseSortie(state, reference);
     double weakest = 1e30;

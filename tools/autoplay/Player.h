@@ -64,12 +64,14 @@ private:
     // Campaign choices.
     int TargetCity(const GameState& state) const;
     std::vector<int> ChooseSortie(const GameState& state, const Stage& stage) const;
-    bool Predict(const GameState& state, const Stage& stage, int& hpLeft, int& hpTotal);
+    bool Predict(const GameState& state, const Stage& stage, int& hpLeft, int& hpTotal) const;
     bool ExamReady(const GameState& state);
     int ChooseMission(const GameState& state);  // index in the office's list, -1 none
     int NextPurchase(const GameState& state) const;  // type to buy here, -1 none
     double TypeValue(int type, const Stage& stage) const;
     bool AllTypesOwned(const GameState& state) const;
+    bool LastMissionReady(const GameState& state) const;
+    static std::string StockKey(const GameState& state);
     bool CustomsWorthVisiting(const GameState& state) const;
     void Log(const char* format, ...) const;
 
@@ -78,6 +80,8 @@ private:
     CityTable cities_;
     ExamTable exams_;
     std::vector<UnitType> rows_;
+    static constexpr int kLastCity = 10;  // ユーコン, whose office has the last mission
+    Stage lastMission_;
 
     // What the player saw last, to notice a new screen.
     int lastScene_ = -2;
@@ -110,6 +114,8 @@ private:
     // Caches of predictions: valid while stock, rank and the random state stay.
     std::string examCacheKey_;
     bool examCacheReady_ = false;
+    mutable std::string lastMissionKey_;
+    mutable bool lastMissionReady_ = false;
 
     // Figures.
     std::vector<BattleRecord> battles_;
