@@ -2,7 +2,6 @@
 // ModeRegistry.cpp.
 #pragma once
 
-#include "shell/GamePaths.h"
 #include "shell/GameState.h"
 #include "shell/Watch.h"
 
@@ -12,14 +11,10 @@
 bool RunRegisteredMode(GameState& state);
 
 // Every mode has this outer shape: constructed from a copy of the state,
-// run() returns the changed copy, the destructor frees its resources. The
-// modes with the file screen keep the saves in the folder chosen at start-up.
+// run() returns the changed copy, the destructor frees its resources.
 template <class Mode>
 GameState RunMode(const GameState& state) {
     Mode mode(state);
-    if constexpr (requires { mode.saveFolderPath; }) {
-        if (ChosenSaveFolder()) mode.saveFolderPath = *ChosenSaveFolder();
-    }
     gameWatch.sceneId = state.sceneId;
     if constexpr (requires { mode.state; }) gameWatch.state = &mode.state;
     if constexpr (requires { mode.State(); }) gameWatch.state = &mode.State();

@@ -4,10 +4,12 @@
 
 #include "platform/Platform.h"
 #include "shell/Constants.h"
+#include "shell/GamePaths.h"
 
-// The save folder is named relative to the current directory, as the data
-// folder is, so saving works in a working folder of any depth.
-SaveLoad::SaveLoad() : saveFolderPath(kSaveFolder) {
+// The save folder chosen at start-up, or "sav" named relative to the current
+// directory, as the data folder is, so saving works in a working folder of
+// any depth.
+SaveLoad::SaveLoad() : saveFolderPath(ChosenSaveFolder().value_or(kSaveFolder)) {
     for (int i = 0; i < kSaveSlotCount; ++i) {
         char label[32];
         std::snprintf(label, sizeof label, "ファイル%02d", i + 1);
