@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ButtonPresses.h"
 
 struct ReplayStep {
     enum Kind { Move, Press, Release, RightPress, RightRelease, Frames, Shot, Quit };
@@ -101,7 +102,6 @@ public:
 
 private:
     void Advance();  // runs script commands until one waits for frames
-    void Press(int button);
     void FramePresented();
 
     ReplayScript script_;
@@ -114,9 +114,8 @@ private:
     long long pumpsWithoutFrame_ = 0;
     int clock_ = 0;
     bool presentedSinceClockRead_ = false;
-    int mouseX_ = 0, mouseY_ = 0, buttons_ = 0;
-    int pressed_ = 0;  // pressed since the buttons were last read
-    int shown_ = 0;    // those presses, read since the last pump
+    int mouseX_ = 0, mouseY_ = 0;
+    ButtonPresses buttons_;
     std::string music_;
     int soundsLoaded_ = 0;  // handles given out since the last Close
     std::function<void(HeadlessBackend&)> frameHook_;

@@ -65,10 +65,10 @@ void HeadlessBackend::Advance() {
             mouseX_ = step.x;
             mouseY_ = step.y;
             break;
-        case ReplayStep::Press: Press(MOUSE_LEFT); break;
-        case ReplayStep::Release: buttons_ &= ~MOUSE_LEFT; break;
-        case ReplayStep::RightPress: Press(MOUSE_RIGHT); break;
-        case ReplayStep::RightRelease: buttons_ &= ~MOUSE_RIGHT; break;
+        case ReplayStep::Press: buttons_.Press(MOUSE_LEFT); break;
+        case ReplayStep::Release: buttons_.Release(MOUSE_LEFT); break;
+        case ReplayStep::RightPress: buttons_.Press(MOUSE_RIGHT); break;
+        case ReplayStep::RightRelease: buttons_.Release(MOUSE_RIGHT); break;
         case ReplayStep::Frames: pendingFrames_ = step.count; break;
         case ReplayStep::Shot:
             if (!WritePng(step.file, lastFrame_->data(), kScreenWidth, kScreenHeight)) {
@@ -85,7 +85,7 @@ void HeadlessBackend::Advance() {
 }
 
 bool HeadlessBackend::Pump() {
-    shown_ = 0;
+    buttons_.Pumped();
     if (pendingFrames_ > 0 || closed_) {
         if (++pumpsWithoutFrame_ >= kStallPumps) {
             if (pendingFrames_ > 0) {
@@ -136,13 +136,8 @@ void HeadlessBackend::Wait(int ms) {
 void HeadlessBackend::SetMouse(int x, int y, int buttons) {
     mouseX_ = x;
     mouseY_ = y;
-    buttons_ = buttons;
-    pressed_ = shown_ = 0;
-}
-
-void HeadlessBackend::Press(int button) {
-    buttons_ |= button;
-    pressed_ |= button;
+    buttons_ = ButtonPresses{};
+    buttons_.held = buttons;
 }
 
 void HeadlessBackend::MousePosition(int& x, int& y) {
@@ -151,9 +146,7 @@ void HeadlessBackend::MousePosition(int& x, int& y) {
 }
 
 int HeadlessBackend::MouseButtons() {
-    shown_ |= pressed_;
-    pressed_ = 0;
-    return buttons_ | shown_;
+    return buttons_.Read();
 }
 
 int HeadlessBackend::ClockMilliseconds() {

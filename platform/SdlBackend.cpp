@@ -14,6 +14,7 @@
 #include <time.h>
 
 #include "platform/Backend.h"
+#include "platform/ButtonPresses.h"
 #include "platform/FrameScaling.h"
 #include "platform/Platform.h"
 #include "platform/SdlAudio.h"
@@ -96,11 +97,9 @@ private:
     bool wasMaximized_ = false;
     int savedX_ = 0, savedY_ = 0, savedW_ = kScreenWidth, savedH_ = kScreenHeight;
 
-    // Mouse in window coordinates. A press is kept until the buttons are read
-    // (`pressed_`) and then shown to every read until the next pump
-    // (`shown_`), so a press released before the read still counts once.
+    // Mouse in window coordinates; a quick click between two reads counts.
     int mouseX_ = -1, mouseY_ = -1;
-    int held_ = 0, pressed_ = 0, shown_ = 0;
+    ButtonPresses buttons_;
 
     // Our own pacing where vsync does not wait.
     uint64_t nextFrame_ = 0;
@@ -191,7 +190,7 @@ void SdlBackend::Close() {
     if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     videoUp_ = false;
     fullscreen_ = false;
-    held_ = pressed_ = shown_ = 0;
+    buttons_ = ButtonPresses{};
 }
 
 void SdlBackend::SetCaption(const std::string& captionUtf8) {
@@ -201,7 +200,7 @@ void SdlBackend::SetCaption(const std::string& captionUtf8) {
 // --- window and frames ----------------------------------------------------
 
 bool SdlBackend::Pump() {
-    shown_ = 0;
+    buttons_.Pumped();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
     return !closed_;
@@ -226,12 +225,8 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
                                                              : 0;
         mouseX_ = event.button.x;
         mouseY_ = event.button.y;
-        if (event.type == SDL_MOUSEBUTTONDOWN) {
-            held_ |= bit;
-            pressed_ |= bit;
-        } else {
-            held_ &= ~bit;
-        }
+        if (event.type == SDL_MOUSEBUTTONDOWN) buttons_.Press(bit);
+        else buttons_.Release(bit);
         break;
     }
     case SDL_KEYDOWN: {
@@ -357,9 +352,7 @@ void SdlBackend::MousePosition(int& x, int& y) {
 }
 
 int SdlBackend::MouseButtons() {
-    shown_ |= pressed_;
-    pressed_ = 0;
-    return held_ | shown_;
+    return buttons_.Read();
 }
 
 int SdlBackend::ClockMilliseconds() {
