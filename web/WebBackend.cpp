@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ButtonPresses.h"
 #include "platform/FrameScaling.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
@@ -69,9 +70,9 @@ public:
         PageTakeMouse(mouse);
         mouseX_ = mouse[0];
         mouseY_ = mouse[1];
-        held_ = mouse[2];
-        pressed_ |= mouse[3];
-        shown_ = 0;
+        buttons_.held = mouse[2];
+        buttons_.pressed |= mouse[3];
+        buttons_.Pumped();
         Layout();
         // A loop that polls the clock between its frames (the battle) still
         // lets the page run when it has not presented for a while.
@@ -101,12 +102,7 @@ public:
         WindowToFrame(mouseX_, mouseY_, stage_[0], stage_[1], stage_[2], stage_[3], x, y);
     }
 
-    // A press released before the read still counts, until the next pump.
-    int MouseButtons() override {
-        shown_ |= pressed_;
-        pressed_ = 0;
-        return held_ | shown_;
-    }
+    int MouseButtons() override { return buttons_.Read(); }
 
     int ClockMilliseconds() override { return int(emscripten_get_now() - start_); }
 
@@ -164,7 +160,7 @@ private:
     std::vector<uint8_t> rgba_;
     int stage_[4] = {-1, -1, -1, -1};  // CSS width, height; device width, height
     int mouseX_ = -1, mouseY_ = -1;
-    int held_ = 0, pressed_ = 0, shown_ = 0;  // as in the window backend
+    ButtonPresses buttons_;
 };
 
 }  // namespace
