@@ -95,7 +95,10 @@ int LaunchGame(int argc, const char* const* argv) {
     const int exitCode = GameMain() == -1 ? 1 : 0;
     if (exitCode == 0) {
         RememberWindow(settings);
-        WriteSettingsFile(SettingsFilePath(), settings);
+        const std::filesystem::path file = SettingsFilePath();
+        if (!WriteSettingsFile(file, settings)) {
+            std::fprintf(stderr, "karsolde: could not write the settings to %s\n", file.c_str());
+        }
     }
     return exitCode;
 }

@@ -4,9 +4,7 @@
 #include <cstring>
 #include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
 #include "shell/Constants.h"
 #include "shell/SceneId.h"
@@ -30,17 +28,6 @@ bool IsModeNumber(int32_t sceneId) {
 }
 
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
-
-// Writes all of `data` to the open descriptor.
-bool WriteAll(int fd, const char* data, size_t size) {
-    while (size > 0) {
-        ssize_t written = ::write(fd, data, size);
-        if (written < 0) return false;
-        data += written;
-        size -= static_cast<size_t>(written);
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -95,24 +82,5 @@ bool WriteSaveFile(const std::filesystem::path& file, const GameState& state) {
         std::filesystem::create_directories(folder, error);
         if (error) return false;
     }
-
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    const std::string bytes = EncodeSaveFile(state);
-
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    written = (::close(fd) == 0) && written;
-    if (!written) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return ReplaceFile(file, EncodeSaveFile(state));
 }

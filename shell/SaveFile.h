@@ -6,8 +6,9 @@
 // copes with any money, unit count or flag byte), so a player's progress is
 // never turned away for a harmless oddity. Only a regular file is read.
 //
-// Writing goes through a temporary file that is renamed over the slot only
-// once it is complete, so a failed save keeps the old file.
+// Writing goes through a temporary file of its own that is renamed over the
+// slot only once it is complete (ReplaceFile), so a failed save keeps the old
+// file and two instances saving one slot never leave it empty.
 #pragma once
 
 #include <cstddef>
@@ -41,7 +42,7 @@ std::string EncodeSaveFile(const GameState& state);
 // be read or holds a record the game cannot run.
 bool ReadSaveFile(const std::filesystem::path& file, GameState& state);
 
-// Writes a save file: creates its folder if needed, writes a temporary file
-// beside it, flushes it to disk and renames it over `file`. Returns false and
-// leaves any existing `file` as it was when any step fails.
+// Writes a save file: creates its folder if needed and replaces `file` whole
+// (ReplaceFile). Returns false and leaves any existing `file` as it was when
+// any step fails.
 bool WriteSaveFile(const std::filesystem::path& file, const GameState& state);

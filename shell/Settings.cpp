@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/FileReplace.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -103,18 +105,5 @@ void ReadSettingsFile(const fs::path& file, Settings& settings) {
 bool WriteSettingsFile(const fs::path& file, const Settings& settings) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    fs::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << FormatSettings(settings);
-        if (!out.flush()) {
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    fs::rename(temporary, file, error);
-    if (!error) return true;
-    fs::remove(temporary, error);
-    return false;
+    return ReplaceFile(file, FormatSettings(settings));
 }
