@@ -20,20 +20,28 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+bool IsAbsolute(const char* path) { return path != nullptr && fs::path(path).is_absolute(); }
+
+// $HOME when it is absolute, else the user's passwd entry; empty when neither
+// names one (a relative home would put the saves wherever the game started).
 fs::path HomeFolder() {
     const char* home = std::getenv("HOME");
-    if (home != nullptr && *home != '\0') return home;
+    if (IsAbsolute(home)) return home;
     const passwd* entry = getpwuid(getuid());
-    return entry != nullptr && entry->pw_dir != nullptr ? fs::path(entry->pw_dir) : fs::path();
+    return entry != nullptr && IsAbsolute(entry->pw_dir) ? fs::path(entry->pw_dir) : fs::path();
 }
 
 // An XDG base folder: the variable when it holds an absolute path, else
-// `fallback` under the home folder.
+// `fallback` under the home folder; empty without a home folder.
 fs::path BaseFolder(const char* variable, const char* fallback) {
     const char* value = std::getenv(variable);
-    if (value != nullptr && fs::path(value).is_absolute()) return value;
-    return HomeFolder() / fallback;
+    if (IsAbsolute(value)) return value;
+    const fs::path home = HomeFolder();
+    return home.empty() ? fs::path() : home / fallback;
 }
+
+// `name` under `base`; empty when `base` is.
+fs::path Under(const fs::path& base, const fs::path& name) { return base.empty() ? base : base / name; }
 
 }  // namespace
 
@@ -64,10 +72,12 @@ GameFolders FindGameFolders(const FolderSearch& search) {
     return found;
 }
 
-fs::path HomeSaveFolder() { return BaseFolder("XDG_DATA_HOME", ".local/share") / "karsolde" / kSaveFolder; }
+fs::path HomeSaveFolder() {
+    return Under(BaseFolder("XDG_DATA_HOME", ".local/share"), fs::path("karsolde") / kSaveFolder);
+}
 
 fs::path SettingsFilePath() {
-    return BaseFolder("XDG_CONFIG_HOME", ".config") / "karsolde" / "karsolde.ini";
+    return Under(BaseFolder("XDG_CONFIG_HOME", ".config"), fs::path("karsolde") / "karsolde.ini");
 }
 
 fs::path RunningProgramFile() {
@@ -78,8 +88,12 @@ fs::path RunningProgramFile() {
 
 void UseGameFolders(const GameFolders& folders) {
     chosenData = folders.data.string();
+    chosenSaves = folders.saves;
+}
+
+void ForgetGameFolders() {
+    chosenData = kDataFolder;
     chosenSaves.reset();
-    if (!folders.saves.empty()) chosenSaves = folders.saves;
 }
 
 std::string InDataFolder(const std::string& path) {

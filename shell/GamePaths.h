@@ -27,7 +27,7 @@ struct FolderSearch {
 
 struct GameFolders {
     std::filesystem::path data;   // empty when no data folder was found
-    std::filesystem::path saves;  // created by the first save
+    std::filesystem::path saves;  // created by the first save; empty: none can be kept
     std::vector<std::filesystem::path> looked;  // the data folders tried, in order
 };
 
@@ -39,19 +39,24 @@ struct GameFolders {
 GameFolders FindGameFolders(const FolderSearch& search);
 
 // $XDG_DATA_HOME/karsolde/sav, with ~/.local/share when XDG_DATA_HOME is
-// unset or not absolute.
+// unset or not absolute. The home folder is $HOME when absolute, else the
+// user's passwd entry; with neither the result is empty.
 std::filesystem::path HomeSaveFolder();
 
 // $XDG_CONFIG_HOME/karsolde/karsolde.ini, with ~/.config when XDG_CONFIG_HOME
-// is unset or not absolute.
+// is unset or not absolute; empty without a home folder, as above.
 std::filesystem::path SettingsFilePath();
 
 // The running program's file (empty when the system does not tell).
 std::filesystem::path RunningProgramFile();
 
-// Makes the chosen folders the game's own (an empty save folder chooses
-// none). Until then the data folder is "data" and no save folder is chosen.
+// Makes the chosen folders the game's own; an empty save folder is one where
+// no save can be kept (the file screens then find no data and say that a
+// save failed). Until then the data folder is "data" and no save folder is
+// chosen (the file screens use "sav" in the current directory).
 void UseGameFolders(const GameFolders& folders);
+// Back to "data" and no chosen save folder, as before UseGameFolders.
+void ForgetGameFolders();
 
 // `path` with a leading "data" folder replaced by the chosen data folder.
 std::string InDataFolder(const std::string& path);

@@ -28,7 +28,8 @@ void ReportMissingData(const GameFolders& folders) {
 // The settings file, with the command line over it.
 Settings ChosenSettings(const Options& options) {
     Settings settings;
-    ReadSettingsFile(SettingsFilePath(), settings);
+    const fs::path file = SettingsFilePath();
+    if (!file.empty()) ReadSettingsFile(file, settings);
     if (options.fullscreen) settings.fullscreen = 1;
     if (options.scale > 0) {
         settings.windowWidth = options.scale * 640;
@@ -86,6 +87,12 @@ int LaunchGame(int argc, const char* const* argv) {
         ReportMissingData(folders);
         return 1;
     }
+    if (folders.saves.empty()) {
+        std::fputs("karsolde: there is no home folder (HOME is unset or relative and the user has "
+                   "no passwd entry), so games cannot be saved; --saves DIR names a folder for "
+                   "them\n",
+                   stderr);
+    }
     UseGameFolders(folders);
 
     Settings settings = ChosenSettings(options);
@@ -95,8 +102,8 @@ int LaunchGame(int argc, const char* const* argv) {
     const int exitCode = GameMain() == -1 ? 1 : 0;
     if (exitCode == 0) {
         RememberWindow(settings);
-        const std::filesystem::path file = SettingsFilePath();
-        if (!WriteSettingsFile(file, settings)) {
+        const fs::path file = SettingsFilePath();
+        if (!file.empty() && !WriteSettingsFile(file, settings)) {
             std::fprintf(stderr, "karsolde: could not write the settings to %s\n", file.c_str());
         }
     }

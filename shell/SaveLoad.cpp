@@ -25,12 +25,14 @@ SaveLoad::~SaveLoad() {
     DeleteFontHandle(infoFont);
 }
 
+// An empty folder is one the game cannot keep saves in: every slot reads as
+// empty and every save fails.
 bool SaveLoad::ReadSaveFile(const std::string& fileName, GameState& state) const {
-    return ::ReadSaveFile(saveFolderPath / fileName, state);
+    return !saveFolderPath.empty() && ::ReadSaveFile(saveFolderPath / fileName, state);
 }
 
 bool SaveLoad::WriteSaveFile(const std::string& fileName, const GameState& state) const {
-    return ::WriteSaveFile(saveFolderPath / fileName, state);
+    return !saveFolderPath.empty() && ::WriteSaveFile(saveFolderPath / fileName, state);
 }
 
 void SaveLoad::DrawInfoPanel(int slot) const {
@@ -51,6 +53,16 @@ void SaveLoad::DrawInfoPanel(int slot) const {
     }
 }
 
+void SaveLoad::DrawSaveFailure() const {
+    char first[64];
+    std::snprintf(first, sizeof first, "ファイル%02dに書き込めませんでした。", failedSlot);
+    const int size = QueryFontSize(infoFont);
+    DrawRectangle(190, 190, 450, 250, 0xFFFFFF, 1);
+    DrawRectangle(191, 191, 449, 249, 0x000000, 1);
+    DrawTextWithFont(200, 200, first, 0xFFFFFF, infoFont);
+    DrawTextWithFont(200, 200 + size + 4, "データはセーブされていません。", 0xFFFFFF, infoFont);
+}
+
 bool SaveLoad::FileScreenStep(int mode) {
     bool acted = false;
     for (int i = 0; i < kSaveSlotCount; ++i) {
@@ -69,13 +81,17 @@ bool SaveLoad::FileScreenStep(int mode) {
             }
         } else {
             onBeforeSave();
-            if (targetState != nullptr) WriteSaveFile(fileName, *targetState);
+            const bool saved = targetState == nullptr || WriteSaveFile(fileName, *targetState);
+            failedSlot = saved ? 0 : i + 1;
         }
         acted = true;
     }
+    if (mode == kFileScreenSave && failedSlot != 0) DrawSaveFailure();
     if (backButton.Update(buttonFont) == kButtonClicked) {
+        failedSlot = 0;
         onBack();
         return true;
     }
-    return acted;
+    // A failed save keeps the screen open, with its message, for another slot.
+    return acted && failedSlot == 0;
 }

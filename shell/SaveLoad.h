@@ -38,7 +38,9 @@ public:
     // One frame of the file screen, drawn after the host's background: the
     // slots with the info panel of the one under the mouse, at most one slot
     // action, and the back button. True when the screen is done for now (a
-    // slot was acted on or back was clicked).
+    // slot was acted on or back was clicked). A save that could not be
+    // written is not done: the screen stays, saying so, until another slot
+    // is saved or back is clicked.
     bool FileScreenStep(int mode);
 
     std::filesystem::path saveFolderPath;
@@ -47,7 +49,9 @@ public:
     int buttonFont = -1;
     int infoFont = -1;
     GameState* targetState = nullptr;  // set by the host before the screen is used
+    int failedSlot = 0;  // the slot (1..8) whose save just failed; 0 when none
 
 private:
     void DrawInfoPanel(int slot) const;
+    void DrawSaveFailure() const;
 };

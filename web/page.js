@@ -111,7 +111,15 @@
       refreshSlots();
     });
   }
-  function inSaveFolder(path) { return String(path).startsWith(kSaveFolder + '/'); }
+  // Whether a path the game named, however it spelled it (relative to the
+  // working folder, with "./" or doubled slashes), lies in the save folder.
+  function inSaveFolder(path) {
+    try {
+      return FS.lookupPath(path, { follow: true }).path.startsWith(kSaveFolder + '/');
+    } catch (e) {
+      return false;
+    }
+  }
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
@@ -122,7 +130,8 @@
       removeRunDependency('karsolde-saves');
       refreshSlots();
     });
-    // The game writes a slot as a temporary file renamed over the slot.
+    // The game writes a slot as a temporary file renamed over the slot: once
+    // the slot is in place, the save folder goes to IndexedDB.
     const rename = FS.rename;
     FS.rename = function (from, to) {
       const result = rename.call(FS, from, to);

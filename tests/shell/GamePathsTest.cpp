@@ -2,6 +2,9 @@
 // scratch folders and the XDG variables, and a headless game that reads its
 // data and writes its saves in the folders chosen for it.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,7 +43,7 @@ protected:
         installed = folder / "prefix" / "share" / "karsolde" / "data";
     }
     void TearDown() override {
-        UseGameFolders({kDataFolder, {}, {}});
+        ForgetGameFolders();
         fs::current_path(previous);
         for (const char* name : kVariables) {
             if (saved.count(name)) setenv(name, saved[name].c_str(), 1);
@@ -119,12 +122,77 @@ TEST_F(GamePathsTest, TheSettingsFileFollowsXdgConfigHome) {
     EXPECT_EQ(SettingsFilePath(), folder / "cfg" / "karsolde" / "karsolde.ini");
 }
 
+// A relative HOME would put saves wherever the game was started: the user's
+// passwd entry is asked instead, as for an unset HOME.
+TEST_F(GamePathsTest, ARelativeOrMissingHomeFallsBackToThePasswdEntry) {
+    const passwd* entry = getpwuid(getuid());
+    ASSERT_NE(entry, nullptr);
+    const fs::path home = entry->pw_dir;
+    for (const char* value : {"relative/home", ".", ""}) {
+        setenv("HOME", value, 1);
+        EXPECT_EQ(HomeSaveFolder(), home / ".local/share/karsolde/sav") << '"' << value << '"';
+        EXPECT_EQ(SettingsFilePath(), home / ".config/karsolde/karsolde.ini") << value;
+    }
+    unsetenv("HOME");
+    EXPECT_EQ(HomeSaveFolder(), home / ".local/share/karsolde/sav");
+}
+
+// A user with no passwd entry and no HOME (a real process under a user id
+// nobody has) has no home folder: no save or settings place is made up.
+TEST_F(GamePathsTest, WithoutAnyHomeThereIsNoSaveOrSettingsFolder) {
+    if (getuid() != 0) GTEST_SKIP() << "needs root to take a user id without a passwd entry";
+    uid_t stranger = 54321;
+    while (getpwuid(stranger) != nullptr) ++stranger;
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        unsetenv("HOME");
+        if (setuid(stranger) != 0) _exit(2);
+        const bool none = HomeSaveFolder().empty() && SettingsFilePath().empty() &&
+                          Find().saves.empty();
+        // An absolute XDG folder still counts without a home.
+        setenv("XDG_DATA_HOME", "/var/tmp/xdg", 1);
+        const bool xdg = HomeSaveFolder() == "/var/tmp/xdg/karsolde/sav";
+        _exit(none && xdg ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// No save folder at all: the slots read as empty, a save says it failed and
+// nothing is written in the current folder.
+TEST_F(GamePathsTest, WithoutASaveFolderASaveFailsAndWritesNothingHere) {
+    fs::create_directories(folder / "gamedata");
+    UseGameFolders({folder / "gamedata", {}, {}});
+    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() + TownButton(2) +
+                               Slot(1) + TakeShot("failed.png") + "quit\n";
+    ReplayScript parsed;
+    int line = 0;
+    std::string message;
+    ASSERT_TRUE(ParseReplayScript(script, parsed, line, message)) << message;
+    UseBackend(std::make_unique<HeadlessBackend>(std::move(parsed)));
+    ASSERT_EQ(GameMain(), 0);
+    UseBackend(nullptr);
+
+    const Picture shot = ReadShot(folder / "failed.png");
+    EXPECT_EQ(shot.At(190, 220), 0xFFFFFFu);
+    EXPECT_GT(shot.Lit(200, 200, 445, 240), 60);
+    EXPECT_FALSE(fs::exists(folder / "sav"));
+    EXPECT_FALSE(fs::exists(folder / "01.sav"));
+}
+
 TEST_F(GamePathsTest, DataPathsStartWithTheChosenFolder) {
     EXPECT_EQ(DataPath(kImageFolder, kTitleImage), "data/bmp/title.bmp");
     UseGameFolders({"/usr/share/karsolde/data", {}, {}});
     EXPECT_EQ(DataPath(kImageFolder, kTitleImage), "/usr/share/karsolde/data/bmp/title.bmp");
     EXPECT_EQ(DataPath(kMusicFolder, kTitleMusic), "/usr/share/karsolde/data/mid/title.mid");
     EXPECT_EQ(InDataFolder("database/x"), "database/x");
+    ASSERT_TRUE(ChosenSaveFolder().has_value());
+    EXPECT_TRUE(ChosenSaveFolder()->empty());
+    ForgetGameFolders();
+    EXPECT_EQ(DataPath(kImageFolder, kTitleImage), "data/bmp/title.bmp");
     EXPECT_FALSE(ChosenSaveFolder().has_value());
 }
 

@@ -2,9 +2,12 @@
 // record the game cannot run from being loaded, only regular files read, and
 // the save that never loses the old file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -96,7 +99,9 @@ TEST_F(SaveFileTest, WritesTheBindingLayoutAndCreatesTheFolder) {
     EXPECT_EQ(ReadInt(bytes, 9 + 44 + 17 * 4), 99);  // unitStock[17]
     EXPECT_EQ(ReadInt(bytes, 9 + 340), 2);       // clearCount
     // Nothing else is left behind in the folder.
-    EXPECT_FALSE(fs::exists(folder / "sav" / "01.sav.tmp"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder / "sav")) ++files;
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(SaveFileTest, ReadsBackWhatWasWrittenByteForByte) {
@@ -111,20 +116,76 @@ TEST_F(SaveFileTest, SavingOverASlotReplacesTheWholeFile) {
     EXPECT_EQ(ReadBytes(file), EncodeSaveFile(state));
 }
 
-TEST_F(SaveFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
+// A full disk, as a child process with a file size limit meets it: the save
+// reports failure, the old slot is kept byte for byte and no temporary file
+// is left behind.
+TEST_F(SaveFileTest, ASaveOnAFullDiskFailsAndLeavesTheOldFileAsItWas) {
     const fs::path file = folder / "03.sav";
     GameState old = SampleState();
     old.money = 777;
     ASSERT_TRUE(WriteSaveFile(file, old));
     const std::string before = ReadBytes(file);
 
-    // The temporary file cannot be created: a folder is in its way.
-    fs::create_directory(folder / "03.sav.tmp");
-    fs::create_directory(folder / "03.sav.tmp" / "keep");
-    GameState changed = SampleState();
-    changed.money = 999;
-    EXPECT_FALSE(WriteSaveFile(file, changed));
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{100, 100};
+        setrlimit(RLIMIT_FSIZE, &full);
+        GameState changed = SampleState();
+        changed.money = 999;
+        _exit(WriteSaveFile(file, changed) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
     EXPECT_EQ(ReadBytes(file), before);
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1);
+}
+
+// Two instances of the game saving one slot at the same time, as two real
+// processes, while a third party keeps reading it: every read finds one of
+// the two complete saves, never a short or empty file, and no save fails.
+TEST_F(SaveFileTest, TwoProcessesSavingOneSlotNeverLeaveItDamaged) {
+    const fs::path file = folder / "01.sav";
+    GameState states[2] = {SampleState(), SampleState()};
+    states[0].money = 1111;
+    states[1].money = 2222;
+    ASSERT_TRUE(WriteSaveFile(file, states[0]));
+    const std::string complete[2] = {EncodeSaveFile(states[0]), EncodeSaveFile(states[1])};
+
+    constexpr int kSaves = 300;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_NE(writers[w], -1);
+        if (writers[w] == 0) {
+            int failed = 0;
+            for (int i = 0; i < kSaves; ++i) failed += WriteSaveFile(file, states[w]) ? 0 : 1;
+            _exit(failed == 0 ? 0 : 1);
+        }
+    }
+    int reads = 0, damaged = 0, running = 2;
+    while (running > 0) {
+        const std::string seen = ReadBytes(file);
+        ++reads;
+        if (seen != complete[0] && seen != complete[1]) ++damaged;
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+                writer = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(damaged, 0) << "of " << reads << " reads";
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
+    EXPECT_EQ(files, 1) << "temporary files were left behind";
 }
 
 TEST_F(SaveFileTest, ASaveFolderThatIsAFileFailsQuietly) {

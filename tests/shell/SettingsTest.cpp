@@ -2,6 +2,8 @@
 // unknown lines that are skipped with a warning, and a write that cannot
 // happen leaving the old file alone.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -15,6 +17,13 @@
 using namespace townreplay;
 
 namespace {
+
+// Plain files in `folder`: the settings file and any temporary left behind.
+int FilesIn(const fs::path& folder) {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) files += entry.is_regular_file() ? 1 : 0;
+    return files;
+}
 
 bool Same(const Settings& a, const Settings& b) {
     return a.windowX == b.windowX && a.windowY == b.windowY && a.windowWidth == b.windowWidth &&
@@ -38,7 +47,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     Settings read;
     ReadSettingsFile(file, read);
     EXPECT_TRUE(Same(read, written)) << FormatSettings(read);
-    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    EXPECT_EQ(FilesIn(file.parent_path()), 1);
 
     // A window without a place is written without one and stays unplaced.
     Settings unplaced;
@@ -96,7 +105,47 @@ TEST(Settings, AMissingFileChangesNothingAndAFailedWriteKeepsTheOldFile) {
     fs::create_directories(folder / "karsolde.ini" / "inside");
     EXPECT_FALSE(WriteSettingsFile(folder / "karsolde.ini", settings));
     EXPECT_TRUE(fs::is_directory(folder / "karsolde.ini" / "inside"));
-    EXPECT_FALSE(fs::exists(folder / "karsolde.ini.tmp"));
+    EXPECT_EQ(FilesIn(folder), 0);
+}
+
+// Two instances closing at once, as two real processes writing the file over
+// and over while it is read: every read finds one of the two whole files.
+TEST(Settings, TwoProcessesWritingTheFileNeverLeaveItDamaged) {
+    const fs::path file = Scratch() / "karsolde.ini";
+    Settings settings[2];
+    settings[0].musicVolume = 10;
+    settings[1].windowX = 300;
+    settings[1].windowY = 200;
+    ASSERT_TRUE(WriteSettingsFile(file, settings[0]));
+    const std::string whole[2] = {FormatSettings(settings[0]), FormatSettings(settings[1])};
+
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = fork();
+        ASSERT_NE(writers[w], -1);
+        if (writers[w] == 0) {
+            int failed = 0;
+            for (int i = 0; i < 300; ++i) failed += WriteSettingsFile(file, settings[w]) ? 0 : 1;
+            _exit(failed == 0 ? 0 : 1);
+        }
+    }
+    int reads = 0, damaged = 0, running = 2;
+    while (running > 0) {
+        std::ifstream in(file, std::ios::binary);
+        const std::string seen(std::istreambuf_iterator<char>(in), {});
+        ++reads;
+        if (seen != whole[0] && seen != whole[1]) ++damaged;
+        for (pid_t& writer : writers) {
+            int status = 0;
+            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
+                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
+                writer = 0;
+                --running;
+            }
+        }
+    }
+    EXPECT_EQ(damaged, 0) << "of " << reads << " reads";
+    EXPECT_EQ(FilesIn(file.parent_path()), 1);
 }
 
 }  // namespace

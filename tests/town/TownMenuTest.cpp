@@ -138,13 +138,17 @@ TEST_F(TownScreen, ADamagedSlotInLoadModeLoadsNothing) {
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
 }
 
-TEST_F(TownScreen, AFailedSaveIsSilentAndKeepsThePlayerInTheMenu) {
+// A failed save keeps the file screen open (its message says why), so the
+// menu's buttons do nothing until back is clicked.
+TEST_F(TownScreen, AFailedSaveKeepsTheFileScreenOpenUntilBack) {
     state = Town(0);
     prepare = [](const fs::path& f) {
         fs::remove_all(f / "sav");
         WriteBytes(f / "sav", "in the way");
     };
-    const GameState result = Run(TownButton(2) + Slot(1) + TownButton(4));
+    GameState result = Run(TownButton(2) + Slot(1) + TownButton(4));
+    EXPECT_EQ(result.sceneId, SCENE_TOWN);
+    result = Run(TownButton(2) + Slot(1) + FileBack() + TownButton(4));
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
     EXPECT_EQ(ReadBytes(folder / "sav"), "in the way");
 }

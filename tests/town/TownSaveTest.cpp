@@ -67,6 +67,63 @@ TEST(TownSave, TheWelcomeIsShownOnlyOnTheFirstVisit) {
     EXPECT_EQ(SavedState(folder, 2).visited[0], 1);
 }
 
+// The failure box in the middle of the file screen, under the help panel and
+// as wide: a white frame around (190, 190)-(450, 250) with two lines of
+// white text on black.
+bool SaveFailureShown(const Picture& shot) {
+    return shot.At(190, 220) == 0xFFFFFFu && shot.At(449, 220) == 0xFFFFFFu &&
+           shot.At(195, 245) == 0x000000u && shot.Lit(200, 200, 445, 240) > 60;
+}
+
+// A save folder that cannot be made (a plain file named "sav"): the click
+// on a slot says that the save failed and keeps the file screen open; back
+// returns to the menu and nothing was written.
+TEST(TownSave, ASaveThatCannotBeWrittenSaysSoAndKeepsTheScreenOpen) {
+    const fs::path folder = Scratch();
+    fs::remove_all(folder / "sav");
+    WriteBytes(folder / "sav", "a file, not a folder");
+    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
+                               TownButton(kUralGameData) + TakeShot("before.png") + Slot(1) +
+                               TakeShot("failed.png") + Move(400, 100) + TakeShot("still.png") +
+                               FileBack() + TakeShot("menu.png") + "quit\n";
+    ASSERT_EQ(RunReplay(folder, script), 0);
+
+    EXPECT_FALSE(SaveFailureShown(ReadShot(folder / "before.png")));
+    for (const char* name : {"failed.png", "still.png"}) {
+        const Picture shot = ReadShot(folder / name);
+        EXPECT_TRUE(SaveFailureShown(shot)) << name;
+        EXPECT_EQ(shot.At(220, 360), 0xFFFFFFu) << name << ": the slots are still there";
+    }
+    const Picture menu = ReadShot(folder / "menu.png");
+    EXPECT_FALSE(SaveFailureShown(menu));
+    EXPECT_EQ(menu.At(5, 5), 0xFFFFFFu);
+    EXPECT_EQ(ReadBytes(folder / "sav"), "a file, not a folder");
+}
+
+// A full disk (a file size limit on the game's process): the old slot is
+// kept byte for byte, and a second slot after the failure fails the same way.
+TEST(TownSave, ASaveOnAFullDiskKeepsTheOldSlot) {
+    const fs::path folder = Scratch();
+    GameState old = NewGameState();
+    old.sceneId = SCENE_TOWN;
+    old.money = 31337;
+    PutSave(folder, 1, old);
+    const std::string before = ReadBytes(folder / "sav" / "01.sav");
+    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
+                               TownButton(kUralGameData) + Slot(1) + Slot(2) + "quit\n";
+    std::ofstream(folder / "script.txt") << script;
+    const std::string command = "cd '" + folder.string() + "' && trap '' XFSZ && ulimit -f 0 && '" KARSOLDE_BINARY_DIR
+                                "/karsolde-replay' script.txt 2>/dev/null";
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(ReadBytes(folder / "sav" / "01.sav"), before);
+    EXPECT_FALSE(fs::exists(folder / "sav" / "02.sav"));
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder / "sav")) ++files;
+    EXPECT_EQ(files, 1);
+}
+
 TEST(TownSave, LoadingInTheTownStartsTheTownOfTheSavedCity) {
     const fs::path folder = Scratch();
     GameState angara = NewGameState();

@@ -28,12 +28,18 @@ function check(ok, what) {
 // frame, release, a frame, then two frames for the screen to react.
 const click = (x, y) => `click ${x} ${y}\nframes 2\n`;
 const kNewGame = [320, 385], kContinue = [320, 415], kUral = [108, 108];
-const kDismiss = [320, 430], kGameData = [75, 80], kSlot1 = [270, 372];
+const kDismiss = [320, 430], kGameData = [75, 80], kSlot1 = [270, 372], kSlot2 = [270, 396];
+// A new game saved in slot 1; after a reload, continued from slot 1 and saved
+// in slot 2; after another reload, both slots are listed under つづきから.
 const firstSession = [
   ['title', null], ['world', kNewGame], ['welcome', kUral], ['menu', kDismiss],
   ['files', kGameData], ['saved', kSlot1],
 ];
-const secondSession = [['title', null], ['load', kContinue]];
+const secondSession = [
+  ['title', null], ['load', kContinue], ['loaded', kSlot1], ['files2', kGameData], ['saved2', kSlot2],
+];
+const thirdSession = [['title', null], ['load', kContinue]];
+const pointAt = (slot, name) => `move ${slot[0]} ${slot[1]}\nframes 2\nshot ${name}.png\n`;
 
 function replay(folder, steps, extra) {
   let script = 'frames 2\n';
@@ -49,7 +55,8 @@ const reference = path.join(work, 'desktop');
 fs.mkdirSync(path.join(reference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(reference, 'data'));
 replay(reference, firstSession, '');
-replay(reference, secondSession, `move ${kSlot1[0]} ${kSlot1[1]}\nframes 2\nshot slot.png\n`);
+replay(reference, secondSession, '');
+replay(reference, thirdSession, pointAt(kSlot1, 'slot1') + pointAt(kSlot2, 'slot2'));
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -233,36 +240,50 @@ async function play(browser, url) {
   check(box[0] === 1280 && box[1] === 960 && box[2] === 'pixelated',
         `the frame is scaled sharply by a whole factor (${box.join(' ')})`);
   const desktopSave = fs.readFileSync(path.join(reference, 'sav', '01.sav'));
+  const desktopSave2 = fs.readFileSync(path.join(reference, 'sav', '02.sav'));
+  const sameSave = (bytes, desktop) => bytes !== null && Buffer.from(bytes).equals(desktop);
+  // Points at a slot of the file screen with real mouse events and waits for
+  // the desktop's frame of it.
+  const pointAtSlot = async (slot, name) => {
+    await page.mouse.move(0, 0);
+    const r = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+    await page.mouse.move(r.left + (slot[0] + 0.5) * r.width / W, r.top + (slot[1] + 0.5) * r.height / H);
+    return waitForFrame(name);
+  };
   if (played) {
-    const saved = await readSave('01.sav');
-    check(saved !== null && Buffer.from(saved).equals(desktopSave),
-          'the save file is byte for byte the desktop\'s');
+    check(sameSave(await readSave('01.sav'), desktopSave), 'the save file is byte for byte the desktop\'s');
 
-    // Download slot 1, load it from disk into slot 2.
+    // Nothing but a reload after the save: the game continues from slot 1,
+    // then saves slot 2.
+    await page.reload();
+    if (await session(secondSession)) {
+      check(sameSave(await readSave('02.sav'), desktopSave2), 'the second save is byte for byte the desktop\'s');
+      await page.reload();
+      if (await session(thirdSession)) {
+        for (const [slot, name] of [[kSlot1, 'slot1'], [kSlot2, 'slot2']]) {
+          const n = await pointAtSlot(slot, name);
+          check(n === 0, `after two reloads ${name} shows under つづきから as on the desktop` +
+                         (n ? ` (${n} pixels differ)` : ''));
+        }
+        check(sameSave(await readSave('01.sav'), desktopSave) && sameSave(await readSave('02.sav'), desktopSave2),
+              'both slots saved in the game are kept in IndexedDB over reloads');
+      }
+    }
+
+    // Download slot 1, load it from disk into slot 3.
     await page.click('#download');
     const file = path.join(downloads, '01.sav');
     for (let i = 0; i < 50 && !fs.existsSync(file); ++i) await new Promise((r) => setTimeout(r, 100));
     check(fs.existsSync(file) && fs.readFileSync(file).equals(desktopSave), 'slot 1 downloads as 01.sav');
-    await page.select('#slot', '2');
+    await page.select('#slot', '3');
     const input = await page.$('#upload');
     await input.uploadFile(path.join(reference, 'sav', '01.sav'));
     let loaded = null;
     for (let i = 0; i < 50 && loaded === null; ++i) {
       await new Promise((r) => setTimeout(r, 100));
-      loaded = await readSave('02.sav');
+      loaded = await readSave('03.sav');
     }
-    check(loaded !== null && Buffer.from(loaded).equals(desktopSave), 'a .sav file loads from disk into slot 2');
-
-    // The saves are in IndexedDB: after a reload つづきから lists slot 1.
-    await page.reload();
-    if (await session(secondSession)) {
-      await page.mouse.move(0, 0);
-      const r = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
-      await page.mouse.move(r.left + (kSlot1[0] + 0.5) * r.width / W, r.top + (kSlot1[1] + 0.5) * r.height / H);
-      const n = await waitForFrame('slot');
-      check(n === 0, 'after a reload the saved slot shows under つづきから as on the desktop' +
-                     (n ? ` (${n} pixels differ)` : ''));
-    }
+    check(sameSave(loaded, desktopSave), 'a .sav file loads from disk into slot 3');
   }
   // The fullscreen button puts the game's stage on the whole screen, the frame
   // placed again by the same rule.
