@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <time.h>
+#include <utility>
 
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
@@ -178,19 +179,23 @@ void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8) {
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Tears down once per Open: the first thing it does is to mark the video
+// down, so a second call, even one from inside the first (a library that
+// ends the process while the window closes), finds nothing left to do.
 void SdlBackend::Close() {
+    if (!videoUp_) return;
+    videoUp_ = false;
     audio_.Close();
     RememberPlacement();
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
-    window_ = nullptr;
-    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    videoUp_ = false;
+    SDL_Texture* texture = std::exchange(texture_, nullptr);
+    SDL_Renderer* renderer = std::exchange(renderer_, nullptr);
+    SDL_Window* window = std::exchange(window_, nullptr);
     fullscreen_ = false;
     buttons_ = ButtonPresses{};
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlBackend::SetCaption(const std::string& captionUtf8) {
