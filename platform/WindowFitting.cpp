@@ -56,8 +56,10 @@ WindowPlacement FitWindow(const WindowPlacement& wanted, const std::vector<Displ
         if (most == 0) fitted.placed = false;
     }
 
+    // The client area and the title bar above it must fit; the frame's thin
+    // edges may hang over the screen's edges by their few pixels.
     const ScreenArea& usable = displays[display].usable;
-    FitSize(usable.w - frameW, usable.h - frameH, fitted.width, fitted.height);
+    FitSize(usable.w, usable.h - borders.top, fitted.width, fitted.height);
     if (fitted.placed) {
         fitted.x = FitStart(fitted.x, fitted.width + frameW, usable.x, usable.w);
         fitted.y = FitStart(fitted.y, fitted.height + frameH, usable.y, usable.h);

@@ -23,11 +23,12 @@ struct FrameBorders {
 
 // `wanted` (its place that of the frame's top-left corner, its size that of
 // the client area) fitted to the display it lies on most:
-//  - a size that fits the usable area with its frame is kept; a larger one
+//  - a size that fits the usable area below its title bar is kept (the
+//    frame's thin edges may hang over); a larger one
 //    becomes the largest whole scale of 640 x 480 that fits, or the largest
 //    4:3 size that fits when not even 1x does (never below 160 x 120);
 //  - a place is moved just far enough for the whole frame to lie in the usable
-//    area; a place on no display at all is forgotten (the window opens
+//    area, or to its top-left corner when the frame is larger; a place on no display at all is forgotten (the window opens
 //    centred on the first display).
 // Fullscreen and maximised are kept. With no display known nothing changes.
 WindowPlacement FitWindow(const WindowPlacement& wanted, const std::vector<DisplayArea>& displays,

@@ -42,18 +42,21 @@ TEST(WindowFitting, SizesAndPlacesFitTheUsableAreaOfTheirDisplay) {
         {"a resized window that fits stays", Placed(200, 150, 1000, 700), {kSmall}, kFrame,
          Placed(200, 150, 1000, 700)},
         {"--scale 2 fits without a frame", Centred(1280, 960), {kSmall}, kNoFrame, Centred(1280, 960)},
-        {"--scale 2 with a title bar is 1x", Centred(1280, 960), {kSmall}, kFrame, Centred(640, 480)},
+        {"--scale 2 with a title bar and thin edges fits", Centred(1280, 960), {kSmall}, kFrame,
+         Centred(1280, 960)},
+        {"--scale 2 without room for the title bar is 1x", Centred(1280, 960),
+         {{{0, 0, 1280, 1024}, {0, 54, 1280, 970}}}, kFrame, Centred(640, 480)},
         {"--scale 3 becomes 2x", Centred(1920, 1440), {kSmall}, kNoFrame, Centred(1280, 960)},
         {"--scale 8 becomes 2x", Centred(5120, 3840), {kSmall}, kNoFrame, Centred(1280, 960)},
         {"too wide only", Placed(0, 24, 1600, 500), {kSmall}, kNoFrame, Placed(0, 24, 1280, 960)},
         {"a huge remembered size", Placed(0, 0, 16384, 16384), {kSmall}, kFrame,
-         Placed(0, 24, 640, 480)},
+         Placed(0, 24, 1280, 960)},
         {"a screen smaller than 1x keeps 4:3", Centred(640, 480),
-         {{{0, 0, 640, 480}, {0, 0, 640, 480}}}, kFrame, Centred(612, 459)},
+         {{{0, 0, 640, 480}, {0, 0, 640, 480}}}, kFrame, Centred(613, 459)},
         {"never below a quarter", Centred(640, 480), {{{0, 0, 100, 80}, {0, 0, 100, 80}}},
          kNoFrame, Centred(160, 120)},
         {"--scale 8 placed off the top-left", Placed(-1920, -1408, 5120, 3840), {kSmall}, kFrame,
-         Placed(0, 24, 640, 480)},
+         Placed(0, 24, 1280, 960)},
         {"under the panel moves below it", Placed(300, 0, 640, 480), {kSmall}, kFrame,
          Placed(300, 24, 640, 480)},
         {"hanging off the bottom-right moves in", Placed(1000, 900, 640, 480), {kSmall}, kFrame,
@@ -96,7 +99,7 @@ TEST(WindowFitting, FullscreenAndMaximisedAreKept) {
     const WindowPlacement got = FitWindow(wanted, {kSmall}, kFrame);
     EXPECT_TRUE(got.fullscreen);
     EXPECT_TRUE(got.maximized);
-    EXPECT_EQ(got.width, 640);
+    EXPECT_EQ(got.width, 1280);
 }
 
 }  // namespace
