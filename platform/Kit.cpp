@@ -16,7 +16,15 @@
 
 namespace {
 
-std::unique_ptr<Backend> backend;
+// The backend outlives the exit handlers on purpose: a library may call exit()
+// (Xlib does when the display is lost), and a destructor run from there would
+// call into that library again on a connection that is gone. EndKit closes it;
+// UseBackend frees the one it replaces.
+std::unique_ptr<Backend>& OwnedBackend() {
+    static auto* owned = new std::unique_ptr<Backend>;
+    return *owned;
+}
+Backend* backend = nullptr;
 std::string captionUtf8;
 bool kitOpen = false;
 // PlaySoundFileOnce keeps one loaded sound per path until EndKit.
@@ -33,10 +41,11 @@ int LoadPlayerSound(const char* path) {
 
 void UseBackend(std::unique_ptr<Backend> newBackend) {
     if (kitOpen) EndKit();
-    backend = std::move(newBackend);
+    OwnedBackend() = std::move(newBackend);
+    backend = OwnedBackend().get();
 }
 
-Backend* CurrentBackend() { return backend.get(); }
+Backend* CurrentBackend() { return backend; }
 
 // --- window ---------------------------------------------------------------
 
@@ -57,7 +66,7 @@ int ChangeWindowMode(int) { return 0; }
 
 int InitKit() {
     if (kitOpen) return 0;
-    if (!backend) backend = MakeSdlBackend();
+    if (!backend) UseBackend(MakeSdlBackend());
     if (!backend || !backend->Open(captionUtf8)) return -1;
     framebuffer::Reset();
     backend->SetMusicVolume(PlayerMusicVolume(255));
@@ -69,9 +78,9 @@ int EndKit() {
     if (!kitOpen) return 0;
     for (const auto& [path, sound] : onceSounds) backend->DeleteSound(sound);
     onceSounds.clear();
+    kitOpen = false;
     framebuffer::Release();
     backend->Close();
-    kitOpen = false;
     return 0;
 }
 

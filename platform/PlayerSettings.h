@@ -5,9 +5,11 @@
 
 struct WindowPlacement {
     bool placed = false;  // false: the window opens centred
+    // The frame's top-left corner (the title bar's, not the client area's).
     int x = 0, y = 0;
     int width = 640, height = 480;  // the window's size outside fullscreen
     bool fullscreen = false;
+    bool maximized = false;  // x, y, width and height are then its size unmaximised
 };
 
 // Read when the window opens; updated when it closes, so it then tells where

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 #include <time.h>
+#include <utility>
 
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
@@ -19,6 +20,7 @@
 #include "platform/Platform.h"
 #include "platform/SdlAudio.h"
 #include "platform/SdlDesktop.h"
+#include "platform/WindowFitting.h"
 
 namespace {
 
@@ -81,6 +83,9 @@ private:
     void CreateWindowAndRenderer(const std::string& captionUtf8);
     void HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
+    FrameBorders Borders();
+    WindowPlacement WindowedPlacement();
+    void FitToFrame();
     void RememberPlacement();
     void DrawFrame();
     void PaceFrame();
@@ -92,10 +97,16 @@ private:
     bool videoUp_ = false;
     bool closed_ = false;
 
-    // Fullscreen toggling restores the window's place and size afterwards.
+    // Where the window opened, fitted to its display.
+    WindowPlacement opened_;
+    // Fullscreen toggling restores the window's place and size afterwards
+    // (savedX_ and savedY_ are the client area's); `windowed_` is what is
+    // remembered of the window meanwhile, its frame's place among it.
     bool fullscreen_ = false;
     bool wasMaximized_ = false;
     int savedX_ = 0, savedY_ = 0, savedW_ = kScreenWidth, savedH_ = kScreenHeight;
+    WindowPlacement windowed_;
+    FrameBorders windowedBorders_;
 
     // Mouse in window coordinates; a quick click between two reads counts.
     int mouseX_ = -1, mouseY_ = -1;
@@ -141,11 +152,19 @@ bool SdlBackend::Open(const std::string& captionUtf8) {
         return false;
     }
     SDL_ShowWindow(window_);
+    if (opened_.maximized) SDL_MaximizeWindow(window_);
+    else FitToFrame();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
     audio_.Open();
-    if (PlayerWindow().fullscreen) ToggleFullscreen();
+    if (opened_.fullscreen) {
+        ToggleFullscreen();
+        // Whatever the window manager has done with the window by now, it
+        // was asked to open here.
+        windowed_ = opened_;
+        wasMaximized_ = opened_.maximized;
+    }
     return true;
 }
 
@@ -154,9 +173,11 @@ bool SdlBackend::Open(const std::string& captionUtf8) {
 // without one), SDL's own software renderer does the same work at a fraction
 // of the cost. A renderer the player chose with SDL_RENDER_DRIVER is kept.
 void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8) {
+    opened_ = OpeningPlacement(PlayerWindow());
     auto makeWindow = [&] {
-        const SDL_Rect place = OpeningWindowRect(PlayerWindow());
-        window_ = SDL_CreateWindow(captionUtf8.c_str(), place.x, place.y, place.w, place.h,
+        const int x = opened_.placed ? opened_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+        const int y = opened_.placed ? opened_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+        window_ = SDL_CreateWindow(captionUtf8.c_str(), x, y, opened_.width, opened_.height,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                        SDL_WINDOW_HIDDEN);
         if (window_ == nullptr) return;
@@ -178,19 +199,23 @@ void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8) {
     if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
 }
 
+// Tears down once per Open: the first thing it does is to mark the video
+// down, so a second call, even one from inside the first (a library that
+// ends the process while the window closes), finds nothing left to do.
 void SdlBackend::Close() {
+    if (!videoUp_) return;
+    videoUp_ = false;
     audio_.Close();
     RememberPlacement();
-    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
-    if (window_ != nullptr) SDL_DestroyWindow(window_);
-    texture_ = nullptr;
-    renderer_ = nullptr;
-    window_ = nullptr;
-    if (videoUp_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-    videoUp_ = false;
+    SDL_Texture* texture = std::exchange(texture_, nullptr);
+    SDL_Renderer* renderer = std::exchange(renderer_, nullptr);
+    SDL_Window* window = std::exchange(window_, nullptr);
     fullscreen_ = false;
     buttons_ = ButtonPresses{};
+    if (texture != nullptr) SDL_DestroyTexture(texture);
+    if (renderer != nullptr) SDL_DestroyRenderer(renderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void SdlBackend::SetCaption(const std::string& captionUtf8) {
@@ -247,6 +272,8 @@ void SdlBackend::ToggleFullscreen() {
         wasMaximized_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
         SDL_GetWindowPosition(window_, &savedX_, &savedY_);
         SDL_GetWindowSize(window_, &savedW_, &savedH_);
+        windowed_ = WindowedPlacement();
+        windowedBorders_ = Borders();
         if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) == 0)
             fullscreen_ = true;
     } else {
@@ -263,25 +290,57 @@ void SdlBackend::ToggleFullscreen() {
     DrawFrame();
 }
 
-// The window's place and size outside fullscreen, for the next start.
+// The window manager's frame around the window; all 0 while it is not known
+// (or there is none, as in fullscreen).
+FrameBorders SdlBackend::Borders() {
+    FrameBorders borders;
+    if (SDL_GetWindowBordersSize(window_, &borders.top, &borders.left, &borders.bottom,
+                                 &borders.right) != 0)
+        borders = FrameBorders{};
+    return borders;
+}
+
+// The window as it is now, not in fullscreen. A new window is placed by its
+// frame: the frame's place is kept, or the window would open a title bar
+// lower at every start. A maximised window keeps the place and size it
+// opened with, to return to when it is no longer maximised.
+WindowPlacement SdlBackend::WindowedPlacement() {
+    WindowPlacement place = opened_;
+    place.fullscreen = false;
+    place.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (place.maximized) return place;
+    const FrameBorders borders = Borders();
+    place.placed = true;
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.width, &place.height);
+    place.x -= borders.left;
+    place.y -= borders.top;
+    return place;
+}
+
+// Once the window manager has framed the new window, the window with its
+// frame is fitted to the display again.
+void SdlBackend::FitToFrame() {
+    const FrameBorders borders = Borders();
+    if (borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0) return;
+    const WindowPlacement now = WindowedPlacement();
+    const WindowPlacement fitted = FitWindow(now, DisplayAreas(), borders);
+    if (fitted.width != now.width || fitted.height != now.height)
+        SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    if (fitted.placed && (fitted.x != now.x || fitted.y != now.y))
+        SDL_SetWindowPosition(window_, fitted.x + borders.left, fitted.y + borders.top);
+    opened_.width = fitted.width;
+    opened_.height = fitted.height;
+}
+
+// The window's place and size outside fullscreen, for the next start; never
+// more than fits on its display.
 void SdlBackend::RememberPlacement() {
     if (window_ == nullptr) return;
-    WindowPlacement& place = PlayerWindow();
-    place.placed = true;
+    WindowPlacement place = fullscreen_ ? windowed_ : WindowedPlacement();
+    const FrameBorders borders = fullscreen_ ? windowedBorders_ : Borders();
     place.fullscreen = fullscreen_;
-    if (fullscreen_) {
-        place.x = savedX_, place.y = savedY_, place.width = savedW_, place.height = savedH_;
-    } else {
-        SDL_GetWindowPosition(window_, &place.x, &place.y);
-        SDL_GetWindowSize(window_, &place.width, &place.height);
-    }
-    // A new window is placed by its frame: keep where the frame was, or the
-    // window opens a title bar lower at every start.
-    int top = 0, left = 0;
-    if (SDL_GetWindowBordersSize(window_, &top, &left, nullptr, nullptr) == 0) {
-        place.x -= left;
-        place.y -= top;
-    }
+    PlayerWindow() = FitWindow(place, DisplayAreas(), borders);
 }
 
 void SdlBackend::Present(const uint32_t* pixels) {

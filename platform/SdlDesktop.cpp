@@ -9,20 +9,6 @@ namespace {
 
 constexpr int kIconSize = 64;
 
-// Enough of the window to grab it by its title bar.
-constexpr int kVisibleWidth = 64, kVisibleHeight = 32;
-
-bool OnSomeDisplay(const SDL_Rect& window) {
-    const SDL_Rect grip{window.x, window.y, window.w, kVisibleHeight};
-    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect bounds, overlap;
-        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&grip, &bounds, &overlap) &&
-            overlap.w >= kVisibleWidth && overlap.h >= kVisibleHeight / 2)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 void SetGameIcon(SDL_Window* window) {
@@ -34,12 +20,21 @@ void SetGameIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
-SDL_Rect OpeningWindowRect(const WindowPlacement& wanted) {
-    SDL_Rect rect{static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED),
-                  wanted.width, wanted.height};
-    const SDL_Rect placed{wanted.x, wanted.y, wanted.width, wanted.height};
-    if (wanted.placed && OnSomeDisplay(placed)) rect = placed;
-    return rect;
+std::vector<DisplayArea> DisplayAreas() {
+    std::vector<DisplayArea> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, usable;
+        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
+        if (SDL_GetDisplayUsableBounds(i, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+            usable = bounds;
+        displays.push_back({{bounds.x, bounds.y, bounds.w, bounds.h},
+                            {usable.x, usable.y, usable.w, usable.h}});
+    }
+    return displays;
+}
+
+WindowPlacement OpeningPlacement(const WindowPlacement& wanted) {
+    return FitWindow(wanted, DisplayAreas(), FrameBorders{});
 }
 
 void ShowStartupError(const char* textUtf8) {

@@ -48,19 +48,19 @@ void UseSettings(const Settings& settings, bool mute) {
     window.width = settings.windowWidth;
     window.height = settings.windowHeight;
     window.fullscreen = settings.fullscreen != 0;
+    window.maximized = settings.maximized != 0;
     SetPlayerVolumes(mute ? 0 : settings.musicVolume, mute ? 0 : settings.soundVolume);
 }
 
 // The settings with the window as it was when it closed.
 void RememberWindow(Settings& settings) {
     const WindowPlacement& window = PlayerWindow();
-    if (window.placed) {
-        settings.windowX = window.x;
-        settings.windowY = window.y;
-    }
+    settings.windowX = window.placed ? window.x : kUnplaced;
+    settings.windowY = window.placed ? window.y : kUnplaced;
     settings.windowWidth = window.width;
     settings.windowHeight = window.height;
     settings.fullscreen = window.fullscreen ? 1 : 0;
+    settings.maximized = window.maximized ? 1 : 0;
 }
 
 }  // namespace

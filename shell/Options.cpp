@@ -93,7 +93,8 @@ std::string UsageText() {
            "Plays Karsolde, a tower-defence campaign.\n"
            "\n"
            "  --fullscreen          start in fullscreen (F11 or Alt+Enter switch)\n"
-           "  --scale N             a window of N x 640 by N x 480 pixels (1 to 8)\n"
+           "  --scale N             a window of N x 640 by N x 480 pixels (1 to 8), or\n"
+           "                        the largest such window the screen has room for\n"
            "  --music-volume V      music volume, 0 to 100\n"
            "  --sound-volume V      sound effect volume, 0 to 100\n"
            "  --mute                no music and no sound effects this time\n"
@@ -105,7 +106,7 @@ std::string UsageText() {
            "Without --data the game reads ./data when there is one, else the data\n"
            "installed with it. Saves go to ./sav beside ./data, else to\n"
            "$XDG_DATA_HOME/karsolde/sav (~/.local/share/karsolde/sav). The window's\n"
-           "place and size, fullscreen and the volumes are remembered in\n"
+           "place and size, fullscreen, maximised and the volumes are remembered in\n"
            "$XDG_CONFIG_HOME/karsolde/karsolde.ini (~/.config/karsolde/karsolde.ini);\n"
            "options given here win over it.\n";
 }

@@ -20,13 +20,16 @@ struct SettingKey {
 };
 
 constexpr int kFarAway = 100000;  // window places beyond this are damage
+// The largest window --scale asks for; the window is fitted to its screen.
+constexpr int kWidest = 8 * 640, kTallest = 8 * 480;
 
 const SettingKey kKeys[] = {
     {"window_x", &Settings::windowX, -kFarAway, kFarAway},
     {"window_y", &Settings::windowY, -kFarAway, kFarAway},
-    {"window_width", &Settings::windowWidth, 160, 16384},
-    {"window_height", &Settings::windowHeight, 120, 16384},
+    {"window_width", &Settings::windowWidth, 160, kWidest},
+    {"window_height", &Settings::windowHeight, 120, kTallest},
     {"fullscreen", &Settings::fullscreen, 0, 1},
+    {"maximized", &Settings::maximized, 0, 1},
     {"music_volume", &Settings::musicVolume, 0, 100},
     {"sound_volume", &Settings::soundVolume, 0, 100},
 };

@@ -3,7 +3,12 @@
 //
 //   window_x=120          window_y=80          (absent: the window opens centred)
 //   window_width=1280     window_height=960
-//   fullscreen=0          music_volume=100     sound_volume=100
+//   fullscreen=0          maximized=0
+//   music_volume=100      sound_volume=100
+//
+// The place is the window frame's top-left corner and the size the window's
+// outside fullscreen and unmaximised; sizes above 8 x 640 by 8 x 480 are out
+// of range, and the window never opens larger than its screen allows.
 //
 // Blank lines and lines starting with '#' are skipped. A damaged line, an
 // unknown key or a value out of range is ignored with a warning; it never
@@ -21,6 +26,7 @@ struct Settings {
     int windowX = kUnplaced, windowY = kUnplaced;
     int windowWidth = 640, windowHeight = 480;
     int fullscreen = 0;
+    int maximized = 0;
     int musicVolume = 100;
     int soundVolume = 100;
 };

@@ -28,6 +28,7 @@ int FilesIn(const fs::path& folder) {
 bool Same(const Settings& a, const Settings& b) {
     return a.windowX == b.windowX && a.windowY == b.windowY && a.windowWidth == b.windowWidth &&
            a.windowHeight == b.windowHeight && a.fullscreen == b.fullscreen &&
+           a.maximized == b.maximized &&
            a.musicVolume == b.musicVolume && a.soundVolume == b.soundVolume;
 }
 
@@ -40,6 +41,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     written.windowWidth = 1920;
     written.windowHeight = 1440;
     written.fullscreen = 1;
+    written.maximized = 1;
     written.musicVolume = 0;
     written.soundVolume = 35;
     ASSERT_TRUE(WriteSettingsFile(file, written));
@@ -92,6 +94,44 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithAWarning) {
         const std::string where = "karsolde.ini:" + std::to_string(5 + i) + ": ignored";
         EXPECT_EQ(warnings[i].rfind(where, 0), 0u) << warnings[i];
     }
+}
+
+// No window size larger than --scale 8 is taken from the file, however it got
+// there; the file of an older game without the maximised key reads as before.
+TEST(Settings, WindowSizesAboveTheLargestScaleAreIgnored) {
+    struct Case {
+        const char* line;
+        int width, height;
+        bool warned;
+    } cases[] = {
+        {"window_width=5120\nwindow_height=3840", 5120, 3840, false},
+        {"window_width=16384", 640, 480, true},
+        {"window_height=16384", 640, 480, true},
+        {"window_width=5121\nwindow_height=3841", 640, 480, true},
+        {"window_width=159", 640, 480, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Settings settings;
+        std::vector<std::string> warnings;
+        ParseSettings(c.line, "karsolde.ini", settings, warnings);
+        EXPECT_EQ(settings.windowWidth, c.width);
+        EXPECT_EQ(settings.windowHeight, c.height);
+        EXPECT_EQ(!warnings.empty(), c.warned);
+    }
+
+    const std::string older = "window_x=200\nwindow_y=150\nwindow_width=1280\nwindow_height=960\n"
+                              "fullscreen=1\nmusic_volume=50\nsound_volume=60\n";
+    Settings settings;
+    std::vector<std::string> warnings;
+    ParseSettings(older, "karsolde.ini", settings, warnings);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(settings.maximized, 0);
+    settings.maximized = 1;
+    Settings again;
+    ParseSettings(FormatSettings(settings), "karsolde.ini", again, warnings);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_TRUE(Same(again, settings)) << FormatSettings(again);
 }
 
 TEST(Settings, AMissingFileChangesNothingAndAFailedWriteKeepsTheOldFile) {

@@ -192,9 +192,10 @@ TEST_F(InstalledTree, TheGameStartsFromAnywhereAndFromAMovedPrefix) {
     EXPECT_EQ(RunGameUntilUp(moved / "bin/karsolde", empty, scratch / "home",
                              {"--scale", "2", "--fullscreen", "--music-volume=30"}),
               0);
-    // The options reached the window, which tells its size when it closes.
+    // The options reached the window, which tells its size when it closes:
+    // 2x does not fit the dummy driver's 1024 x 768 screen, so 1x is kept.
     const std::string remembered = ReadText(settings);
-    for (const char* line : {"window_width=1280\n", "window_height=960\n", "fullscreen=1\n",
+    for (const char* line : {"window_width=640\n", "window_height=480\n", "fullscreen=1\n",
                              "music_volume=30\n", "sound_volume=100\n"})
         EXPECT_NE(remembered.find(line), std::string::npos) << line << remembered;
     EXPECT_TRUE(fs::is_empty(empty));  // no data/ or sav/ left behind

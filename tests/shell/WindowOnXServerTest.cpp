@@ -1,0 +1,189 @@
+// The game in a real window on a private X server: a display that goes away
+// ends it at once, the window never opens larger than the screen, and the
+// window's frame is remembered where it was, after fullscreen too. Skipped
+// where Xvfb (or, for the frame, openbox) is not installed.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/Settings.h"
+#include "tests/shell/PrivateXServer.h"
+
+using namespace xserver;
+
+namespace {
+
+constexpr const char* kTitle = "Karsolde";
+constexpr int kShowMs = 30000;  // the first start may wait for a busy machine
+constexpr int kPromptMs = 5000;
+
+#define START_SERVER(server)                                                      \
+    if (FindProgram("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";     \
+    ASSERT_TRUE((server).Running()) << "Xvfb did not start"
+
+Settings ParsedSettings(const std::string& text, std::vector<std::string>& warnings) {
+    Settings settings;
+    ParseSettings(text, "karsolde.ini", settings, warnings);
+    return settings;
+}
+
+// Told to close while the display is lost, as at logout: the game ends
+// within moments with a failure, and the settings file is either the old one
+// or a whole new one, never half of one.
+TEST(WindowOnXServer, ALostDisplayEndsTheGameAtOnce) {
+    struct Case {
+        const char* what;
+        bool serverGoneFirst;  // the game is told to close only once the server has died
+    } cases[] = {
+        {"the server dies, then the game is told to close", true},
+        {"the game is told to close as the server dies", false},
+    };
+    // Where the game is at that moment differs from run to run: a few rounds
+    // of each.
+    constexpr int kRounds = 3;
+    for (int round = 0; round < 2 * kRounds; ++round) {
+        const Case& c = cases[round % 2];
+        SCOPED_TRACE(c.what);
+        const fs::path folder = TestFolder() / std::to_string(round);
+        fs::create_directories(folder);
+        PrivateXServer server(1280, 1024, folder);
+        START_SERVER(server);
+        GameRun run{folder};
+        const std::string old = "window_width=1280\nwindow_height=960\nmusic_volume=40\n";
+        run.WriteSettings(old);
+        run.Start(server, {});
+        ASSERT_TRUE(server.WaitForWindow(kTitle, kShowMs).found) << run.Log();
+
+        if (c.serverGoneFirst) {
+            server.Kill();
+            server.Reap();
+            kill(run.game, SIGTERM);
+        } else {
+            kill(run.game, SIGTERM);
+            server.Kill();
+            server.Reap();
+        }
+        const long long start = NowMilliseconds();
+        const int status = WaitFor(run.game, kPromptMs);
+        ASSERT_NE(status, -1) << "still running " << kPromptMs << " ms later\n" << run.Log();
+        run.game = -1;
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        if (c.serverGoneFirst) {
+            EXPECT_NE(WEXITSTATUS(status), 0) << run.Log();
+        }
+        EXPECT_LT(NowMilliseconds() - start, kPromptMs);
+
+        std::vector<std::string> warnings;
+        const std::string text = run.ReadSettings();
+        const Settings settings = ParsedSettings(text, warnings);
+        EXPECT_TRUE(warnings.empty()) << text;
+        EXPECT_EQ(settings.musicVolume, 40) << text;
+        if (WEXITSTATUS(status) != 0) {
+            EXPECT_EQ(text, old);
+        }
+        for (const auto& entry : fs::directory_iterator(run.SettingsFile().parent_path()))
+            EXPECT_EQ(entry.path(), run.SettingsFile()) << "a file left behind";
+    }
+}
+
+// On a 1280 x 1024 screen without a window manager: every size asked for that
+// does not fit opens as the largest whole scale that does, 2x, wholly on the
+// screen, and is remembered so.
+TEST(WindowOnXServer, AWindowLargerThanTheScreenOpensAtTheLargestScaleThatFits) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        std::string settings;
+    } cases[] = {
+        {"--scale 3", {"--scale", "3"}, ""},
+        {"--scale 8", {"--scale", "8"}, ""},
+        {"a remembered 8x window off the top-left", {},
+         "window_x=-1920\nwindow_y=-1408\nwindow_width=5120\nwindow_height=3840\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = TestFolder() / std::to_string(&c - cases);
+        fs::create_directories(folder);
+        PrivateXServer server(1280, 1024, folder);
+        START_SERVER(server);
+        GameRun run{folder};
+        if (!c.settings.empty()) run.WriteSettings(c.settings);
+        run.Start(server, c.options);
+        const WindowSeen seen = server.WaitForWindow(kTitle, kShowMs);
+        ASSERT_TRUE(seen.found) << run.Log();
+        EXPECT_EQ(seen.width, 1280);
+        EXPECT_EQ(seen.height, 960);
+        EXPECT_GE(seen.x, 0);
+        EXPECT_GE(seen.y, 0);
+        EXPECT_LE(seen.x + seen.width, 1280);
+        EXPECT_LE(seen.y + seen.height, 1024);
+
+        kill(run.game, SIGTERM);  // closes the window as the desktop's close button does
+        const int status = WaitFor(run.game, kPromptMs);
+        ASSERT_NE(status, -1);
+        run.game = -1;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << run.Log();
+        std::vector<std::string> warnings;
+        const Settings settings = ParsedSettings(run.ReadSettings(), warnings);
+        EXPECT_EQ(settings.windowWidth, 1280);
+        EXPECT_EQ(settings.windowHeight, 960);
+        EXPECT_EQ(settings.windowX, seen.x);
+        EXPECT_EQ(settings.windowY, seen.y);
+    }
+}
+
+// Under a window manager that draws a title bar: the frame's place is
+// remembered, whether the game closes in a window or in fullscreen, and a
+// maximised window is remembered as maximised at its own size.
+TEST(WindowOnXServer, TheFramesPlaceIsRememberedAfterFullscreenAndMaximised) {
+    struct Case {
+        const char* what;
+        const char* mode;
+        bool pressF11;  // the player switches to fullscreen in the window
+        bool fullscreen, maximized;  // as remembered
+    } cases[] = {
+        {"closed in a window", "", false, false, false},
+        {"closed in fullscreen after F11", "", true, true, false},
+        {"started and closed in fullscreen", "fullscreen=1\n", false, true, false},
+        {"closed maximised", "maximized=1\n", false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = TestFolder() / std::to_string(&c - cases);
+        fs::create_directories(folder);
+        PrivateXServer server(1280, 1024, folder);
+        START_SERVER(server);
+        if (!server.StartWindowManager()) GTEST_SKIP() << "openbox is not installed or did not start";
+        GameRun run{folder};
+        run.WriteSettings("window_x=200\nwindow_y=150\nwindow_width=640\nwindow_height=480\n" +
+                          std::string(c.mode));
+        run.Start(server, {});
+        const WindowSeen seen = server.WaitForWindow(kTitle, kShowMs);
+        ASSERT_TRUE(seen.found) << run.Log();
+        usleep(500000);  // the window manager's own moves settle
+        if (c.pressF11) {
+            server.PressKey(seen.id, XK_F11);
+            usleep(500000);
+        }
+
+        kill(run.game, SIGTERM);
+        const int status = WaitFor(run.game, kPromptMs);
+        ASSERT_NE(status, -1);
+        run.game = -1;
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << run.Log();
+        std::vector<std::string> warnings;
+        const std::string text = run.ReadSettings();
+        const Settings settings = ParsedSettings(text, warnings);
+        EXPECT_EQ(settings.windowX, 200) << text;
+        EXPECT_EQ(settings.windowY, 150) << text;
+        EXPECT_EQ(settings.windowWidth, 640) << text;
+        EXPECT_EQ(settings.windowHeight, 480) << text;
+        EXPECT_EQ(settings.fullscreen, c.fullscreen ? 1 : 0) << text;
+        EXPECT_EQ(settings.maximized, c.maximized ? 1 : 0) << text;
+    }
+}
+
+}  // namespace
