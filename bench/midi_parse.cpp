@@ -1,12 +1,15 @@
 // What a song change costs the game's thread when the MIDI file is as bad as
 // a file can be: it is read and parsed there before the audio thread gets
-// it. Songs of the given size in KiB, full of notes, of tempo changes only or
-// of skipped meta events: BM_HugeSong starts them through the real path on
-// SDL's disk audio driver (written to /dev/null), BM_ParseHugeSong only
-// parses them, away from the audio threads. No frame may be held back more
-// than 20 ms, so max_ms stays below 20 whatever the file. peak_mb is the
-// program's peak memory so far: run one benchmark at a time to read it, e.g.
-//   build/bench_midi_parse --benchmark_filter='BM_HugeSong/tempo/16384'
+// it. Songs full of notes, of tempo changes only or of skipped meta events,
+// of the given size in KiB; size 0 is a file just inside the most events a
+// song may hold, the worst file that still plays. BM_HugeSong starts them
+// through the real path on SDL's disk audio driver (written to /dev/null),
+// BM_ParseHugeSong only parses them, away from the audio threads. No frame
+// may be held back more than 20 ms, so max_ms stays below 20 whatever the
+// file; max_cpu_ms is the game thread's own share of it, without the time
+// other programs took the processor. peak_mb is the program's peak memory
+// so far: run one benchmark at a time to read it, e.g.
+//   build/bench_midi_parse --benchmark_filter='BM_HugeSong/tempo/0'
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -27,14 +30,14 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-double NowMs() {
+double NowMs(clockid_t clock = CLOCK_MONOTONIC) {
     timespec now;
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return now.tv_sec * 1000.0 + now.tv_nsec / 1.0e6;
 }
 
-// One track of `size` bytes in all: `first` once, then `repeat` over and
-// over (a few bytes of padding meta event make up the rest).
+// One track of at most `size` bytes in all: `first` once, then `repeat` as
+// many times as fit.
 Bytes OneTrackSong(size_t size, const Bytes& first, const Bytes& repeat) {
     Bytes file = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96, 'M', 'T', 'r', 'k', 0, 0, 0, 0};
     file.insert(file.end(), first.begin(), first.end());
@@ -45,6 +48,8 @@ Bytes OneTrackSong(size_t size, const Bytes& first, const Bytes& repeat) {
 }
 
 Bytes Song(const std::string& kind, size_t size) {
+    const size_t limit = kMaxMidiEvents - 8;
+    if (size == 0) size = 22 + limit * (kind == "notes" ? 3 : kind == "tempo" ? 7 : 4);
     if (kind == "notes")  // running status: three bytes a note on or off
         return OneTrackSong(size, {0x00, 0x90, 0x3C, 0x64}, {0x01, 0x3C, 0x00, 0x01, 0x3C, 0x64});
     if (kind == "tempo")  // a tempo change every tick
@@ -69,12 +74,17 @@ void BM_HugeSong(benchmark::State& state, const char* kind) {
     }
     SdlAudio audio;
     audio.Open();
-    double worst = 0;
+    while (!audio.MidiReady()) {  // as in the game, where the first song is long started
+        timespec pause{0, 10000000};
+        nanosleep(&pause, nullptr);
+    }
+    double worst = 0, worstCpu = 0;
     for (auto _ : state) {
-        const double start = NowMs();
+        const double start = NowMs(), startCpu = NowMs(CLOCK_THREAD_CPUTIME_ID);
         audio.PlayMusic(path, true);
         const double took = NowMs() - start;
         worst = std::max(worst, took);
+        worstCpu = std::max(worstCpu, NowMs(CLOCK_THREAD_CPUTIME_ID) - startCpu);
         state.SetIterationTime(took / 1000.0);
         state.PauseTiming();
         audio.StopMusic();
@@ -83,16 +93,17 @@ void BM_HugeSong(benchmark::State& state, const char* kind) {
     audio.Close();
     std::remove(path.c_str());
     state.counters["max_ms"] = worst;
+    state.counters["max_cpu_ms"] = worstCpu;
     state.counters["peak_mb"] = PeakMb();
 }
 BENCHMARK_CAPTURE(BM_HugeSong, notes, "notes")
-    ->Arg(64)->Arg(256)->Arg(1024)->Arg(16384)
+    ->Arg(0)->Arg(64)->Arg(1024)->Arg(16384)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_HugeSong, tempo, "tempo")
-    ->Arg(64)->Arg(256)->Arg(1024)->Arg(16384)
+    ->Arg(0)->Arg(64)->Arg(1024)->Arg(16384)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(BM_HugeSong, meta, "meta")
-    ->Arg(64)->Arg(256)->Arg(1024)->Arg(16384)
+    ->Arg(0)->Arg(64)->Arg(1024)->Arg(16384)
     ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ParseHugeSong(benchmark::State& state, const char* kind) {
@@ -107,10 +118,10 @@ void BM_ParseHugeSong(benchmark::State& state, const char* kind) {
     state.counters["peak_mb"] = PeakMb();
 }
 BENCHMARK_CAPTURE(BM_ParseHugeSong, notes, "notes")
-    ->Arg(64)->Arg(256)->Arg(1024)->Arg(16384)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(64)->Arg(1024)->Arg(16384)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ParseHugeSong, tempo, "tempo")
-    ->Arg(64)->Arg(256)->Arg(1024)->Arg(16384)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(64)->Arg(1024)->Arg(16384)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ParseHugeSong, meta, "meta")
-    ->Arg(64)->Arg(256)->Arg(1024)->Arg(16384)->Unit(benchmark::kMillisecond);
+    ->Arg(0)->Arg(64)->Arg(1024)->Arg(16384)->Unit(benchmark::kMillisecond);
 
 }  // namespace
