@@ -117,7 +117,7 @@ TEST(Options, MistakesAreRefusedWithAReason) {
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* name : {"-h", "--help", "--version", "--fullscreen", "--scale", "--music-volume",
+    for (const char* name : {"-h, --help", "--version", "--fullscreen", "--scale", "--music-volume",
                              "--sound-volume", "--mute", "--data", "--saves", "karsolde.ini"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
