@@ -34,8 +34,8 @@ public:
     void Close();
 
     // Plays a MIDI file's bytes from the start; false (and silence) when they
-    // are not a MIDI song or one of no length. Never waits for the audio
-    // thread.
+    // are not a MIDI song, one of no length or one of more events than a song
+    // may hold (MidiSong.h). Never waits for the audio thread.
     bool Play(const std::vector<uint8_t>& bytes, bool loop);
     void Stop();
     void SetVolume(int mixerVolume);  // 0..MIX_MAX_VOLUME

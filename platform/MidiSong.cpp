@@ -6,9 +6,6 @@
 
 namespace {
 
-// More messages than any song of ours has by far: the rest of a file this
-// large is ignored.
-constexpr size_t kMaxMessages = size_t{1} << 20;
 constexpr uint32_t kDefaultTempo = 500000;  // microseconds per quarter note
 
 // Big-endian numbers and variable-length quantities from a bounded span;
@@ -60,10 +57,15 @@ int DataBytes(uint8_t status) {
 }
 
 // Reads one track's events; stops quietly at the first damaged event.
-void ReadTrack(ByteReader track, std::vector<TrackEvent>& events, size_t& messages) {
+// `counted` counts the song's events so far, the track itself as one; false
+// as soon as there are more than kMaxMidiEvents.
+bool ReadTrack(ByteReader track, std::vector<TrackEvent>& events, size_t& messages,
+               size_t& counted) {
+    if (++counted > kMaxMidiEvents) return false;
     uint64_t tick = 0;
     uint8_t running = 0;
-    while (track.Left() > 0 && messages < kMaxMessages) {
+    while (track.Left() > 0) {
+        if (++counted > kMaxMidiEvents) return false;
         tick += track.Quantity();
         const uint8_t lead = track.Byte();
         if (!track.ok) break;
@@ -111,6 +113,7 @@ void ReadTrack(ByteReader track, std::vector<TrackEvent>& events, size_t& messag
     end.tick = tick;
     end.kind = TrackEvent::End;
     events.push_back(end);
+    return true;
 }
 
 uint64_t SecondsToFrames(double seconds, int sampleRate) {
@@ -138,7 +141,7 @@ bool ReadMidiSong(const std::vector<uint8_t>& bytes, int sampleRate, MidiSong& s
 
     // Every track, cut to the bytes the file really has.
     std::vector<TrackEvent> events;
-    size_t messages = 0;
+    size_t messages = 0, counted = 0;
     uint32_t tracksRead = 0;
     while (tracksRead < trackCount && file.Left() >= 8) {
         const bool isTrack = std::memcmp(bytes.data() + file.pos, "MTrk", 4) == 0;
@@ -146,7 +149,8 @@ bool ReadMidiSong(const std::vector<uint8_t>& bytes, int sampleRate, MidiSong& s
         const uint32_t declared = file.Big(4);
         const size_t length = std::min<size_t>(declared, file.Left());
         if (isTrack) {
-            ReadTrack(ByteReader{bytes.data() + file.pos, length}, events, messages);
+            if (!ReadTrack(ByteReader{bytes.data() + file.pos, length}, events, messages, counted))
+                return false;
             ++tracksRead;
         }
         file.Skip(length);

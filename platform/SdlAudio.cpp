@@ -8,13 +8,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/MidiSong.h"
 #include "platform/RegularFile.h"
 
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-// No song of ours comes near this; a larger file is not a song.
-constexpr size_t kMaxMidiBytes = 16u << 20;
 
 // Up to `limit` bytes of a regular file (never a pipe or a device, which
 // could block); false when it cannot be read or is larger than `limit`
@@ -122,7 +121,7 @@ void SdlAudio::PlayMusic(const std::string& path, bool loop) {
     ReadRegularFile(path, 12, bytes);
     if (bytes.empty()) return;
     if (IsMidi(path, bytes)) {
-        if (ReadRegularFile(path, kMaxMidiBytes, bytes) && midi_.Play(bytes, loop))
+        if (ReadRegularFile(path, kMaxMidiFileBytes, bytes) && midi_.Play(bytes, loop))
             UseMidiHook(true);
         return;
     }

@@ -17,6 +17,7 @@ struct OptionRule {
 
 const OptionRule kRules[] = {
     {"--help", &Options::help, nullptr, nullptr, 0, 0},
+    {"-h", &Options::help, nullptr, nullptr, 0, 0},
     {"--version", &Options::version, nullptr, nullptr, 0, 0},
     {"--fullscreen", &Options::fullscreen, nullptr, nullptr, 0, 0},
     {"--mute", &Options::mute, nullptr, nullptr, 0, 0},
@@ -39,8 +40,19 @@ bool ReadWholeNumber(const std::string& text, int low, int high, int& value) {
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string argument = argv[i];
+        // "--" ends the options; the game takes no other arguments, so
+        // whatever follows it is refused like any stray argument.
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded) {
+            error = "unknown option '" + argument + "'";
+            return false;
+        }
         std::string value;
         bool hasValue = false;
         const size_t equals = argument.find('=');
@@ -100,7 +112,7 @@ std::string UsageText() {
            "  --mute                no music and no sound effects this time\n"
            "  --data DIR            read the game's data from DIR\n"
            "  --saves DIR           keep the save files in DIR\n"
-           "  --help                show this help and exit\n"
+           "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n"
            "\n"
            "Without --data the game reads ./data when there is one, else the data\n"

@@ -17,8 +17,10 @@ struct Options {
 };
 
 // Reads the arguments after the program's name; "--name VALUE" and
-// "--name=VALUE" both work. False, with `error` saying why, on an unknown
-// option, a missing value or a value out of range.
+// "--name=VALUE" both work, "-h" is "--help" and "--" ends the options (the
+// game takes no other arguments, so anything after it is refused). False,
+// with `error` saying why, on an unknown option or a stray argument, a
+// missing value or a value out of range.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 // The --help text (UTF-8).

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "platform/FileReplace.h"
+#include "platform/RegularFile.h"
 
 namespace fs = std::filesystem;
 
@@ -95,14 +95,56 @@ std::string FormatSettings(const Settings& settings) {
     return text;
 }
 
+namespace {
+
+// A settings file is a few hundred bytes. A larger file than this is not
+// one of ours: it is ignored whole rather than read in part, since a line
+// cut at the limit could read as a different value.
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+// Warnings shown for one file, and the characters shown of each after the
+// file's name: a damaged file never floods the terminal.
+constexpr size_t kMaxShownWarnings = 10;
+constexpr size_t kMaxWarningLength = 120;
+
+// `warning` starts with the file's name.
+void Warn(const std::string& name, const std::string& warning) {
+    const size_t length = name.size() + kMaxWarningLength;
+    std::string shown = warning.substr(0, length);
+    for (char& c : shown) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';  // nothing that moves the terminal
+    }
+    if (warning.size() > length) shown += "...";
+    std::fprintf(stderr, "karsolde: %s\n", shown.c_str());
+}
+
+}  // namespace
+
 void ReadSettingsFile(const fs::path& file, Settings& settings) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return;
-    std::ostringstream text;
-    text << in.rdbuf();
+    const std::string name = file.string();
+    std::FILE* in = OpenRegularFile(name);
+    if (in == nullptr) {
+        std::error_code error;
+        if (fs::exists(file, error)) Warn(name, name + ": ignored: not a readable file");
+        return;
+    }
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), in));
+    std::fclose(in);
+    if (text.size() > kMaxSettingsBytes) {
+        Warn(name, name + ": ignored: larger than " + std::to_string(kMaxSettingsBytes) +
+             " bytes, not a settings file");
+        return;
+    }
     std::vector<std::string> warnings;
-    ParseSettings(text.str(), file.string(), settings, warnings);
-    for (const std::string& warning : warnings) std::fprintf(stderr, "karsolde: %s\n", warning.c_str());
+    ParseSettings(text, name, settings, warnings);
+    for (size_t i = 0; i < warnings.size() && i < kMaxShownWarnings; ++i)
+        Warn(name, warnings[i]);
+    if (warnings.size() > kMaxShownWarnings) {
+        const size_t more = warnings.size() - kMaxShownWarnings;
+        Warn(name, name + ": " + std::to_string(more) +
+                       (more == 1 ? " more line ignored" : " more lines ignored"));
+    }
 }
 
 bool WriteSettingsFile(const fs::path& file, const Settings& settings) {

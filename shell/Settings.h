@@ -38,8 +38,11 @@ void ParseSettings(const std::string& text, const std::string& name, Settings& s
 
 std::string FormatSettings(const Settings& settings);
 
-// Reads the file over `settings` (a missing file changes nothing); warnings
-// go to standard error.
+// Reads the file over `settings`; warnings go to standard error, at most ten
+// lines and then one line counting the rest. A missing file changes nothing.
+// Only a regular file is read (a pipe or device in its place never blocks),
+// and a file larger than 64 KiB changes nothing either: it is ignored with
+// one warning.
 void ReadSettingsFile(const std::filesystem::path& file, Settings& settings);
 
 // Writes the file through a temporary file and creates its folder; false when

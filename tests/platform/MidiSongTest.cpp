@@ -1,5 +1,6 @@
 // The MIDI reader behind the music synthesiser: timing through the tempo map,
-// running status, and files that are damaged in every way we could think of.
+// running status, files that are damaged in every way we could think of, and
+// files far larger than a song that must not hold up the game while read.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -140,6 +141,68 @@ TEST(MidiSong, EveryCutAndRandomDamageReadsSafely) {
         if (round % 2 == 0) noise.insert(noise.begin(), whole.begin(), whole.begin() + 14);
         ExpectSane(noise, "noise");
     }
+}
+
+// `tracks` tracks, each holding `count` copies of `event` and its end.
+Bytes RepeatedSong(uint16_t tracks, size_t count, const Bytes& event) {
+    Bytes events;
+    for (size_t i = 0; i < count; ++i) Append(events, event);
+    Append(events, kEndOfTrack);
+    Bytes file = Header(tracks, 96);
+    const Bytes track = Track(events);
+    for (int t = 0; t < tracks; ++t) Append(file, track);
+    return file;
+}
+
+// Every event counts against the limit whatever its kind, and every track
+// one more: a song that holds exactly kMaxMidiEvents reads whole, one more
+// event and the song is refused, not read in part. Tempo changes and other
+// events that are no note are what a file full of them would otherwise make
+// the reader keep (or spend its time on) without end.
+TEST(MidiSong, ASongOfMoreEventsThanTheLimitIsNoSong) {
+    const Bytes note = {0x01, 0x90, 0x3C, 0x64};  // a note every tick
+    const Bytes tempo = {0x01, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20};
+    const Bytes text = {0x01, 0xFF, 0x01, 0x00};
+    const Bytes exclusive = {0x01, 0xF0, 0x01, 0xF7};
+    const size_t limit = kMaxMidiEvents;
+    struct Case {
+        const char* what;
+        uint16_t tracks;
+        size_t count;  // per track
+        Bytes event;
+        bool isNote;
+    } cases[] = {
+        {"notes", 1, limit - 2, note, true},
+        {"notes in four tracks", 4, limit / 4 - 2, note, true},
+        {"tempo changes", 1, limit - 2, tempo, false},
+        {"text events", 1, limit - 2, text, false},
+        {"system exclusive messages", 1, limit - 2, exclusive, false},
+        {"empty tracks", uint16_t(limit / 2), 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        const Bytes full = RepeatedSong(c.tracks, c.count, c.event);
+        ASSERT_LE(full.size(), kMaxMidiFileBytes) << c.what;
+        MidiSong song;
+        ASSERT_TRUE(ReadMidiSong(full, 44100, song)) << c.what;
+        EXPECT_EQ(song.messages.size(), c.isNote ? c.tracks * c.count : 0u) << c.what;
+        EXPECT_EQ(song.lengthFrames > 0, c.count > 0) << c.what;
+
+        // The same events and one more, in one track.
+        const Bytes over = c.count > 0 ? RepeatedSong(1, c.tracks * (c.count + 2) - 1, c.event)
+                                       : RepeatedSong(c.tracks + 1, 0, {});
+        EXPECT_FALSE(ReadMidiSong(over, 44100, song)) << c.what;
+        EXPECT_TRUE(song.messages.empty()) << c.what;
+        EXPECT_EQ(song.lengthFrames, 0u) << c.what;
+    }
+
+    // A file of nothing but tempo changes, as long as a file may be.
+    Bytes tempos;
+    while (tempos.size() + tempo.size() <= kMaxMidiFileBytes - 30) Append(tempos, tempo);
+    Bytes flood = Header(1, 96);
+    Append(flood, Track(tempos));
+    MidiSong song;
+    EXPECT_FALSE(ReadMidiSong(flood, 44100, song));
+    EXPECT_TRUE(song.messages.empty());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "platform/MidiSong.h"
 #include "platform/SdlAudio.h"
 
 namespace {
@@ -126,6 +127,76 @@ TEST_F(SdlAudioTest, DamagedMidiPlaysNothingAndNeverHangs) {
     const std::string messages = ::testing::internal::GetCapturedStderr();
     EXPECT_LT(messages.size(), 1000u) << messages;
     EXPECT_LT(Peak(output), 64);  // nothing played
+}
+
+// The chord song with `filler` before its first event; the chord still
+// sounds at once when the filler takes no time.
+Bytes ChordAfter(const Bytes& filler) {
+    const Bytes chord = ChordSong();
+    Bytes events = filler;
+    events.insert(events.end(), chord.begin() + 22, chord.end());
+    Bytes file(chord.begin(), chord.begin() + 18);
+    const uint32_t length = static_cast<uint32_t>(events.size());
+    for (int shift : {24, 16, 8, 0}) file.push_back(static_cast<uint8_t>(length >> shift));
+    file.insert(file.end(), events.begin(), events.end());
+    return file;
+}
+
+Bytes Repeated(const Bytes& event, size_t count) {
+    Bytes out;
+    for (size_t i = 0; i < count; ++i) out.insert(out.end(), event.begin(), event.end());
+    return out;
+}
+
+// One text event that makes the chord song's file `size` bytes long.
+Bytes TextOfFileSize(size_t size) {
+    const size_t length = size - ChordSong().size() - 6;  // delta, FF 01, three length bytes
+    Bytes text = {0x00, 0xFF, 0x01, static_cast<uint8_t>(0x80 | (length >> 14)),
+                  static_cast<uint8_t>(0x80 | ((length >> 7) & 0x7F)),
+                  static_cast<uint8_t>(length & 0x7F)};
+    text.resize(text.size() + length, ' ');
+    return text;
+}
+
+// A song over the limits of MidiSong.h plays nothing, as a missing one does,
+// however well its notes would sound: the chord after more tempo changes or
+// silent notes than a song may hold, or in a file larger than a song may be.
+// At the limits it plays. Each case gets its own audio output.
+TEST_F(SdlAudioTest, SongsOverTheLimitsPlayNothing) {
+    const size_t chordEvents = 8;  // and its track one more
+    const size_t filler = kMaxMidiEvents - chordEvents - 1;
+    const Bytes tempo = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20};
+    const Bytes noteOff = {0x00, 0x80, 0x3C, 0x00};
+    struct Case {
+        const char* name;
+        Bytes song;
+        bool sounds;
+    } cases[] = {
+        {"tempo-full.mid", ChordAfter(Repeated(tempo, filler)), true},
+        {"tempo-over.mid", ChordAfter(Repeated(tempo, filler + 1)), false},
+        {"notes-full.mid", ChordAfter(Repeated(noteOff, filler)), true},
+        {"notes-over.mid", ChordAfter(Repeated(noteOff, filler + 1)), false},
+        {"bytes-full.mid", ChordAfter(TextOfFileSize(kMaxMidiFileBytes)), true},
+        {"bytes-over.mid", ChordAfter(TextOfFileSize(kMaxMidiFileBytes + 1)), false},
+    };
+    ASSERT_EQ(cases[4].song.size(), kMaxMidiFileBytes);
+    ASSERT_EQ(cases[5].song.size(), kMaxMidiFileBytes + 1);
+    for (const Case& c : cases) {
+        WriteFile(c.name, c.song);
+        const std::string caseOutput = output + "." + c.name;
+        setenv("SDL_DISKAUDIOFILE", caseOutput.c_str(), 1);
+        {
+            SdlAudio audio;
+            OpenAndWaitForTheSoundFont(audio);
+            PlayFor(audio, c.name, 400);
+            audio.StopMusic();
+        }
+        if (c.sounds) {
+            EXPECT_GT(Peak(caseOutput), 1000) << c.name;
+        } else {
+            EXPECT_LT(Peak(caseOutput), 64) << c.name;
+        }
+    }
 }
 
 // A named pipe in place of a song or a sound is unreadable: opening it never

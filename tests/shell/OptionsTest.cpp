@@ -1,5 +1,5 @@
-// The game's command line: every option in both spellings, and the mistakes
-// that must end in the usage text instead of a game.
+// The game's command line: every option in both spellings, "-h" and "--",
+// and the mistakes that must end in the usage text instead of a game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,6 +40,62 @@ TEST(Options, EveryOptionIsRead) {
     EXPECT_EQ(options.saveFolder, "slots");
 }
 
+// "-h" is what people type for help, and "--" ends the options the usual
+// way: the game takes no other arguments, so what follows it is refused
+// exactly as a stray argument is, even when it looks like an option.
+TEST(Options, ShortHelpAndTheEndOfOptions) {
+    struct Case {
+        std::vector<const char*> arguments;
+        bool help;
+        int scale;
+    } accepted[] = {
+        {{"-h"}, true, 0},
+        {{"--"}, false, 0},
+        {{"--scale", "2", "--"}, false, 2},
+        {{"-h", "--"}, true, 0},
+        {{"--scale=4", "-h", "--"}, true, 4},
+    };
+    for (const Case& c : accepted) {
+        Options options;
+        std::string error;
+        EXPECT_TRUE(Parse(c.arguments, options, error)) << c.arguments[0] << ": " << error;
+        EXPECT_EQ(options.help, c.help) << c.arguments[0];
+        EXPECT_EQ(options.scale, c.scale) << c.arguments[0];
+    }
+
+    // What follows "--" is refused with the message a stray argument gets.
+    std::string strayError;
+    {
+        Options options;
+        ASSERT_FALSE(Parse({"game.sav"}, options, strayError));
+    }
+    EXPECT_EQ(strayError, "unknown option 'game.sav'");
+    struct Refused {
+        std::vector<const char*> arguments;
+        std::string stray;
+    } refused[] = {
+        {{"--", "game.sav"}, "game.sav"},
+        {{"--", "--help"}, "--help"},
+        {{"--", "-h"}, "-h"},
+        {{"--", "--"}, "--"},
+        {{"--scale", "2", "--", "--fullscreen", "--mute"}, "--fullscreen"},
+    };
+    for (const Refused& c : refused) {
+        Options options;
+        std::string error;
+        EXPECT_FALSE(Parse(c.arguments, options, error)) << c.stray;
+        EXPECT_EQ(error, "unknown option '" + c.stray + "'");
+        EXPECT_FALSE(options.help || options.fullscreen || options.mute) << c.stray;
+    }
+
+    // "-h" takes no value and is no prefix of anything else.
+    for (const char* mistake : {"-h=1", "-help", "-hh", "-H"}) {
+        Options options;
+        std::string error;
+        EXPECT_FALSE(Parse({mistake}, options, error)) << mistake;
+    }
+}
+
 TEST(Options, MistakesAreRefusedWithAReason) {
     const std::vector<std::vector<const char*>> mistakes = {
         {"--windowed"},          {"-f"},
@@ -61,7 +117,7 @@ TEST(Options, MistakesAreRefusedWithAReason) {
 
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* name : {"--help", "--version", "--fullscreen", "--scale", "--music-volume",
+    for (const char* name : {"-h, --help", "--version", "--fullscreen", "--scale", "--music-volume",
                              "--sound-volume", "--mute", "--data", "--saves", "karsolde.ini"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }

@@ -1,12 +1,16 @@
 // The player's settings file: a round trip through the file, the damaged and
-// unknown lines that are skipped with a warning, and a write that cannot
-// happen leaving the old file alone.
+// unknown lines that are skipped with a warning, pipes, devices and huge or
+// random files that must neither hang the start nor flood the terminal, and
+// a write that cannot happen leaving the old file alone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -186,6 +190,138 @@ TEST(Settings, TwoProcessesWritingTheFileNeverLeaveItDamaged) {
     }
     EXPECT_EQ(damaged, 0) << "of " << reads << " reads";
     EXPECT_EQ(FilesIn(file.parent_path()), 1);
+}
+
+// What reading the file printed, one string a line.
+std::vector<std::string> ReadPrinting(const fs::path& file, Settings& settings) {
+    ::testing::internal::CaptureStderr();
+    ReadSettingsFile(file, settings);
+    std::istringstream printed(::testing::internal::GetCapturedStderr());
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(printed, line);) lines.push_back(line);
+    return lines;
+}
+
+void WriteText(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+}
+
+// Lines of `text` until the file holds exactly `size` bytes, the last line
+// padded with spaces.
+std::string LinesOfSize(const std::string& line, size_t size) {
+    std::string text;
+    while (text.size() + line.size() <= size) text += line;
+    return text + std::string(size - text.size(), ' ');
+}
+
+TEST(Settings, OnlyARegularFileIsReadAndNothingElseBlocks) {
+    const fs::path folder = Scratch();
+    WriteText(folder / "good.ini", "music_volume=7\n");
+    fs::create_symlink("good.ini", folder / "link.ini");
+    ASSERT_EQ(::mkfifo((folder / "pipe.ini").c_str(), 0600), 0);
+    fs::create_symlink("pipe.ini", folder / "pipe-link.ini");
+    fs::create_symlink("/dev/zero", folder / "zero.ini");
+    fs::create_symlink("/dev/urandom", folder / "random.ini");
+    fs::create_directory(folder / "folder.ini");
+    fs::create_symlink("nowhere.ini", folder / "dangling.ini");
+
+    ::alarm(20);  // a read that blocks or never ends stops the test run instead of hanging it
+    Settings settings;
+    EXPECT_TRUE(ReadPrinting(folder / "link.ini", settings).empty());
+    EXPECT_EQ(settings.musicVolume, 7) << "a link to a settings file is read";
+
+    for (const char* name : {"pipe.ini", "pipe-link.ini", "zero.ini", "random.ini", "folder.ini"}) {
+        Settings read;
+        read.musicVolume = 12;
+        const std::vector<std::string> printed = ReadPrinting(folder / name, read);
+        EXPECT_EQ(read.musicVolume, 12) << name;
+        ASSERT_EQ(printed.size(), 1u) << name;
+        EXPECT_NE(printed[0].find(name), std::string::npos) << printed[0];
+        EXPECT_NE(printed[0].find("ignored"), std::string::npos) << printed[0];
+    }
+    Settings read;
+    EXPECT_TRUE(ReadPrinting(folder / "dangling.ini", read).empty()) << "as good as missing";
+    ::alarm(0);
+}
+
+TEST(Settings, AFileLargerThanAnySettingsFileIsIgnoredWhole) {
+    const fs::path folder = Scratch();
+    const size_t kLimit = 64 * 1024;
+    // Lines that each set the volume: up to the limit the file is read.
+    WriteText(folder / "full.ini", LinesOfSize("music_volume=33\n", kLimit));
+    Settings full;
+    EXPECT_TRUE(ReadPrinting(folder / "full.ini", full).empty());
+    EXPECT_EQ(full.musicVolume, 33);
+
+    // A byte more and none of it is used, not even its first lines.
+    WriteText(folder / "over.ini", LinesOfSize("music_volume=33\n", kLimit + 1));
+    // A gigabyte without a line end, most of it a hole in the file: reading
+    // it all would take gigabytes of memory before the first window.
+    {
+        std::ofstream(folder / "huge.ini") << "music_volume=33\n";
+        ASSERT_EQ(::truncate((folder / "huge.ini").c_str(), off_t{1} << 30), 0);
+    }
+    ::alarm(20);
+    for (const char* name : {"over.ini", "huge.ini"}) {
+        Settings read;
+        read.musicVolume = 12;
+        const std::vector<std::string> printed = ReadPrinting(folder / name, read);
+        EXPECT_EQ(read.musicVolume, 12) << name;
+        ASSERT_EQ(printed.size(), 1u) << name;
+        EXPECT_NE(printed[0].find(name), std::string::npos) << printed[0];
+        EXPECT_NE(printed[0].find("larger than 65536 bytes"), std::string::npos) << printed[0];
+    }
+    ::alarm(0);
+}
+
+TEST(Settings, WarningsNeverFloodTheTerminal) {
+    const fs::path folder = Scratch();
+    // Ten bad lines are all shown; past ten, one more line counts the rest.
+    struct Case {
+        int badLines;
+        size_t printed;
+        const char* last;
+    } cases[] = {
+        {1, 1, "bad.ini:2: ignored"},
+        {10, 10, "bad.ini:11: ignored"},
+        {11, 11, "bad.ini: 1 more line ignored"},
+        {500, 11, "bad.ini: 490 more lines ignored"},
+    };
+    for (const Case& c : cases) {
+        std::string text = "sound_volume=44\n";
+        for (int i = 0; i < c.badLines; ++i) text += "volume=3\n";
+        WriteText(folder / "bad.ini", text);
+        Settings settings;
+        const std::vector<std::string> printed = ReadPrinting(folder / "bad.ini", settings);
+        EXPECT_EQ(settings.soundVolume, 44) << c.badLines;
+        ASSERT_EQ(printed.size(), c.printed) << c.badLines;
+        const std::string& last = printed.back();
+        EXPECT_NE(last.find(c.last), std::string::npos) << last;
+    }
+
+    // Random bytes: a few short lines, none holding a control character.
+    std::mt19937 random(2024);
+    for (size_t size : {size_t{4000}, size_t{64 * 1024}}) {
+        std::string noise(size, '\0');
+        for (char& c : noise) {
+            c = static_cast<char>(random());
+            if (random() % 16 == 0) c = '=';
+            if (random() % 32 == 0) c = '\n';
+        }
+        WriteText(folder / "noise.ini", noise);
+        Settings settings;
+        ::testing::internal::CaptureStderr();
+        ReadSettingsFile(folder / "noise.ini", settings);
+        const std::string printed = ::testing::internal::GetCapturedStderr();
+        EXPECT_LE(std::count(printed.begin(), printed.end(), '\n'), 11) << size;
+        EXPECT_LT(printed.size(), 11 * (folder.string().size() + 200)) << size;
+        const bool plain = std::all_of(printed.begin(), printed.end(), [](char c) {
+            const unsigned char byte = static_cast<unsigned char>(c);
+            return c == '\n' || (byte >= 0x20 && byte != 0x7F);
+        });
+        EXPECT_TRUE(plain) << printed;
+        EXPECT_NE(printed.find("more lines ignored"), std::string::npos) << size;
+    }
 }
 
 }  // namespace
