@@ -4,8 +4,8 @@
 #include "battle/Panel.h"
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/Watch.h"
+#include "core/Constants.h"
+#include "core/Watch.h"
 #include "ui/ClickLatch.h"
 
 Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {

@@ -5,7 +5,7 @@
 
 #include "battle/BattleSim.h"
 #include "content/Stage.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 class Battle {
 public:

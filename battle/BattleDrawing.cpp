@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "battle/BattleField.h"
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 
 namespace {
 

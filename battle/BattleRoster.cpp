@@ -1,7 +1,7 @@
 #include "battle/BattleRoster.h"
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 
 BattleRoster::BattleRoster(const BattleRoster& other) { *this = other; }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "shell/Random.h"
+#include "core/Random.h"
 
 BattleSim::BattleSim(const GameState& state, const Stage& stageRecord, UnitTable table)
     : gameState(state), stage(stageRecord) {

@@ -13,7 +13,7 @@
 #include "battle/BattleField.h"
 #include "battle/BattleRoster.h"
 #include "content/Stage.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 constexpr int kSpeedFactors[4] = {1, 2, 4, 8};
 constexpr int kWaveTimerMs = 30000;   // between two launches once waves run by themselves

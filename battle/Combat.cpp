@@ -8,7 +8,7 @@
 #include "battle/BattleSim.h"
 #include "battle/LevelValues.h"
 #include "battle/Shots.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace {
 

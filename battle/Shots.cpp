@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "battle/LevelValues.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 void MoveShot(Shot& shot) {
     const double fx = shot.speed * shot.dirX + shot.fracX;

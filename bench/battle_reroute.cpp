@@ -9,7 +9,7 @@
 #include "battle/BattleSim.h"
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace {
 

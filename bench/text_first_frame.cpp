@@ -13,7 +13,7 @@
 #include "content/UnitTable.h"
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 #include "ui/WrappedText.h"
 
 namespace {

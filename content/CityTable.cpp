@@ -2,8 +2,8 @@
 #include "content/CityTable.h"
 
 #include "content/MissionTable.h"
-#include "shell/Constants.h"
-#include "shell/GameState.h"
+#include "core/Constants.h"
+#include "core/GameState.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "content/ExamTable.h"
 
 #include "content/StageRow.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 
 namespace {
 

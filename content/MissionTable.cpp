@@ -2,7 +2,7 @@
 #include "content/MissionTable.h"
 
 #include "content/StageRow.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 
 extern const char* const kMissionMaps[kMissionCount][kMapSize];
 

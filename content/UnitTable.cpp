@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/GameState.h"
+#include "core/Constants.h"
+#include "core/GameState.h"
 
 namespace {
 

@@ -15,7 +15,7 @@ set(KARSOLDE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/karsolde/data)
 # The game finds its installed data relative to its own program, so a moved
 # prefix still works.
 file(RELATIVE_PATH data_from_program /${CMAKE_INSTALL_BINDIR} /${KARSOLDE_DATA_DIR})
-set_property(SOURCE ${CMAKE_SOURCE_DIR}/shell/GamePaths.cpp APPEND PROPERTY
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/core/GamePaths.cpp APPEND PROPERTY
              COMPILE_DEFINITIONS KARSOLDE_DATA_FROM_PROGRAM="${data_from_program}")
 
 # The data folder and the icons, made by our own tools.

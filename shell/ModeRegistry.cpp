@@ -1,8 +1,8 @@
 #include "shell/ModeRegistry.h"
 
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 
-#include "shell/TitleMode.h"
+#include "town/TitleMode.h"
 #include "town/CustomsMode.h"
 #include "town/EndingMode.h"
 #include "town/GuildMode.h"

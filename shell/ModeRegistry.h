@@ -2,8 +2,8 @@
 // ModeRegistry.cpp.
 #pragma once
 
-#include "shell/GameState.h"
-#include "shell/Watch.h"
+#include "core/GameState.h"
+#include "core/Watch.h"
 
 // Constructs the mode of state.sceneId from a copy of the state, runs it and
 // returns the state it hands back. Returns false (and leaves the state alone)

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/GameState.h"
+#include "core/Constants.h"
+#include "core/GameState.h"
 #include "shell/ModeRegistry.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "town/CustomsMode.h"
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/SceneId.h"
+#include "core/Constants.h"
+#include "core/SceneId.h"
 #include "town/FacilityBackground.h"
 #include "ui/DialogueBox.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/CityTable.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 // Said when no rule of the city was pending.
 inline constexpr const char* kAlreadyIssuedLine = "既に通行許可は発行されています。";

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/SceneId.h"
+#include "core/Constants.h"
+#include "core/SceneId.h"
 
 const CreditEntry kCredits[kCreditCount] = {
     {"マップチップ", "地形　Karsolde 開発チーム"},

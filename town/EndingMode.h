@@ -4,7 +4,7 @@
 // closing the window cuts it short.
 #pragma once
 
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 // One credit: a category line and a credited-name line.
 struct CreditEntry {

@@ -1,7 +1,7 @@
 #include "town/FacilityBackground.h"
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 
 int MakeFacilityBackground(const char* pictureFile, const ImageRect& region) {
     SetDrawTarget(BACK);

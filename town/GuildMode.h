@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/ExamTable.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 // guildStep values.
 constexpr int kGuildEntry = 0;

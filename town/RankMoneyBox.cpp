@@ -1,7 +1,7 @@
 #include "town/RankMoneyBox.h"
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 
 void DrawRankMoneyBox(const GameState& state, int font, int x) {
     DrawRectangle(x, 10, x + 140, 80, 0xFFFFFF, 1);

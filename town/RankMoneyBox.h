@@ -3,6 +3,6 @@
 // has it 20 pixels further right).
 #pragma once
 
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 void DrawRankMoneyBox(const GameState& state, int font, int x = 470);

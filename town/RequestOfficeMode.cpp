@@ -4,8 +4,8 @@
 
 #include "battle/Battle.h"
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/SceneId.h"
+#include "core/Constants.h"
+#include "core/SceneId.h"
 #include "town/FacilityBackground.h"
 #include "town/MapPreviews.h"
 #include "town/RankMoneyBox.h"

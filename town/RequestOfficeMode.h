@@ -8,7 +8,7 @@
 
 #include "content/CityTable.h"
 #include "content/Stage.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 // officeStep values.
 constexpr int kOfficeList = 0;

@@ -1,7 +1,7 @@
 #include "town/ResultMessage.h"
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 #include "ui/ClickLatch.h"
 
 void ShowResultMessage(int background, const char* music, const std::string& text) {

@@ -5,7 +5,7 @@
 
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 #include "town/UnitPanel.h"
 #include "ui/Button.h"
 #include "ui/ListBox.h"

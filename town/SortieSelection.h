@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 constexpr int kMaxSortieUnits = kSortieSlots;
 

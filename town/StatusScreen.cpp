@@ -7,7 +7,7 @@
 
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 #include "town/TownMode.h"
 #include "town/UnitPanel.h"
 #include "ui/ClickLatch.h"

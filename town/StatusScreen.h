@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/UnitType.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 struct StatusRow {
     std::string text;  // "1.ブライラ" or "2.------"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "content/UnitType.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 // storeStep values.
 constexpr int kStoreStart = 0;

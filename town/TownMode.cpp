@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/SceneId.h"
+#include "core/Constants.h"
+#include "core/SceneId.h"
 #include "town/FacilityBackground.h"
 #include "ui/Button.h"
 #include "ui/DialogueBox.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "content/CityTable.h"
-#include "shell/GameState.h"
-#include "shell/SaveLoad.h"
+#include "core/GameState.h"
+#include "town/SaveLoad.h"
 
 // townStep values.
 constexpr int kTownWelcome = 0;

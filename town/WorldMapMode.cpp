@@ -1,8 +1,8 @@
 #include "town/WorldMapMode.h"
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/SceneId.h"
+#include "core/Constants.h"
+#include "core/SceneId.h"
 #include "ui/ClickLatch.h"
 #include "ui/TextPanel.h"
 

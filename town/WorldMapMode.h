@@ -3,7 +3,7 @@
 #pragma once
 
 #include "content/CityTable.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 class WorldMapMode {
 public:

@@ -58,7 +58,7 @@ stage_data() {
 build_site() {
     ensure_sources
     nice -n 10 web/build-deps.sh "$root"
-    python3 web/cp932-sources.py "$root" "$out/src" platform shell ui battle content town
+    python3 web/cp932-sources.py "$root" "$out/src" platform core shell ui battle content town
     stage_data
     [ -f "$out/wasm/CMakeCache.txt" ] ||
         emcmake cmake -S web -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \

@@ -7,7 +7,7 @@
 #include "platform/Framebuffer.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 using namespace battletest;
 

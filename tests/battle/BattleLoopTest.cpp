@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "BattleTestKit.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 using namespace battletest;
 

@@ -12,7 +12,7 @@
 #include "battle/BattleSim.h"
 #include "content/Stage.h"
 #include "content/UnitTable.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 namespace battletest {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "BattleTestKit.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 using namespace battletest;
 

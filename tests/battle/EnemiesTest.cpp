@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BattleTestKit.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 using namespace battletest;
 

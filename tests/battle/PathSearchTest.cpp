@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/PathSearch.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "BattleTestKit.h"
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 using namespace battletest;
 

@@ -8,7 +8,7 @@
 #include "battle/Battle.h"
 #include "battle/Panel.h"
 #include "platform/Headless.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 using namespace battletest;
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "content/ExamTable.h"
-#include "shell/GameState.h"
-#include "shell/Random.h"
+#include "core/GameState.h"
+#include "core/Random.h"
 #include "tools/autoplay/BattlePlanner.h"
 
 namespace {

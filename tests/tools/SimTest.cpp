@@ -19,8 +19,8 @@
 #include "content/MissionTable.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
-#include "shell/GameState.h"
-#include "shell/Random.h"
+#include "core/GameState.h"
+#include "core/Random.h"
 #include "ui/ClickLatch.h"
 
 namespace fs = std::filesystem;

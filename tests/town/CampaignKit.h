@@ -13,7 +13,7 @@
 #include "platform/Framebuffer.h"
 #include "platform/Headless.h"
 #include "platform/Platform.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 #include "ui/ClickLatch.h"
 #include "ui/DialogueBox.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "TownReplayKit.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 
 using namespace townreplay;
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "CampaignKit.h"
-#include "shell/Constants.h"
+#include "core/Constants.h"
 #include "shell/ModeRegistry.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 #include "town/CustomsMode.h"
 
 using namespace campaign;

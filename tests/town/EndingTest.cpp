@@ -7,7 +7,7 @@
 
 #include "CampaignKit.h"
 #include "shell/ModeRegistry.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 #include "town/EndingMode.h"
 
 using namespace campaign;

@@ -9,7 +9,7 @@
 #include "CampaignKit.h"
 #include "content/CityTable.h"
 #include "shell/ModeRegistry.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 #include "town/RequestOfficeMode.h"
 
 using namespace campaign;

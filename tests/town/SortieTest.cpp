@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CampaignKit.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 #include "town/SortieSelection.h"
 
 using namespace campaign;

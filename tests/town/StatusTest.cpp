@@ -4,7 +4,7 @@
 
 #include "content/UnitTable.h"
 #include "platform/Headless.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 #include "town/StatusScreen.h"
 #include "town/TownMode.h"
 #include "TownReplayKit.h"

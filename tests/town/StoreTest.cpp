@@ -5,7 +5,7 @@
 
 #include "content/UnitTable.h"
 #include "platform/Headless.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 #include "town/StoreMode.h"
 #include "TownReplayKit.h"
 #include "ui/ClickLatch.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Headless.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 #include "town/TownMode.h"
 #include "TownReplayKit.h"
 #include "ui/ClickLatch.h"

@@ -19,8 +19,8 @@
 
 #include "content/CityTable.h"
 #include "platform/Headless.h"
-#include "shell/GameState.h"
-#include "shell/SaveFile.h"
+#include "core/GameState.h"
+#include "core/SaveFile.h"
 #include "tests/platform/PngReader.h"
 #include "ui/ClickLatch.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "TownReplayKit.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 
 using namespace townreplay;
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Headless.h"
-#include "shell/SceneId.h"
+#include "core/SceneId.h"
 #include "town/TownMode.h"
 #include "town/WorldMapMode.h"
 #include "TownReplayKit.h"

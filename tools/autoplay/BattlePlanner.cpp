@@ -9,7 +9,7 @@
 
 #include "battle/LevelValues.h"
 #include "content/UnitTable.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 
 namespace battle_screen {
 

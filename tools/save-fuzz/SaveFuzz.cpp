@@ -14,10 +14,10 @@
 #include <cstring>
 #include <string>
 
-#include "shell/Constants.h"
-#include "shell/GameState.h"
-#include "shell/SaveFile.h"
-#include "shell/SceneId.h"
+#include "core/Constants.h"
+#include "core/GameState.h"
+#include "core/SaveFile.h"
+#include "core/SceneId.h"
 
 namespace {
 

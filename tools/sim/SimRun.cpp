@@ -5,7 +5,7 @@
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
 #include "content/UnitTable.h"
-#include "shell/Random.h"
+#include "core/Random.h"
 #include "tools/sim/EventStream.h"
 
 namespace {

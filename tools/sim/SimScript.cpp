@@ -6,7 +6,7 @@
 
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // file screen in load mode).
 #pragma once
 
-#include "shell/GameState.h"
-#include "shell/SaveLoad.h"
+#include "core/GameState.h"
+#include "town/SaveLoad.h"
 
 class TitleMode : public SaveLoad {
 public:

@@ -19,9 +19,9 @@
 #include "battle/BattleSim.h"
 #include "content/MissionTable.h"
 #include "content/UnitTable.h"
-#include "shell/Constants.h"
-#include "shell/GameState.h"
-#include "shell/SaveFile.h"
+#include "core/Constants.h"
+#include "core/GameState.h"
+#include "core/SaveFile.h"
 
 namespace {
 

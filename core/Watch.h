@@ -3,7 +3,7 @@
 // battle being fought. The game only sets these and never reads them.
 #pragma once
 
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 class BattleSim;
 

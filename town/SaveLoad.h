@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/GameState.h"
-#include "shell/SaveFile.h"
+#include "core/GameState.h"
+#include "core/SaveFile.h"
 #include "ui/Button.h"
 
 // FileScreenStep modes.

@@ -1,10 +1,10 @@
-#include "shell/TitleMode.h"
+#include "town/TitleMode.h"
 
 #include <cstring>
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/SceneId.h"
+#include "core/Constants.h"
+#include "core/SceneId.h"
 
 namespace {
 

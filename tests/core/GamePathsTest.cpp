@@ -14,8 +14,8 @@
 #include <string>
 
 #include "platform/Headless.h"
-#include "shell/Constants.h"
-#include "shell/GamePaths.h"
+#include "core/Constants.h"
+#include "core/GamePaths.h"
 #include "shell/ProgramEntry.h"
 #include "tests/town/TownReplayKit.h"
 

@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 constexpr int kSaveSlotCount = 8;
 constexpr size_t kSaveHeaderSize = 9;  // the double 1.02 and a blank

@@ -1,4 +1,4 @@
-#include "shell/SaveFile.h"
+#include "core/SaveFile.h"
 
 #include <cstdio>
 #include <cstring>
@@ -6,8 +6,8 @@
 
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
-#include "shell/Constants.h"
-#include "shell/SceneId.h"
+#include "core/Constants.h"
+#include "core/SceneId.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shell/GameState.h"
+#include "core/GameState.h"
 
 namespace {
 

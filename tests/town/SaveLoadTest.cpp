@@ -9,8 +9,8 @@
 
 #include "platform/Headless.h"
 #include "platform/Platform.h"
-#include "shell/SaveLoad.h"
-#include "shell/SceneId.h"
+#include "town/SaveLoad.h"
+#include "core/SceneId.h"
 #include "tests/town/TownReplayKit.h"
 #include "ui/ClickLatch.h"
 

@@ -14,8 +14,8 @@
 #include <iterator>
 #include <string>
 
-#include "shell/GameState.h"
-#include "shell/SaveFile.h"
+#include "core/GameState.h"
+#include "core/SaveFile.h"
 
 namespace fs = std::filesystem;
 

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "platform/Headless.h"
-#include "shell/SceneId.h"
-#include "shell/TitleMode.h"
+#include "core/SceneId.h"
+#include "town/TitleMode.h"
 #include "tests/town/TownReplayKit.h"
 #include "ui/ClickLatch.h"
 

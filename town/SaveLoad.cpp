@@ -1,10 +1,10 @@
-#include "shell/SaveLoad.h"
+#include "town/SaveLoad.h"
 
 #include <cstdio>
 
 #include "platform/Platform.h"
-#include "shell/Constants.h"
-#include "shell/GamePaths.h"
+#include "core/Constants.h"
+#include "core/GamePaths.h"
 
 // The save folder chosen at start-up, or "sav" named relative to the current
 // directory, as the data folder is, so saving works in a working folder of

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "shell/GamePaths.h"
+#include "core/GamePaths.h"
 
 inline constexpr char kPathSeparator = '/';
 

@@ -1,4 +1,4 @@
-#include "shell/GamePaths.h"
+#include "core/GamePaths.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -6,7 +6,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include "shell/Constants.h"
+#include "core/Constants.h"
 
 namespace fs = std::filesystem;
 

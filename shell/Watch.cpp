@@ -1,3 +1,0 @@
-#include "shell/Watch.h"
-
-GameWatch gameWatch;
