@@ -16,6 +16,7 @@
 
 #include "core/GameState.h"
 #include "core/SaveFile.h"
+#include "tests/platform/TwoWriters.h"
 
 namespace fs = std::filesystem;
 
@@ -157,32 +158,10 @@ TEST_F(SaveFileTest, TwoProcessesSavingOneSlotNeverLeaveItDamaged) {
     ASSERT_TRUE(WriteSaveFile(file, states[0]));
     const std::string complete[2] = {EncodeSaveFile(states[0]), EncodeSaveFile(states[1])};
 
-    constexpr int kSaves = 300;
-    pid_t writers[2];
-    for (int w = 0; w < 2; ++w) {
-        writers[w] = fork();
-        ASSERT_NE(writers[w], -1);
-        if (writers[w] == 0) {
-            int failed = 0;
-            for (int i = 0; i < kSaves; ++i) failed += WriteSaveFile(file, states[w]) ? 0 : 1;
-            _exit(failed == 0 ? 0 : 1);
-        }
-    }
-    int reads = 0, damaged = 0, running = 2;
-    while (running > 0) {
-        const std::string seen = ReadBytes(file);
-        ++reads;
-        if (seen != complete[0] && seen != complete[1]) ++damaged;
-        for (pid_t& writer : writers) {
-            int status = 0;
-            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
-                writer = 0;
-                --running;
-            }
-        }
-    }
-    EXPECT_EQ(damaged, 0) << "of " << reads << " reads";
+    const TwoWritersOutcome outcome =
+        RaceTwoWriters(file, [&](int w) { return WriteSaveFile(file, states[w]); }, complete);
+    EXPECT_EQ(outcome.failedWriters, 0) << "a save failed";
+    EXPECT_EQ(outcome.damaged, 0) << "of " << outcome.reads << " reads";
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1) << "temporary files were left behind";

@@ -4,7 +4,6 @@
 // a write that cannot happen leaving the old file alone.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +15,7 @@
 #include <vector>
 
 #include "shell/Settings.h"
+#include "tests/platform/TwoWriters.h"
 #include "tests/town/TownReplayKit.h"
 
 using namespace townreplay;
@@ -163,32 +163,10 @@ TEST(Settings, TwoProcessesWritingTheFileNeverLeaveItDamaged) {
     ASSERT_TRUE(WriteSettingsFile(file, settings[0]));
     const std::string whole[2] = {FormatSettings(settings[0]), FormatSettings(settings[1])};
 
-    pid_t writers[2];
-    for (int w = 0; w < 2; ++w) {
-        writers[w] = fork();
-        ASSERT_NE(writers[w], -1);
-        if (writers[w] == 0) {
-            int failed = 0;
-            for (int i = 0; i < 300; ++i) failed += WriteSettingsFile(file, settings[w]) ? 0 : 1;
-            _exit(failed == 0 ? 0 : 1);
-        }
-    }
-    int reads = 0, damaged = 0, running = 2;
-    while (running > 0) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string seen(std::istreambuf_iterator<char>(in), {});
-        ++reads;
-        if (seen != whole[0] && seen != whole[1]) ++damaged;
-        for (pid_t& writer : writers) {
-            int status = 0;
-            if (writer > 0 && waitpid(writer, &status, WNOHANG) == writer) {
-                EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write failed";
-                writer = 0;
-                --running;
-            }
-        }
-    }
-    EXPECT_EQ(damaged, 0) << "of " << reads << " reads";
+    const TwoWritersOutcome outcome =
+        RaceTwoWriters(file, [&](int w) { return WriteSettingsFile(file, settings[w]); }, whole);
+    EXPECT_EQ(outcome.failedWriters, 0) << "a write failed";
+    EXPECT_EQ(outcome.damaged, 0) << "of " << outcome.reads << " reads";
     EXPECT_EQ(FilesIn(file.parent_path()), 1);
 }
 

@@ -253,6 +253,15 @@ async function play(browser, url) {
   if (played) {
     check(sameSave(await readSave('01.sav'), desktopSave), 'the save file is byte for byte the desktop\'s');
 
+    // A slot replaced through paths spelled as the game's C library may
+    // spell them (relative to the working folder, "./", doubled slashes) is
+    // kept in IndexedDB just the same.
+    await page.evaluate(() => {
+      FS.writeFile('sav/08.sav.tmp.test', new Uint8Array([8, 8, 8]));
+      FS.rename('sav/08.sav.tmp.test', './sav//08.sav');
+    });
+    await readSave('08.sav');
+
     // Nothing but a reload after the save: the game continues from slot 1,
     // then saves slot 2.
     await page.reload();
@@ -267,6 +276,8 @@ async function play(browser, url) {
         }
         check(sameSave(await readSave('01.sav'), desktopSave) && sameSave(await readSave('02.sav'), desktopSave2),
               'both slots saved in the game are kept in IndexedDB over reloads');
+        check(sameSave(await readSave('08.sav'), Buffer.from([8, 8, 8])),
+              'a slot renamed through a relative path is kept over reloads');
       }
     }
 
