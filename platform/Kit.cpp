@@ -127,7 +127,7 @@ int LoadSoundFile(const char* path) {
     return LoadPlayerSound(path);
 }
 
-int PlaySoundHandle(int sound, int type) {
+int PlaySoundHandle(int sound, int type, int) {
     if (!kitOpen || sound == -1) return -1;
     backend->PlaySound(sound, type == PLAY_LOOP);
     return 0;
