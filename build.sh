@@ -2,6 +2,7 @@
 # Builds Karsolde and runs the game or the tests.
 #   ./build.sh run    build, make the data folder if it is missing, play
 #   ./build.sh test   build and run every test
+#   ./build.sh test-fast  build and run the fast tier of the tests only
 #   ./build.sh deb    build and pack build/karsolde_VERSION_ARCH.deb
 #   ./build.sh deb-test   pack the .deb and check it without installing it
 #   ./build.sh web | web-serve | web-test   the game for the browser (web/build.sh)
@@ -54,6 +55,11 @@ case "${1:-}" in
         build
         cd build && ctest --output-on-failure -j"$(nproc)"
         ;;
+    test-fast)
+        install_missing
+        build
+        cd build && ctest --output-on-failure -L fast -j"$(nproc)"
+        ;;
     deb)
         install_missing
         build
@@ -71,7 +77,7 @@ case "${1:-}" in
         exec web/build.sh "$1"
         ;;
     *)
-        echo "usage: $0 run|test|deb|deb-test|web|web-serve|web-test" >&2
+        echo "usage: $0 run|test|test-fast|deb|deb-test|web|web-serve|web-test" >&2
         exit 2
         ;;
 esac

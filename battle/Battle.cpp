@@ -15,8 +15,8 @@ Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable(
     descFont = CreateFontToHandle(kFontFace, 12, 3, FONT_PLAIN);
     panelFont = CreateFontToHandle(kFontFace, 13, 5, FONT_PLAIN);
     commandFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
-    upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str(), 3, -1);
-    recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str(), 3, -1);
+    upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str());
+    recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str());
     gameWatch.battle = &sim;
 }
 

@@ -54,17 +54,17 @@ void RenderField(BattleField& field) {
             DrawImageRegion(kCellPixels * col, kCellPixels * row,
                             field.sheetX + kCellPixels * tile.tx,
                             field.sheetY + kCellPixels * tile.ty, kCellPixels, kCellPixels,
-                            field.tileSheet, 0, 0);
+                            field.tileSheet, 0);
         }
     }
-    CaptureDrawTarget(0, 0, kFieldPixels, kFieldPixels, field.fieldImage, 1);
+    CaptureDrawTarget(0, 0, kFieldPixels, kFieldPixels, field.fieldImage);
     ClearDrawTarget();
     SetDrawTarget(FRONT);
 }
 
 void CreateBattleField(BattleField& field, const std::array<int, kMapCells>& map, int tileset) {
     field.tileSheet = LoadImageFile(DataPath(kImageFolder, kTileSheetImage).c_str());
-    field.fieldImage = MakeOffscreenImage(kFieldPixels, kFieldPixels, 0);
+    field.fieldImage = MakeOffscreenImage(kFieldPixels, kFieldPixels);
     FillGrid(field, map, tileset);
     RenderField(field);
 }

@@ -13,7 +13,7 @@
 #include "BattleCrowd.h"
 #include "battle/Battle.h"
 #include "platform/Framebuffer.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 
 namespace fs = std::filesystem;
 

@@ -19,7 +19,7 @@ void BM_TickLateness(benchmark::State& state) {
     const int tickMs = static_cast<int>(state.range(0));
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    UseBackend(MakeSdlBackend());
+    UseBackend(MakeWindowBackend());
     if (InitKit() != 0) {
         state.SkipWithError("no window");
         return;

@@ -13,7 +13,7 @@
 #include <time.h>
 #include <vector>
 
-#include "platform/SdlAudio.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Headless.h"
+#include "platform/headless/Png.h"
 
 namespace {
 

@@ -215,5 +215,5 @@ UnitType GetUnitType(const UnitTable& table, int index) { return table.rows[inde
 void DrawPortrait(const UnitTable& table, int index, int x, int y) {
     if (index == -1) return;
     const ImageRect& r = table.rows[index].portraitRect;
-    DrawImageRegion(x, y, r.x, r.y, r.w, r.h, table.portraitSheet, 1, 0);
+    DrawImageRegion(x, y, r.x, r.y, r.w, r.h, table.portraitSheet, 1);
 }

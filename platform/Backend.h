@@ -9,13 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/PlayerSettings.h"
+
 class Backend {
 public:
     virtual ~Backend() = default;
 
-    // Opens the window (or its stand-in) with a 640 x 480 client area.
-    virtual bool Open(const std::string& captionUtf8) = 0;
+    // Opens the window (or its stand-in) with a 640 x 480 client area, placed
+    // where the player's settings say.
+    virtual bool Open(const std::string& captionUtf8, const WindowPlacement& window) = 0;
     virtual void Close() = 0;
+    // Where the window was when it last closed, for the player's settings: a
+    // window the player cannot move gives back the placement it opened with.
+    virtual WindowPlacement ClosedWindow() const = 0;
     virtual void SetCaption(const std::string& captionUtf8) = 0;
 
     // Handles pending window events; false once the window has been closed.
@@ -53,9 +59,12 @@ public:
     virtual void SetSoundVolume(int sound, int volume) = 0;  // 0..255
 };
 
-// The backend the platform operations use. Set once before InitKit; when none
-// was set, InitKit uses the SDL window backend.
-void UseBackend(std::unique_ptr<Backend> backend);
+// The backend the platform operations use, set before InitKit (which fails
+// without one), with the player's settings: InitKit opens the window as they
+// place it, and every volume the game sets is scaled by the player's.
+void UseBackend(std::unique_ptr<Backend> backend, const PlayerSettings& settings = {});
 Backend* CurrentBackend();
 
-std::unique_ptr<Backend> MakeSdlBackend();
+// The program's window: an SDL window on the desktop, the page in a browser.
+// Each window backend defines it.
+std::unique_ptr<Backend> MakeWindowBackend();

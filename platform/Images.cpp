@@ -48,7 +48,7 @@ int Blit(int x, int y, const Image& src, int sx, int sy, int w, int h, bool keye
 
 }  // namespace
 
-int LoadImageFile(const char* path, int) {
+int LoadImageFile(const char* path) {
     if (!path || !FindImage(BACK)) return -1;
     std::string file(path);
     if (std::any_of(file.begin(), file.end(), [](char c) { return (unsigned char)c >= 0x80; })) {
@@ -91,12 +91,12 @@ int DeleteAllImages() {
     return 0;
 }
 
-int MakeOffscreenImage(int w, int h, int) {
+int MakeOffscreenImage(int w, int h) {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || !FindImage(BACK)) return -1;
     return AddImage(NewImage(w, h));
 }
 
-int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image, int) {
+int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image) {
     Target t;
     Image* dst = image == BACK || image == FRONT ? nullptr : FindImage(image);
     if (!dst || !CurrentTarget(t)) return -1;
@@ -140,8 +140,7 @@ int DrawImage(int x, int y, int image, int transparent) {
     return Blit(x, y, *src, 0, 0, src->w, src->h, transparent != 0);
 }
 
-int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int image, int transparent,
-                    int) {
+int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int image, int transparent) {
     const Image* src = FindImage(image);
     if (!src || image == BACK || image == FRONT) return -1;
     return Blit(x, y, *src, srcX, srcY, w, h, transparent != 0);

@@ -25,6 +25,7 @@ std::unique_ptr<Backend>& OwnedBackend() {
     return *owned;
 }
 Backend* backend = nullptr;
+PlayerSettings player;
 std::string captionUtf8;
 bool kitOpen = false;
 // PlaySoundFileOnce keeps one loaded sound per path until EndKit.
@@ -33,27 +34,22 @@ std::map<std::string, int> onceSounds;
 // A sound starts at the game's full volume, scaled by the player's.
 int LoadPlayerSound(const char* path) {
     const int sound = backend->LoadSound(path);
-    if (sound != -1) backend->SetSoundVolume(sound, PlayerSoundVolume(255));
+    if (sound != -1) backend->SetSoundVolume(sound, ScaledVolume(255, player.soundPercent));
     return sound;
 }
 
 }  // namespace
 
-void UseBackend(std::unique_ptr<Backend> newBackend) {
+void UseBackend(std::unique_ptr<Backend> newBackend, const PlayerSettings& settings) {
     if (kitOpen) EndKit();
     OwnedBackend() = std::move(newBackend);
     backend = OwnedBackend().get();
+    player = settings;
 }
 
 Backend* CurrentBackend() { return backend; }
 
 // --- window ---------------------------------------------------------------
-
-// Mouse and keyboard always come from the window's messages.
-int SetDirectInputUse(int) { return 0; }
-
-// The platform layer never writes a log file.
-int SetLogFileOutput(int) { return 0; }
 
 int SetWindowCaption(const char* text) {
     captionUtf8 = Cp932ToUtf8(text != nullptr ? text : "");
@@ -61,15 +57,11 @@ int SetWindowCaption(const char* text) {
     return 0;
 }
 
-// The game always runs in a window; fullscreen is the player's own toggle.
-int ChangeWindowMode(int) { return 0; }
-
 int InitKit() {
     if (kitOpen) return 0;
-    if (!backend) UseBackend(MakeSdlBackend());
-    if (!backend || !backend->Open(captionUtf8)) return -1;
+    if (!backend || !backend->Open(captionUtf8, player.window)) return -1;
     framebuffer::Reset();
-    backend->SetMusicVolume(PlayerMusicVolume(255));
+    backend->SetMusicVolume(ScaledVolume(255, player.musicPercent));
     kitOpen = true;
     return 0;
 }
@@ -81,6 +73,8 @@ int EndKit() {
     kitOpen = false;
     framebuffer::Release();
     backend->Close();
+    // Opened again, the window comes back where it was.
+    player.window = backend->ClosedWindow();
     return 0;
 }
 
@@ -124,11 +118,11 @@ int StopMusicFile() {
 }
 
 int SetMusicVolume(int volume) {
-    if (kitOpen) backend->SetMusicVolume(PlayerMusicVolume(volume));
+    if (kitOpen) backend->SetMusicVolume(ScaledVolume(volume, player.musicPercent));
     return 0;
 }
 
-int LoadSoundFile(const char* path, int, int) {
+int LoadSoundFile(const char* path) {
     if (!kitOpen || path == nullptr) return -1;
     return LoadPlayerSound(path);
 }
@@ -159,7 +153,7 @@ int DeleteSoundHandle(int sound) {
 
 int SetSoundVolume(int volume, int sound) {
     if (!kitOpen || sound == -1) return -1;
-    backend->SetSoundVolume(sound, PlayerSoundVolume(volume));
+    backend->SetSoundVolume(sound, ScaledVolume(volume, player.soundPercent));
     return 0;
 }
 

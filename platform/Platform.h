@@ -37,11 +37,8 @@ constexpr int FONT_PLAIN = 0;
 constexpr int FONT_OUTLINED = 1;  // black outline around the glyphs
 
 // --- window ---------------------------------------------------------------
-int SetDirectInputUse(int use);
-int SetLogFileOutput(int enabled);
 int SetWindowCaption(const char* text);
-int ChangeWindowMode(int windowed);
-int InitKit();  // 0 on success, -1 on failure
+int InitKit();  // 0 on success, -1 on failure (no backend, or no window)
 int EndKit();
 
 // --- frame ----------------------------------------------------------------
@@ -54,16 +51,16 @@ int WaitMilliseconds(int ms);  // keeps pumping messages
 
 // --- images ---------------------------------------------------------------
 int SetTransparentColor(int r, int g, int b);  // for images loaded later
-int LoadImageFile(const char* path, int notUsed = 0);  // BMP
+int LoadImageFile(const char* path);  // BMP
 int DeleteImage(int image);
 int DeleteAllImages();
-int MakeOffscreenImage(int w, int h, int notUsed = 0);
-int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image, int notUsed = 1);
+int MakeOffscreenImage(int w, int h);
+int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image);
 int CutImage(int x, int y, int w, int h, int image);
 int DrawImage(int x, int y, int image, int transparent);
 int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent);
 int DrawImageRegion(int x, int y, int srcX, int srcY, int w, int h, int image,
-                    int transparent, int notUsed = 0);
+                    int transparent);
 
 // --- shapes ---------------------------------------------------------------
 int DrawRectangle(int x1, int y1, int x2, int y2, unsigned colour, int filled);
@@ -72,9 +69,7 @@ int DrawLineSegment(int x1, int y1, int x2, int y2, unsigned colour, int thickne
 int SetBlendMode(int mode, int param);
 
 // --- text -----------------------------------------------------------------
-int CreateFontToHandle(const char* face, int size, int thickness, int type,
-                       int charSet = -1, int edgeSize = -1, int italic = 0,
-                       int handle = -1, int notUsed = -1);
+int CreateFontToHandle(const char* face, int size, int thickness, int type);
 int DeleteFontHandle(int font);
 int QueryFontSize(int font);
 int TextWidthWithFont(const char* text, int byteLength, int font, int vertical = 0);
@@ -92,7 +87,7 @@ int SetDefaultFontThickness(int thickness);
 int PlayMusicFile(const char* path, int type);
 int StopMusicFile();
 int SetMusicVolume(int volume);  // 0..255
-int LoadSoundFile(const char* path, int bufferCount = 3, int notUsed = -1);
+int LoadSoundFile(const char* path);
 int PlaySoundHandle(int sound, int type, int fromStart = 1);
 int StopSoundHandle(int sound);
 int DeleteSoundHandle(int sound);

@@ -12,12 +12,12 @@ struct WindowPlacement {
     bool maximized = false;  // x, y, width and height are then its size unmaximised
 };
 
-// Read when the window opens; updated when it closes, so it then tells where
-// the window was.
-WindowPlacement& PlayerWindow();
+struct PlayerSettings {
+    WindowPlacement window;  // where the window opens
+    // The player's music and sound volumes, 0..100.
+    int musicPercent = 100;
+    int soundPercent = 100;
+};
 
-// The player's music and sound volumes, 0..100 (100 unless set).
-void SetPlayerVolumes(int musicPercent, int soundPercent);
-// A volume of the game (0..255) scaled by the player's volume.
-int PlayerMusicVolume(int volume);
-int PlayerSoundVolume(int volume);
+// A volume of the game (0..255) scaled by one of the player's (0..100).
+int ScaledVolume(int volume, int percent);

@@ -271,7 +271,7 @@ void UseFontFileForTesting(const char* path) { fontFileForTesting = path ? path 
 
 }  // namespace text
 
-int CreateFontToHandle(const char*, int size, int thickness, int type, int, int, int, int, int) {
+int CreateFontToHandle(const char*, int size, int thickness, int type) {
     if (!state || size <= 0) return -1;
     auto font = std::make_unique<Font>();
     font->size = size;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "platform/Backend.h"
@@ -40,8 +41,10 @@ Settings ChosenSettings(const Options& options) {
     return settings;
 }
 
-void UseSettings(const Settings& settings, bool mute) {
-    WindowPlacement& window = PlayerWindow();
+// What the platform needs of the settings: the window and the volumes.
+PlayerSettings PlayerSettingsOf(const Settings& settings, bool mute) {
+    PlayerSettings player;
+    WindowPlacement& window = player.window;
     window.placed = settings.windowX != kUnplaced && settings.windowY != kUnplaced;
     window.x = settings.windowX;
     window.y = settings.windowY;
@@ -49,12 +52,13 @@ void UseSettings(const Settings& settings, bool mute) {
     window.height = settings.windowHeight;
     window.fullscreen = settings.fullscreen != 0;
     window.maximized = settings.maximized != 0;
-    SetPlayerVolumes(mute ? 0 : settings.musicVolume, mute ? 0 : settings.soundVolume);
+    player.musicPercent = mute ? 0 : settings.musicVolume;
+    player.soundPercent = mute ? 0 : settings.soundVolume;
+    return player;
 }
 
 // The settings with the window as it was when it closed.
-void RememberWindow(Settings& settings) {
-    const WindowPlacement& window = PlayerWindow();
+void RememberWindow(Settings& settings, const WindowPlacement& window) {
     settings.windowX = window.placed ? window.x : kUnplaced;
     settings.windowY = window.placed ? window.y : kUnplaced;
     settings.windowWidth = window.width;
@@ -96,12 +100,13 @@ int LaunchGame(int argc, const char* const* argv) {
     UseGameFolders(folders);
 
     Settings settings = ChosenSettings(options);
-    UseSettings(settings, options.mute);
-    UseBackend(MakeSdlBackend());
+    std::unique_ptr<Backend> backend = MakeWindowBackend();
+    const Backend& window = *backend;
+    UseBackend(std::move(backend), PlayerSettingsOf(settings, options.mute));
     // A failed start (no window) is exit status 1.
     const int exitCode = GameMain() == -1 ? 1 : 0;
     if (exitCode == 0) {
-        RememberWindow(settings);
+        RememberWindow(settings, window.ClosedWindow());
         const fs::path file = SettingsFilePath();
         if (!file.empty() && !WriteSettingsFile(file, settings)) {
             std::fprintf(stderr, "karsolde: could not write the settings to %s\n", file.c_str());

@@ -20,10 +20,7 @@ std::string WindowCaption() {
 }  // namespace
 
 int GameMain() {
-    SetDirectInputUse(0);
-    SetLogFileOutput(0);
     SetWindowCaption(WindowCaption().c_str());
-    ChangeWindowMode(1);
     if (InitKit() == -1) return -1;
 
     SeedRandom(static_cast<uint32_t>(ReadCurrentSeconds()));

@@ -44,24 +44,24 @@ EndingMode::~EndingMode() {
 GameState EndingMode::run() {
     bigFont_ = CreateFontToHandle(kFontFace, 20, 7, FONT_PLAIN);
     smallFont_ = CreateFontToHandle(kFontFace, 16, 5, FONT_PLAIN);
-    background_ = MakeOffscreenImage(kScreenWidth, kScreenHeight, 0);
+    background_ = MakeOffscreenImage(kScreenWidth, kScreenHeight);
 
     // The world map, darkened, is the picture behind everything.
     SetDrawTarget(BACK);
-    const int map = LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str(), 0);
+    const int map = LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str());
     SetBlendMode(BLEND_NONE, 0);
     DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, map, 0);
     SetBlendMode(BLEND_ADD, 200);
     DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x888888, 1);
     SetBlendMode(BLEND_MULTIPLY, 200);
     DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x444444, 1);
-    CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background_, 1);
+    CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background_);
     ClearDrawTarget();
     DeleteImage(map);
     SetDrawTarget(FRONT);
     SetBlendMode(BLEND_NONE, 0);
 
-    sound_ = LoadSoundFile(DataPath(kMusicFolder, kEndingMusic).c_str(), 3, -1);
+    sound_ = LoadSoundFile(DataPath(kMusicFolder, kEndingMusic).c_str());
     PlaySoundHandle(sound_, PLAY_LOOP, 1);
     SetSoundVolume(kStartVolume, sound_);
 

@@ -6,11 +6,11 @@
 int MakeFacilityBackground(const char* pictureFile, const ImageRect& region) {
     SetDrawTarget(BACK);
     ClearDrawTarget();  // a missing picture leaves black, not the last screen
-    const int sheet = LoadImageFile(DataPath(kImageFolder, pictureFile).c_str(), 0);
+    const int sheet = LoadImageFile(DataPath(kImageFolder, pictureFile).c_str());
     const int scene = CutImage(region.x, region.y, region.w, region.h, sheet);
     DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, scene, 0);
-    const int background = MakeOffscreenImage(kScreenWidth, kScreenHeight, 0);
-    CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background, 1);
+    const int background = MakeOffscreenImage(kScreenWidth, kScreenHeight);
+    CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background);
     ClearDrawTarget();
     DeleteImage(scene);
     DeleteImage(sheet);

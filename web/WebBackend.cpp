@@ -53,7 +53,8 @@ constexpr double kLongestWithoutYield = 100;
 
 class WebBackend : public Backend {
 public:
-    bool Open(const std::string& captionUtf8) override {
+    bool Open(const std::string& captionUtf8, const WindowPlacement& window) override {
+        window_ = window;
         start_ = emscripten_get_now();
         rgba_.assign(size_t(kScreenWidth) * kScreenHeight * 4, 0);
         for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
@@ -63,6 +64,8 @@ public:
         return true;
     }
     void Close() override { PageStopMusic(); }
+    // The page is the window: nothing the player does moves it.
+    WindowPlacement ClosedWindow() const override { return window_; }
     void SetCaption(const std::string& captionUtf8) override { PageSetCaption(captionUtf8.c_str()); }
 
     bool Pump() override {
@@ -155,6 +158,7 @@ private:
     }
 
     double start_ = 0;
+    WindowPlacement window_;  // as it was opened
     double nextFrame_ = 0;
     double lastYield_ = 0;
     std::vector<uint8_t> rgba_;
@@ -165,8 +169,8 @@ private:
 
 }  // namespace
 
-// The page has no SDL window: the game's own main() opens the page instead.
-std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<WebBackend>(); }
+// The program's window in a browser is the page.
+std::unique_ptr<Backend> MakeWindowBackend() { return std::make_unique<WebBackend>(); }
 
 // A failure that stops the game before it starts shows in the page's bar.
 void ShowStartupError(const char* textUtf8) { PageShowError(textUtf8); }

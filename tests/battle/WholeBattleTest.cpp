@@ -7,7 +7,7 @@
 #include "BattleTestKit.h"
 #include "battle/Battle.h"
 #include "battle/Panel.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "core/Random.h"
 
 using namespace battletest;

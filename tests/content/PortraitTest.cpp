@@ -4,7 +4,7 @@
 
 #include "content/UnitTable.h"
 #include "platform/Framebuffer.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 
 namespace {

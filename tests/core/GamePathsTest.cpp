@@ -13,7 +13,7 @@
 #include <set>
 #include <string>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "shell/ProgramEntry.h"

@@ -506,7 +506,7 @@ TEST_F(DrawingTest, CaptureCopiesTheRectangleOpaqueIntoTheImage) {
     DrawImage(50, 60, sprite, 0);  // its transparent corner is drawn black
     DrawRectangle(52, 61, 53, 62, kRed, 1);
     int image = MakeOffscreenImage(10, 10);
-    CaptureDrawTarget(50, 60, 55, 63, image, 1);
+    CaptureDrawTarget(50, 60, 55, 63, image);
     EXPECT_EQ(framebuffer::ReadPixel(image, 0, 0), 0u);  // opaque black, not transparent
     EXPECT_EQ(framebuffer::ReadPixel(image, 1, 0), 0x112233u);
     EXPECT_EQ(framebuffer::ReadPixel(image, 2, 1), kRed);
@@ -515,7 +515,7 @@ TEST_F(DrawingTest, CaptureCopiesTheRectangleOpaqueIntoTheImage) {
     EXPECT_EQ(framebuffer::ReadPixel(image, 0, 3), 0u);
     // A capture larger than the image or the target is cut to both.
     int big = MakeOffscreenImage(640, 480);
-    CaptureDrawTarget(-10, -10, 2000, 2000, big, 1);
+    CaptureDrawTarget(-10, -10, 2000, 2000, big);
     EXPECT_EQ(framebuffer::ReadPixel(big, 0, 0), 0u);
     EXPECT_EQ(framebuffer::ReadPixel(big, 10, 10), 0x0000FFu);
     EXPECT_EQ(framebuffer::ReadPixel(big, 61, 70), 0x112233u);

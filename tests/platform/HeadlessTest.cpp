@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Framebuffer.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "tests/platform/PngReader.h"
 
@@ -223,22 +223,27 @@ TEST_F(HeadlessTest, CaptionIsConvertedFromShiftJis) {
 }
 
 // A game that never presents a frame while the script waits for frames
-// would hang the replay: the driver gives up with exit code 3.
+// would hang the replay: the driver gives up with exit code 3. The limit is
+// a thousand pumps here instead of the replay tool's million.
+constexpr long long kTestStallPumps = 1000;
+
 TEST(HeadlessStall, PumpingWithoutFramesExitsWithThree) {
     EXPECT_EXIT(
         {
-            StartHeadlessPlatform("frames 5\n");
+            StartHeadlessPlatform("frames 5\n").SetStallLimit(kTestStallPumps);
             PresentFrame();
             for (;;) PumpMessages();
         },
-        ::testing::ExitedWithCode(3), "without presenting a frame");
+        ::testing::ExitedWithCode(3), "pumped messages 1000 times without presenting a frame");
 }
 
+// Each presented frame starts the count again: twice the limit in pumps with
+// a frame just before the limit every time never stalls.
 TEST(HeadlessStall, PumpingWithFramesNeverStalls) {
-    StartHeadlessPlatform("frames 3000000\n");
-    for (int i = 0; i < 2000000; ++i) {
+    StartHeadlessPlatform("frames 3000000\n").SetStallLimit(kTestStallPumps);
+    for (int i = 0; i < 2 * kTestStallPumps; ++i) {
         PumpMessages();
-        if (i % 999999 == 0) PresentFrame();
+        if (i % (kTestStallPumps - 1) == 0) PresentFrame();
     }
     SUCCEED();
     StopHeadlessPlatform();

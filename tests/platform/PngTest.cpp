@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Headless.h"
+#include "platform/headless/Png.h"
 #include "tests/platform/PngReader.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "tests/platform/PngReader.h"
 
 namespace fs = std::filesystem;

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "platform/MidiSong.h"
-#include "platform/SdlAudio.h"
+#include "platform/sdl/SdlAudio.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ struct SdlBackendTest : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        UseBackend(MakeSdlBackend());
+        UseBackend(MakeWindowBackend());
         ASSERT_EQ(InitKit(), 0);
     }
     void TearDown() override { EndKit(); }

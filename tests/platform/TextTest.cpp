@@ -53,7 +53,7 @@ protected:
 
 TEST_F(TextTest, FontHandlesKnowTheirSize) {
     int f = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_OUTLINED);
-    int g = CreateFontToHandle("any face at all", 12, 5, FONT_PLAIN, -1, -1, 0, -1, -1);
+    int g = CreateFontToHandle("any face at all", 12, 5, FONT_PLAIN);
     ASSERT_GE(f, 0);
     ASSERT_GE(g, 0);
     EXPECT_NE(f, g);

@@ -23,25 +23,63 @@ int Layer(const std::string& folder) {
     return -1;
 }
 
+// Every source file of a folder, its backend subfolders (platform/sdl/,
+// platform/headless/) included.
+std::vector<fs::path> SourceFiles(const std::string& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(KARSOLDE_SOURCE_DIR) / folder)) {
+        if (entry.is_regular_file()) files.push_back(entry.path());
+    }
+    return files;
+}
+
+// The folder of a source file below the source tree, e.g. "platform/sdl".
+std::string FolderOf(const fs::path& file) {
+    return file.parent_path().lexically_relative(KARSOLDE_SOURCE_DIR).generic_string();
+}
+
 TEST(FolderLayers, NoIncludePointsFromALowerFolderToAHigherOne) {
     const std::regex include("^\\s*#\\s*include\\s+\"([a-z]+)/");
     int files = 0;
     for (const std::string& folder : kChain) {
-        for (const auto& entry : fs::directory_iterator(fs::path(KARSOLDE_SOURCE_DIR) / folder)) {
-            const std::string name = entry.path().filename().string();
+        for (const fs::path& file : SourceFiles(folder)) {
             ++files;
-            std::ifstream in(entry.path());
+            std::ifstream in(file);
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
                 std::smatch match;
                 if (!std::regex_search(line, match, include)) continue;
                 const int used = Layer(match[1]);
                 if (used < 0) continue;  // tools/, tests/: never included by the game
-                EXPECT_LE(used, Layer(folder)) << folder << "/" << name << ":" << number << ": " << line;
+                EXPECT_LE(used, Layer(folder))
+                    << FolderOf(file) << "/" << file.filename().string() << ":" << number << ": " << line;
             }
         }
     }
     EXPECT_GT(files, 0) << "the sources were not found";
+}
+
+// A backend is chosen by the program that links it: the shared platform and
+// the game reach it only through the Backend interface, and one backend
+// never includes another.
+TEST(FolderLayers, OnlyABackendIncludesItsOwnFolder) {
+    const std::regex include("^\\s*#\\s*include\\s+\"(platform/[a-z]+)/");
+    int backendFiles = 0;
+    for (const std::string& folder : kChain) {
+        for (const fs::path& file : SourceFiles(folder)) {
+            const std::string own = FolderOf(file);
+            if (own.rfind("platform/", 0) == 0) ++backendFiles;
+            std::ifstream in(file);
+            std::string line;
+            for (int number = 1; std::getline(in, line); ++number) {
+                std::smatch match;
+                if (!std::regex_search(line, match, include)) continue;
+                EXPECT_EQ(match[1].str(), own)
+                    << own << "/" << file.filename().string() << ":" << number << ": " << line;
+            }
+        }
+    }
+    EXPECT_GT(backendFiles, 0) << "the backend folders were not found";
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/Platform.h"
 #include "shell/ProgramEntry.h"
 
@@ -31,7 +31,7 @@ TEST(ProgramEntry, CaptionEndsWithABlankAndClosingEndsTheProgram) {
 class FailingBackend : public HeadlessBackend {
 public:
     FailingBackend() : HeadlessBackend(ReplayScript{}) {}
-    bool Open(const std::string&) override { return false; }
+    bool Open(const std::string&, const WindowPlacement&) override { return false; }
 };
 
 TEST(ProgramEntry, PlatformThatCannotStartGivesMinusOne) {

@@ -17,7 +17,7 @@
 
 #include "battle/Battle.h"
 #include "content/MissionTable.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "core/GameState.h"
 #include "core/Random.h"

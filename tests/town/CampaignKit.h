@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/Framebuffer.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "core/GameState.h"
 #include "ui/ClickLatch.h"

@@ -7,7 +7,7 @@
 
 #include <cstring>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "town/SaveLoad.h"
 #include "core/SceneId.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/UnitTable.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "core/SceneId.h"
 #include "town/StatusScreen.h"
 #include "town/TownMode.h"

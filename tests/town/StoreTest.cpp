@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "content/UnitTable.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "core/SceneId.h"
 #include "town/StoreMode.h"
 #include "TownReplayKit.h"

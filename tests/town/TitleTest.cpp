@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "core/SceneId.h"
 #include "town/TitleMode.h"
 #include "tests/town/TownReplayKit.h"

@@ -2,7 +2,7 @@
 // click on each one leads to, and the save/load sub-screen inside the town.
 #include <gtest/gtest.h>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "core/SceneId.h"
 #include "town/TownMode.h"
 #include "TownReplayKit.h"

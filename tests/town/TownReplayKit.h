@@ -1,11 +1,12 @@
 // Helpers for the end-to-end tests that run the whole game as the player
-// would: karsolde-replay in a scratch folder, driven by a replay script that
+// would: the game headless in a scratch folder, as karsolde-replay runs it, driven by a replay script that
 // clicks at the screens' coordinates; the save files and PNG shots it leaves
 // behind are then read back.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -14,13 +15,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "content/CityTable.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
+#include "shell/ProgramEntry.h"
 #include "tests/platform/PngReader.h"
 #include "ui/ClickLatch.h"
 
@@ -69,13 +72,37 @@ inline fs::path Scratch() {
     return folder;
 }
 
-// Runs karsolde-replay on `script` in `folder`; returns its exit code.
+// Runs the whole game on `script` in `folder` as karsolde-replay would, in
+// this process: the game's current folder is `folder` meanwhile, and what it
+// says on stderr lands in folder/stderr.txt. Returns the replay tool's exit
+// code (2: the script does not parse; a stalled game ends the test's process
+// with 3, as it ends the tool).
 inline int RunReplay(const fs::path& folder, const std::string& script) {
     std::ofstream(folder / "script.txt") << script;
-    const std::string command = "cd '" + folder.string() + "' && '" KARSOLDE_BINARY_DIR
-                                "/karsolde-replay' script.txt 2> stderr.txt";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ReplayScript parsed;
+    int line = 0;
+    std::string message;
+    if (!ParseReplayScript(script, parsed, line, message)) {
+        std::ofstream(folder / "stderr.txt") << "replay line " << line << ": " << message << "\n";
+        return 2;
+    }
+    const fs::path previous = fs::current_path();
+    fs::current_path(folder);
+    std::fflush(stderr);
+    const int savedStderr = dup(STDERR_FILENO);
+    const int log = open("stderr.txt", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (log >= 0) {
+        dup2(log, STDERR_FILENO);
+        close(log);
+    }
+    UseBackend(std::make_unique<HeadlessBackend>(std::move(parsed)));
+    const int exitCode = GameMain() == 0 ? 0 : 1;
+    UseBackend(nullptr);
+    std::fflush(stderr);
+    dup2(savedStderr, STDERR_FILENO);
+    close(savedStderr);
+    fs::current_path(previous);
+    return exitCode;
 }
 
 inline std::string ReadBytes(const fs::path& file) {

@@ -2,6 +2,10 @@
 // saved in Ural, the welcome shown once per city, and loading from the town.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
+
 #include "TownReplayKit.h"
 #include "core/SceneId.h"
 

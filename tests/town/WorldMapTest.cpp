@@ -3,7 +3,7 @@
 // a marker.
 #include <gtest/gtest.h>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "core/SceneId.h"
 #include "town/TownMode.h"
 #include "town/WorldMapMode.h"

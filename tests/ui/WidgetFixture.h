@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Framebuffer.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "ui/ClickLatch.h"
 

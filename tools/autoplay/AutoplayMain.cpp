@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "shell/ProgramEntry.h"
 #include "tools/autoplay/Player.h"
 

@@ -12,7 +12,7 @@
 #include "content/CityTable.h"
 #include "content/ExamTable.h"
 #include "content/UnitType.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "tools/autoplay/BattlePlanner.h"
 
 struct PlayerOptions {

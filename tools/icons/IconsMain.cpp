@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/GameIcon.h"
-#include "platform/Headless.h"
+#include "platform/headless/Png.h"
 
 namespace fs = std::filesystem;
 

@@ -1,11 +1,11 @@
 // karsolde-replay SCRIPT: runs the whole game in the current directory on the
 // headless backend, with the mouse and the window driven by the script.
 // Exit codes: 0 the script ended and the game shut down, 2 the script cannot
-// be read or has a malformed line, 3 the game stalled (see Headless.h).
+// be read or has a malformed line, 3 the game stalled (see HeadlessBackend.h).
 #include <memory>
 #include <utility>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "shell/ProgramEntry.h"
 #include "tools/ScriptArgument.h"
 

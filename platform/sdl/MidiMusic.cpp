@@ -1,4 +1,4 @@
-#include "platform/MidiMusic.h"
+#include "platform/sdl/MidiMusic.h"
 
 #include <fluidsynth.h>
 

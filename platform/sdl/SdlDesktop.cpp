@@ -1,4 +1,4 @@
-#include "platform/SdlDesktop.h"
+#include "platform/sdl/SdlDesktop.h"
 
 #include <vector>
 

@@ -2,22 +2,8 @@
 // replay script (or from a test directly), the clock is virtual and frames
 // stay in memory. Game code cannot tell it from the window backend.
 //
-// Script format, one command per line ('#' starts a comment, blank lines are
-// ignored):
-//   seed N        the current time in seconds the game reads; default 0;
-//                 only before any other command
-//   move X Y      the mouse moves to window pixel (X, Y)
-//   press | release      left button down | up
-//   rpress | rrelease    right button down | up
-//                 a press released again before the game reads the buttons
-//                 (no frame between them) is a quick click: the next pass
-//                 that reads the buttons sees it down
-//   frames N      N more frames are presented with the input as it stands
-//   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
-//   rclick X Y    the same with the right button
-//   shot FILE     the most recently presented frame is written to FILE (PNG)
-//   quit          the window is closed
-// The end of the script is a quit.
+// The script (platform/headless/ReplayScript.h) gives the input; the end of the
+// script is a quit.
 //
 // Time: the virtual clock starts at 0; every presented frame advances it by
 // 16 ms, WaitMilliseconds(ms) by ms, and a clock read with no frame presented
@@ -32,34 +18,17 @@
 
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
-
-struct ReplayStep {
-    enum Kind { Move, Press, Release, RightPress, RightRelease, Frames, Shot, Quit };
-    Kind kind = Quit;
-    int x = 0;
-    int y = 0;       // Move
-    int count = 0;   // Frames
-    std::string file;  // Shot
-    int line = 0;      // script line it came from
-};
-
-struct ReplayScript {
-    long long seed = 0;
-    std::vector<ReplayStep> steps;
-};
-
-// Parses a script. On a malformed line returns false and sets errorLine (1-based)
-// and errorMessage.
-bool ParseReplayScript(const std::string& text, ReplayScript& script, int& errorLine,
-                       std::string& errorMessage);
+#include "platform/PlayerSettings.h"
+#include "platform/headless/ReplayScript.h"
 
 class HeadlessBackend : public Backend {
 public:
     explicit HeadlessBackend(ReplayScript script);
     ~HeadlessBackend() override;
 
-    bool Open(const std::string& captionUtf8) override;
+    bool Open(const std::string& captionUtf8, const WindowPlacement& window) override;
     void Close() override;
+    WindowPlacement ClosedWindow() const override;
     void SetCaption(const std::string& captionUtf8) override;
     bool Pump() override;
     void Present(const uint32_t* pixels) override;
@@ -93,6 +62,10 @@ public:
     // True: the window stays open when the script runs out (tests that drive
     // the input themselves); false (the default): the end is a quit.
     void SetKeepOpenAtScriptEnd(bool keepOpen);
+    // A game that pumps this many messages in a row without presenting a
+    // frame, while the script waits for frames or after the window closed,
+    // is stuck: the replay ends with exit status 3 instead of never ending.
+    void SetStallLimit(long long pumps) { stallPumps_ = pumps; }
     // Asked for more commands whenever the script is used up (a player that
     // decides as the game goes); its commands run next, and an empty answer
     // ends the script as usual.
@@ -112,6 +85,8 @@ private:
     std::shared_ptr<const std::vector<uint32_t>> lastFrame_;  // kept, never written
     long long framesPresented_ = 0;
     long long pumpsWithoutFrame_ = 0;
+    long long stallPumps_ = 1000000;
+    WindowPlacement window_;  // as it was opened: nothing here moves it
     int clock_ = 0;
     bool presentedSinceClockRead_ = false;
     int mouseX_ = 0, mouseY_ = 0;
@@ -122,12 +97,3 @@ private:
     bool keepOpenAtEnd_ = false;
     std::function<std::vector<ReplayStep>(HeadlessBackend&)> inputSource_;
 };
-
-// Writes 640 x 480 0x00RRGGBB pixels as a PNG file; false when it cannot.
-bool WritePng(const std::string& path, const uint32_t* pixels, int w, int h);
-
-// For tests: puts a headless backend driven by `script` (replay script text;
-// empty = no input, the window stays open until CloseWindow) in place and
-// calls InitKit. StopHeadlessPlatform calls EndKit.
-HeadlessBackend& StartHeadlessPlatform(const std::string& script = "");
-void StopHeadlessPlatform();

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "platform/MidiMusic.h"
+#include "platform/sdl/MidiMusic.h"
 
 struct _Mix_Music;
 struct Mix_Chunk;

@@ -4,17 +4,10 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/Png.h"
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
-
-namespace {
-
-// A game that pumps this many messages in a row without presenting a frame is
-// stuck: the replay would otherwise never end.
-constexpr long long kStallPumps = 1000000;
-
-}  // namespace
 
 HeadlessBackend::HeadlessBackend(ReplayScript script)
     : script_(std::move(script)),
@@ -25,8 +18,9 @@ HeadlessBackend::HeadlessBackend(ReplayScript script)
 
 HeadlessBackend::~HeadlessBackend() = default;
 
-bool HeadlessBackend::Open(const std::string& captionUtf8) {
+bool HeadlessBackend::Open(const std::string& captionUtf8, const WindowPlacement& window) {
     caption_ = captionUtf8;
+    window_ = window;
     closed_ = false;
     pumpsWithoutFrame_ = 0;
     Advance();
@@ -37,6 +31,8 @@ void HeadlessBackend::Close() {
     music_.clear();
     soundsLoaded_ = 0;
 }
+
+WindowPlacement HeadlessBackend::ClosedWindow() const { return window_; }
 
 void HeadlessBackend::SetCaption(const std::string& captionUtf8) { caption_ = captionUtf8; }
 
@@ -87,17 +83,17 @@ void HeadlessBackend::Advance() {
 bool HeadlessBackend::Pump() {
     buttons_.Pumped();
     if (pendingFrames_ > 0 || closed_) {
-        if (++pumpsWithoutFrame_ >= kStallPumps) {
+        if (++pumpsWithoutFrame_ >= stallPumps_) {
             if (pendingFrames_ > 0) {
                 std::fprintf(stderr,
                              "replay: the game pumped messages %lld times without presenting a "
                              "frame while the script waited for %lld more frames\n",
-                             kStallPumps, pendingFrames_);
+                             stallPumps_, pendingFrames_);
             } else {
                 std::fprintf(stderr,
                              "replay: the game pumped messages %lld times after the window was "
                              "closed without presenting a frame or shutting down\n",
-                             kStallPumps);
+                             stallPumps_);
             }
             std::fflush(stderr);
             std::_Exit(3);
@@ -175,27 +171,3 @@ void HeadlessBackend::StopSound(int) {}
 void HeadlessBackend::DeleteSound(int) {}
 
 void HeadlessBackend::SetSoundVolume(int, int) {}
-
-// --- test helpers ---------------------------------------------------------
-
-HeadlessBackend& StartHeadlessPlatform(const std::string& scriptText) {
-    ReplayScript script;
-    int errorLine = 0;
-    std::string errorMessage;
-    if (!ParseReplayScript(scriptText, script, errorLine, errorMessage)) {
-        std::fprintf(stderr, "StartHeadlessPlatform: script line %d: %s\n", errorLine,
-                     errorMessage.c_str());
-        std::abort();
-    }
-    // Without script commands a test drives the input itself and closes the
-    // window.
-    bool noInput = script.steps.empty();
-    auto backend = std::make_unique<HeadlessBackend>(std::move(script));
-    backend->SetKeepOpenAtScriptEnd(noInput);
-    HeadlessBackend& ref = *backend;
-    UseBackend(std::move(backend));
-    InitKit();
-    return ref;
-}
-
-void StopHeadlessPlatform() { EndKit(); }

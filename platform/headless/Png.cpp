@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Headless.h"
+#include "platform/headless/Png.h"
 
 bool WritePng(const std::string& path, const uint32_t* pixels, int w, int h) {
     if (pixels == nullptr || w <= 0 || h <= 0) return false;

@@ -18,8 +18,8 @@
 #include "platform/ButtonPresses.h"
 #include "platform/FrameScaling.h"
 #include "platform/Platform.h"
-#include "platform/SdlAudio.h"
-#include "platform/SdlDesktop.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlDesktop.h"
 #include "platform/WindowFitting.h"
 
 namespace {
@@ -59,8 +59,9 @@ public:
     SdlBackend() : start_(MonotonicMilliseconds()) {}
     ~SdlBackend() override { Close(); }
 
-    bool Open(const std::string& captionUtf8) override;
+    bool Open(const std::string& captionUtf8, const WindowPlacement& window) override;
     void Close() override;
+    WindowPlacement ClosedWindow() const override { return closedWindow_; }
     void SetCaption(const std::string& captionUtf8) override;
     bool Pump() override;
     void Present(const uint32_t* pixels) override;
@@ -80,7 +81,7 @@ public:
     void SetSoundVolume(int sound, int volume) override { audio_.SetSoundVolume(sound, volume); }
 
 private:
-    void CreateWindowAndRenderer(const std::string& captionUtf8);
+    void CreateWindowAndRenderer(const std::string& captionUtf8, const WindowPlacement& window);
     void HandleEvent(const SDL_Event& event);
     void ToggleFullscreen();
     FrameBorders Borders();
@@ -99,6 +100,8 @@ private:
 
     // Where the window opened, fitted to its display.
     WindowPlacement opened_;
+    // Where it was when it closed (until then, where it was asked to open).
+    WindowPlacement closedWindow_;
     // Fullscreen toggling restores the window's place and size afterwards
     // (savedX_ and savedY_ are the client area's); `windowed_` is what is
     // remembered of the window meanwhile, its frame's place among it.
@@ -118,8 +121,9 @@ private:
     SdlAudio audio_;
 };
 
-bool SdlBackend::Open(const std::string& captionUtf8) {
+bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& window) {
     if (videoUp_) return true;
+    closedWindow_ = window;
     // Without a display SDL falls back to drivers that show nothing; that is
     // only right when someone asked for one (tests ask for "dummy").
     const bool driverChosen = !IsEmpty(SDL_GetHint(SDL_HINT_VIDEODRIVER));
@@ -141,7 +145,7 @@ bool SdlBackend::Open(const std::string& captionUtf8) {
         return false;
     }
     closed_ = false;
-    CreateWindowAndRenderer(captionUtf8);
+    CreateWindowAndRenderer(captionUtf8, window);
     if (renderer_ != nullptr) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
@@ -172,8 +176,9 @@ bool SdlBackend::Open(const std::string& captionUtf8) {
 // frame; where OpenGL itself runs on the processor (a machine or display
 // without one), SDL's own software renderer does the same work at a fraction
 // of the cost. A renderer the player chose with SDL_RENDER_DRIVER is kept.
-void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8) {
-    opened_ = OpeningPlacement(PlayerWindow());
+void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8,
+                                         const WindowPlacement& window) {
+    opened_ = OpeningPlacement(window);
     auto makeWindow = [&] {
         const int x = opened_.placed ? opened_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
         const int y = opened_.placed ? opened_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
@@ -340,7 +345,7 @@ void SdlBackend::RememberPlacement() {
     WindowPlacement place = fullscreen_ ? windowed_ : WindowedPlacement();
     const FrameBorders borders = fullscreen_ ? windowedBorders_ : Borders();
     place.fullscreen = fullscreen_;
-    PlayerWindow() = FitWindow(place, DisplayAreas(), borders);
+    closedWindow_ = FitWindow(place, DisplayAreas(), borders);
 }
 
 void SdlBackend::Present(const uint32_t* pixels) {
@@ -435,4 +440,4 @@ void SdlBackend::IdleUntil(int clock) {
 
 }  // namespace
 
-std::unique_ptr<Backend> MakeSdlBackend() { return std::make_unique<SdlBackend>(); }
+std::unique_ptr<Backend> MakeWindowBackend() { return std::make_unique<SdlBackend>(); }

@@ -1,4 +1,4 @@
-// Reads the replay script format described in Headless.h.
+// Reads the replay script format described in ReplayScript.h.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Headless.h"
+#include "platform/headless/ReplayScript.h"
 
 namespace {
 

@@ -1,0 +1,8 @@
+// The PNG writer behind the replay scripts' shots and the tools' pictures.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Writes 640 x 480 0x00RRGGBB pixels as a PNG file; false when it cannot.
+bool WritePng(const std::string& path, const uint32_t* pixels, int w, int h);

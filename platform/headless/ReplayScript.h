@@ -1,0 +1,40 @@
+// Replay scripts: the input the headless backend plays, one command per line
+// ('#' starts a comment, blank lines are ignored):
+//   seed N        the current time in seconds the game reads; default 0;
+//                 only before any other command
+//   move X Y      the mouse moves to window pixel (X, Y)
+//   press | release      left button down | up
+//   rpress | rrelease    right button down | up
+//                 a press released again before the game reads the buttons
+//                 (no frame between them) is a quick click: the next pass
+//                 that reads the buttons sees it down
+//   frames N      N more frames are presented with the input as it stands
+//   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
+//   rclick X Y    the same with the right button
+//   shot FILE     the most recently presented frame is written to FILE (PNG)
+//   quit          the window is closed
+// The end of the script is a quit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ReplayStep {
+    enum Kind { Move, Press, Release, RightPress, RightRelease, Frames, Shot, Quit };
+    Kind kind = Quit;
+    int x = 0;
+    int y = 0;       // Move
+    int count = 0;   // Frames
+    std::string file;  // Shot
+    int line = 0;      // script line it came from
+};
+
+struct ReplayScript {
+    long long seed = 0;
+    std::vector<ReplayStep> steps;
+};
+
+// Parses a script. On a malformed line returns false and sets errorLine (1-based)
+// and errorMessage.
+bool ParseReplayScript(const std::string& text, ReplayScript& script, int& errorLine,
+                       std::string& errorMessage);
