@@ -159,10 +159,14 @@
     if (document.fullscreenElement) document.exitFullscreen();
     else stage.requestFullscreen().catch(() => {});
   });
+  function say(text) { document.getElementById('status').textContent = text; }
   document.getElementById('download').addEventListener('click', () => {
     const slot = slotSelect.value;
-    const bytes = fileBytes(kSaveFolder + '/' + slotName(slot));
-    if (!bytes) return;
+    const bytes = slotExists(slot) ? fileBytes(kSaveFolder + '/' + slotName(slot)) : null;
+    if (!bytes) {
+      say('Slot ' + slot + ' is empty: there is nothing to download.');
+      return;
+    }
     const link = document.createElement('a');
     link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
     link.download = slotName(slot);
@@ -170,6 +174,16 @@
     // The browser reads the file after this handler: keep it a while.
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
   });
+  // A save file is 353 bytes; nothing much larger is one.
+  const kLargestSave = 64 * 1024;
+  // Whether the game itself would load these bytes as a save.
+  function loadableSave(bytes) {
+    const at = Module._karsolde_save_bytes();
+    const head = bytes.subarray(0, 353);
+    HEAPU8.fill(0, at, at + 353);
+    HEAPU8.set(head, at);
+    return Module._karsolde_save_is_loadable(bytes.length) === 1;
+  }
   const upload = document.getElementById('upload');
   document.getElementById('load').addEventListener('click', () => upload.click());
   upload.addEventListener('change', async () => {
@@ -177,11 +191,22 @@
     upload.value = '';
     if (!file) return;
     const slot = slotSelect.value;
-    if (slotExists(slot) && !confirm('Replace slot ' + slot + ' with ' + file.name + '?')) return;
+    // Checked before anything touches the slot: a file the game would refuse
+    // never replaces a save.
+    if (file.size > kLargestSave) {
+      say(file.name + ' is not a Karsolde save (too large); slot ' + slot + ' is unchanged.');
+      return;
+    }
     const bytes = new Uint8Array(await file.arrayBuffer());
+    if (!loadableSave(bytes)) {
+      say(file.name + ' is not a Karsolde save; slot ' + slot + ' is unchanged.');
+      return;
+    }
+    if (slotExists(slot) && !confirm('Replace slot ' + slot + ' with ' + file.name + '?')) return;
     const path = kSaveFolder + '/' + slotName(slot);
     FS.writeFile(path + '.tmp', bytes);
     FS.rename(path + '.tmp', path);  // written back like a save the game makes
+    say(file.name + ' is now in slot ' + slot + '.');
   });
 
   // --- what WebBackend.cpp calls --------------------------------------------

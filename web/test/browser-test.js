@@ -295,6 +295,35 @@ async function play(browser, url) {
       loaded = await readSave('03.sav');
     }
     check(sameSave(loaded, desktopSave), 'a .sav file loads from disk into slot 3');
+
+    // Files the game would not load never replace a good slot, and say so.
+    let dialogs = 0;
+    page.on('dialog', (d) => { ++dialogs; d.dismiss(); });
+    const status = () => page.$eval('#status', (e) => e.textContent);
+    let seed = 1;
+    const noise = Buffer.alloc(1024).map(() => (seed = (seed * 1103515245 + 12345) % 2147483648) >> 16);
+    const bad = { 'empty.sav': Buffer.alloc(0), 'noise.sav': noise, 'huge.sav': Buffer.alloc(10 << 20, 1) };
+    await page.select('#slot', '1');
+    for (const [name, bytes] of Object.entries(bad)) {
+      const file = path.join(work, name);
+      fs.writeFileSync(file, bytes);
+      await input.uploadFile(file);
+      let said = '';
+      for (let i = 0; i < 50 && !said.includes(name); ++i) {
+        await new Promise((r) => setTimeout(r, 100));
+        said = await status();
+      }
+      check(said.includes('not a Karsolde save') && sameSave(await readSave('01.sav'), desktopSave),
+            `${name} is refused and slot 1 is kept ("${said}")`);
+    }
+    check(dialogs === 0, `no replace prompt for a refused file (${dialogs})`);
+    // An empty slot has nothing to download.
+    await page.select('#slot', '4');
+    await page.click('#download');
+    await new Promise((r) => setTimeout(r, 1000));
+    const said = await status();
+    check(said.includes('empty') && !fs.existsSync(path.join(downloads, '04.sav')),
+          `downloading an empty slot says there is nothing to download ("${said}")`);
   }
   // The fullscreen button puts the game's stage on the whole screen, the frame
   // placed again by the same rule.
