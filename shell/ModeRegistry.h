@@ -9,6 +9,8 @@
 // returns the state it hands back. Returns false (and leaves the state alone)
 // when no mode is registered for that scene.
 bool RunRegisteredMode(GameState& state);
+// True when a mode is registered for the scene.
+bool HasRegisteredMode(int sceneId);
 
 // Every mode has this outer shape: constructed from a copy of the state,
 // run() returns the changed copy, the destructor frees its resources.
