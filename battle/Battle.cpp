@@ -7,8 +7,8 @@
 #include "core/Constants.h"
 #include "core/Watch.h"
 #include "ui/ClickLatch.h"
-#include "ui/Fonts.h"
 #include "ui/Colours.h"
+#include "ui/Fonts.h"
 
 Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
     CreateBattleField(sim.field, sim.map, sim.stage.tileset);

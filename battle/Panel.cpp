@@ -6,9 +6,9 @@
 
 #include "battle/Battle.h"
 #include "platform/Platform.h"
+#include "ui/Colours.h"
 #include "ui/NumberToText.h"
 #include "ui/WrappedText.h"
-#include "ui/Colours.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "core/Constants.h"
 #include "core/SceneId.h"
 #include "town/FacilityBackground.h"
+#include "ui/Colours.h"
 #include "ui/DialogueBox.h"
 #include "ui/Fonts.h"
-#include "ui/Colours.h"
 
 std::vector<std::string> ApplyPermitRule(const PermitRule& rule, GameState& state) {
     bool met = false;

@@ -5,8 +5,8 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
-#include "ui/Fonts.h"
 #include "ui/Colours.h"
+#include "ui/Fonts.h"
 
 const CreditEntry kCredits[kCreditCount] = {
     {"マップチップ", "地形　Karsolde 開発チーム"},

@@ -11,14 +11,14 @@
 #include "town/MapPreviews.h"
 #include "town/RankMoneyBox.h"
 #include "town/ResultMessage.h"
-#include "town/SortieSelection.h"
 #include "town/ScreenButtons.h"
+#include "town/SortieSelection.h"
 #include "ui/Button.h"
+#include "ui/Colours.h"
 #include "ui/DialogueBox.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/TextPanel.h"
-#include "ui/Fonts.h"
-#include "ui/Colours.h"
 
 std::vector<ExamStage> OfferedExams(int rank) {
     const ExamTable table = BuildExamTable();

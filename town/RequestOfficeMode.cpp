@@ -10,13 +10,13 @@
 #include "town/MapPreviews.h"
 #include "town/RankMoneyBox.h"
 #include "town/ResultMessage.h"
-#include "town/SortieSelection.h"
 #include "town/ScreenButtons.h"
+#include "town/SortieSelection.h"
 #include "ui/Button.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/NumberToText.h"
-#include "ui/Fonts.h"
-#include "ui/Colours.h"
 
 std::vector<Stage> OfferedMissions(const City& city, int rank) {
     std::vector<Stage> offered;

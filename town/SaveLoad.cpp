@@ -6,8 +6,8 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
-#include "ui/Fonts.h"
 #include "ui/Colours.h"
+#include "ui/Fonts.h"
 
 // The save folder chosen at start-up, or "sav" named relative to the current
 // directory, as the data folder is, so saving works in a working folder of

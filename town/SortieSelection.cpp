@@ -6,12 +6,12 @@
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
-#include "town/UnitPanel.h"
 #include "town/ScreenButtons.h"
+#include "town/UnitPanel.h"
 #include "ui/Button.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/TextPanel.h"
-#include "ui/Fonts.h"
 
 SortieChoice::SortieChoice(const GameState& state) {
     for (int t = 0; t < kUnitTypeCount; ++t) {

@@ -8,14 +8,14 @@
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "town/ScreenButtons.h"
 #include "town/TownMode.h"
 #include "town/UnitPanel.h"
-#include "town/ScreenButtons.h"
 #include "ui/ClickLatch.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/NumberToText.h"
-#include "ui/Fonts.h"
-#include "ui/Colours.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include "core/SceneId.h"
 #include "town/FacilityBackground.h"
 #include "town/RankMoneyBox.h"
-#include "town/UnitPanel.h"
 #include "town/ScreenButtons.h"
+#include "town/UnitPanel.h"
 #include "ui/Button.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/TextPanel.h"
-#include "ui/Fonts.h"
-#include "ui/Colours.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "town/TitleMode.h"
 #include "town/ScreenButtons.h"
+#include "town/TitleMode.h"
 
 #include <cstring>
 
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
-#include "ui/Fonts.h"
 #include "ui/Colours.h"
+#include "ui/Fonts.h"
 
 namespace {
 

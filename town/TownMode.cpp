@@ -8,10 +8,10 @@
 #include "town/FacilityBackground.h"
 #include "town/ScreenButtons.h"
 #include "ui/Button.h"
-#include "ui/DialogueBox.h"
-#include "ui/TextPanel.h"
-#include "ui/Fonts.h"
 #include "ui/Colours.h"
+#include "ui/DialogueBox.h"
+#include "ui/Fonts.h"
+#include "ui/TextPanel.h"
 
 std::vector<TownMenuEntry> TownMenuEntries(const City& city, int clearCount) {
     std::vector<TownMenuEntry> entries = {

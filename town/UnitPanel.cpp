@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "platform/Platform.h"
-#include "ui/WrappedText.h"
 #include "ui/Colours.h"
+#include "ui/WrappedText.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "core/Constants.h"
 #include "core/SceneId.h"
 #include "ui/ClickLatch.h"
-#include "ui/TextPanel.h"
-#include "ui/Fonts.h"
 #include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/TextPanel.h"
 
 namespace {
 

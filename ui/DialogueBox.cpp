@@ -4,9 +4,9 @@
 
 #include "platform/Platform.h"
 #include "ui/ClickLatch.h"
+#include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/WrappedText.h"
-#include "ui/Colours.h"
 
 DialogueBox::DialogueBox(int font) : font(font) {}
 

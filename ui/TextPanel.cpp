@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/Platform.h"
-#include "ui/WrappedText.h"
 #include "ui/Colours.h"
+#include "ui/WrappedText.h"
 
 void DrawTextPanel(int x, int y, int width, int height, std::string_view text, int font) {
     DrawRectangle(x, y, x + width, y + height, kWhite, 1);
