@@ -7,14 +7,16 @@
 #include "core/Constants.h"
 #include "core/Watch.h"
 #include "ui/ClickLatch.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 
 Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
     CreateBattleField(sim.field, sim.map, sim.stage.tileset);
     LoadRosterArt(sim.roster);
     battleButtonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_PLAIN);
     descFont = CreateFontToHandle(kFontFace, 12, 3, FONT_PLAIN);
-    panelFont = CreateFontToHandle(kFontFace, 13, 5, FONT_PLAIN);
-    commandFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+    panelFont = CreateTextFont();
+    commandFont = CreateSmallFont();
     upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str());
     recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str());
     gameWatch.battle = &sim;
@@ -80,9 +82,9 @@ void Battle::ShowResult(int result) {
         if (ReadLeftClick()) break;
         DrawField(sim.field);
         DrawBattleObjects(sim);
-        DrawRectangle(180, 220, 390, 260, 0xFFFFFF, 1);
-        DrawRectangle(181, 221, 389, 259, 0x000000, 1);
-        DrawTextDefaultFont(181, 221, text, 0xFFFFFF);
+        DrawRectangle(180, 220, 390, 260, kWhite, 1);
+        DrawRectangle(181, 221, 389, 259, kBlack, 1);
+        DrawTextDefaultFont(181, 221, text, kWhite);
         PresentFrame();
     }
 }

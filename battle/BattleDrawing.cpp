@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
-#include "core/Random.h"
+#include "battle/Shaking.h"
+#include "ui/Colours.h"
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kRed = 0xFF0000;
-constexpr unsigned kGreen = 0x00FF00;
-constexpr unsigned kBlue = 0x0000FF;
 constexpr int kShotAlpha = 120;
 
 int BarHeight(int maxHp) { return std::clamp(maxHp / 8, 4, 16); }
@@ -30,28 +27,18 @@ void DrawFacilities(const BattleRoster& roster) {
     }
 }
 
-// A held unit shakes: two draws, x first.
-void Jitter(bool held, int& jx, int& jy) {
-    jx = jy = 0;
-    if (!held) return;
-    jx = NextRandom() % 10 - 5;
-    jy = NextRandom() % 10 - 5;
-}
-
 void DrawUnitImage(const BattleRoster& roster, const Unit& unit, int jx, int jy) {
     const int facing = std::clamp(unit.facing, 0, kFacingCount - 1);
     DrawImageRegion(unit.x + jx, unit.y + jy, unit.iconRect.x, unit.iconRect.y, 32, 32,
                     roster.facingSheets[facing], 1);
 }
 
-void DrawPlacedUnits(BattleSim& sim) {
+void DrawPlacedUnits(BattleSim& sim, const FrameShakes& shakes) {
     const BattleRoster& roster = sim.roster;
     for (int slot = 0; slot < kMaxUnits; ++slot) {
         const Unit* unit = roster.units[slot].get();
         if (unit == nullptr) continue;
-        int jx, jy;
-        Jitter(unit->holdTicks > 0, jx, jy);
-        DrawUnitImage(roster, *unit, jx, jy);
+        DrawUnitImage(roster, *unit, shakes.units[slot].x, shakes.units[slot].y);
         const int bonus = sim.LinkBonus(slot);
         if (bonus > 0)
             DrawFormattedTextWithFont(unit->x, unit->y + 1, kWhite, roster.labelFont, "+%d", bonus);
@@ -60,11 +47,10 @@ void DrawPlacedUnits(BattleSim& sim) {
     }
 }
 
-void DrawEnemies(const BattleRoster& roster) {
-    for (const Unit& enemy : roster.enemies) {
-        int jx, jy;
-        Jitter(enemy.holdTicks >= 1, jx, jy);
-        DrawUnitImage(roster, enemy, jx, jy);
+void DrawEnemies(const BattleRoster& roster, const FrameShakes& shakes) {
+    for (size_t i = 0; i < roster.enemies.size(); ++i) {
+        const Unit& enemy = roster.enemies[i];
+        DrawUnitImage(roster, enemy, shakes.enemies[i].x, shakes.enemies[i].y);
         const int x = enemy.x, y = enemy.y;
         const int maxHp = MaxHpAt(enemy, enemy.level);
         const int g = BarHeight(maxHp);
@@ -99,7 +85,7 @@ void DrawShots(const BattleRoster& roster) {
                 DrawCircleShape(shot.x, shot.y, radius, static_cast<unsigned>(shot.blastColour), 1);
                 SetBlendMode(BLEND_NONE, 255);
             } else {
-                DrawCircleShape(shot.x, shot.y, shot.radius, 0x555555, 1);
+                DrawCircleShape(shot.x, shot.y, shot.radius, kGrey, 1);
                 DrawCircleShape(shot.x, shot.y, shot.radius - 1,
                                 static_cast<unsigned>(shot.shotColour), 1);
             }
@@ -110,8 +96,9 @@ void DrawShots(const BattleRoster& roster) {
 }  // namespace
 
 void DrawBattleObjects(BattleSim& sim) {
+    const FrameShakes shakes = RollShakes(sim.roster);
     DrawFacilities(sim.roster);
-    DrawPlacedUnits(sim);
-    DrawEnemies(sim.roster);
+    DrawPlacedUnits(sim, shakes);
+    DrawEnemies(sim.roster, shakes);
     DrawShots(sim.roster);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "ui/Colours.h"
 
 namespace {
 
@@ -75,9 +76,9 @@ void DrawCursorBox(BattleField& field) {
     ReadMousePosition(&field.mouseX, &field.mouseY);
     const int x0 = (field.mouseX / kCellPixels) * kCellPixels;
     const int y0 = (field.mouseY / kCellPixels) * kCellPixels;
-    DrawRectangle(x0, y0, x0 + 31, y0 + 31, 0xFFFFFF, 0);
-    DrawRectangle(x0 + 1, y0 + 1, x0 + 30, y0 + 30, 0x0000FF, 0);
-    DrawRectangle(x0 + 2, y0 + 2, x0 + 29, y0 + 29, 0xFFFFFF, 0);
+    DrawRectangle(x0, y0, x0 + 31, y0 + 31, kWhite, 0);
+    DrawRectangle(x0 + 1, y0 + 1, x0 + 30, y0 + 30, kBlue, 0);
+    DrawRectangle(x0 + 2, y0 + 2, x0 + 29, y0 + 29, kWhite, 0);
 }
 
 void DestroyBattleField(BattleField& field) {

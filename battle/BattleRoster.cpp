@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "ui/Fonts.h"
 
 BattleRoster::BattleRoster(const BattleRoster& other) { *this = other; }
 

@@ -6,15 +6,13 @@
 
 #include "battle/Battle.h"
 #include "platform/Platform.h"
+#include "ui/Colours.h"
 #include "ui/NumberToText.h"
 #include "ui/WrappedText.h"
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr unsigned kBlack = 0x000000;
-constexpr unsigned kRed = 0xFF0000;
-constexpr unsigned kHoverBlue = 0x0000FF;
+constexpr unsigned kHoverBlue = kBlue;
 constexpr unsigned kChosenBlue = 0x000099;
 constexpr unsigned kSelectedText = 0x2222FF;
 constexpr unsigned kInfoBack = 0x111111;
@@ -105,19 +103,20 @@ void DrawWaveBar(Battle& battle) {
         DrawFormattedTextWithFont(x, 4, kWhite, battle.panelFont, "%d", first + i + 1);
     }
     SetClipArea(0, 0, 640, 480);
-    DrawRectangle(480, 0, 530, 40, 0xFF0000, 0);
+    DrawRectangle(480, 0, 530, 40, kRed, 0);
     DrawRectangle(481, 1, 529, 39, 0xEE0000, 0);
 
-    if (BattleButton(battle, 160, "次ウェーブへ", kPanelLeft, kNextWaveButtonY, 24) == 3)
-        sim.PressNextWave();
-    for (int i = 0; i < 4; ++i) {
+    BattleButton(battle, kNextWaveButton, "次ウェーブへ");
+    if (battle.leftClick) NextWaveClick(sim, battle.mouseX, battle.mouseY);
+    for (int i = 0; i < kSpeedCount; ++i) {
         char label[16];
         std::snprintf(label, sizeof label, "%d倍速", kSpeedFactors[i]);
-        const int x = kPanelLeft + kSpeedButtonWidth * i;
-        if (i == sim.speedIndex)
-            BattleButtonLit(battle, kSpeedButtonWidth, label, x, kSpeedButtonY, 20);
-        else if (BattleButton(battle, kSpeedButtonWidth, label, x, kSpeedButtonY, 20) == 3)
-            sim.SetSpeed(i);
+        if (i == sim.speedIndex) {
+            BattleButtonLit(battle, SpeedButton(i), label);
+            continue;
+        }
+        BattleButton(battle, SpeedButton(i), label);
+        if (battle.leftClick) SpeedClick(sim, i, battle.mouseX, battle.mouseY);
     }
 }
 
@@ -134,13 +133,13 @@ void DrawProductionSlots(Battle& battle) {
             DrawRectangle(x - 1, y - 1, x + 33, y + 33, kChosenBlue, 0);
             DrawRectangle(x, y, x + 32, y + 32, kChosenBlue, 0);
         }
-        if (x < mx && mx < x + 32 && y < my && my < y + 32) {
+        if (OverSlot(i, mx, my)) {
             DrawRectangle(x - 1, y - 1, x + 33, y + 33, kHoverBlue, 0);
             DrawRectangle(x, y, x + 32, y + 32, kHoverBlue, 0);
             const bool affordable = sim.resources >= row.productionCost &&
                                     sim.slots[i].placed < sim.slots[i].owned;
             DrawUnitInfo(battle, row, 1, affordable ? kWhite : kRed);
-            if (battle.leftClick) sim.ChooseType(type);
+            if (battle.leftClick) SlotClick(sim, i, mx, my);
         }
         DrawIcon(battle, row, x, y);
     }
@@ -156,7 +155,7 @@ void DrawHoverInfo(Battle& battle) {
     if (slot >= 0) {
         const Unit& unit = *sim.roster.units[slot];
         DrawUnitInfo(battle, unit, unit.level, kWhite);
-        if (battle.leftClick) sim.SelectUnitAt(col, row);
+        if (battle.leftClick) HoverClick(sim, battle.mouseX, battle.mouseY);
         return;
     }
     const int facility = FacilityAt(sim.roster, col, row);
@@ -166,11 +165,10 @@ void DrawHoverInfo(Battle& battle) {
 void DrawPlacement(Battle& battle) {
     BattleSim& sim = battle.sim;
     const int mx = battle.mouseX, my = battle.mouseY;
-    if (!(0 < mx && mx < 480 && 0 < my && my < 480)) return;
-    if (!IsBuildable(sim.field, mx / 32, my / 32)) return;
+    if (!OverField(mx, my) || !IsBuildable(sim.field, mx / 32, my / 32)) return;
     if (IsType(sim.chosenType))
         DrawRangeCircle(mx, my, RangeAt(sim.roster.unitTable.rows[sim.chosenType], 1));
-    if (battle.leftClick) sim.ClickPlacement(mx, my);
+    if (battle.leftClick) PlacementClick(sim, mx, my);
 }
 
 // "label old→new", for a value that grows with the next level.
@@ -189,22 +187,20 @@ void DrawCommandArea(Battle& battle) {
         DrawUnitInfo(battle, unit, unit.level, kSelectedText);
     }
 
-    const int recall = BattleButton(battle, 60, "回収", kRecallButtonX, kCommandButtonY, 20);
-    if (recall >= 2) {
+    const int mx = battle.mouseX, my = battle.mouseY;
+    if (BattleButton(battle, kRecallButton, "回収")) {
         DrawTextWithFont(490, 362, "ユニットを回収します", kWhite, font);
         DrawFormattedTextWithFont(490, 362 + lh2, kWhite, font, "資源 +%d", sim.RecallRefund(slot));
     }
-    if (recall == 3) {
+    if (battle.leftClick && RecallClick(sim, mx, my))
         PlaySoundHandle(battle.recallSound, PLAY_BACKGROUND, 1);
-        sim.RecallSelected();
-    }
 
-    const int upgrade = BattleButton(battle, 60, "強化", kUpgradeButtonX, kCommandButtonY, 20);
+    const bool upgradeHovered = BattleButton(battle, kUpgradeButton, "強化");
     if (!sim.roster.units[slot]) return;  // recalled just now
     const Unit& unit = *sim.roster.units[slot];
     const int level = unit.level;
     const int cost = sim.UpgradeCost(slot);
-    if (upgrade >= 2 && level + 1 <= kMaxLevel) {
+    if (upgradeHovered && level + 1 <= kMaxLevel) {
         DrawTextWithFont(490, 362, "ユニットを強化します", kWhite, font);
         std::vector<std::string> lines;
         AddPreview(lines, "攻撃", AttackAt(unit, level), AttackAt(unit, level + 1));
@@ -215,10 +211,8 @@ void DrawCommandArea(Battle& battle) {
         DrawFormattedTextWithFont(490, 362 + static_cast<int>(lines.size() + 1) * lh2, kWhite, font,
                                   "資源 -%d", cost);
     }
-    if (upgrade == 3 && sim.resources >= cost && level + 1 <= kMaxLevel) {
+    if (battle.leftClick && UpgradeClick(sim, mx, my))
         PlaySoundHandle(battle.upgradeSound, PLAY_BACKGROUND, 1);
-        sim.UpgradeSelected();
-    }
 }
 
 void DrawMarkedEnemyInfo(Battle& battle) {
@@ -232,56 +226,41 @@ void DrawMarkedEnemyInfo(Battle& battle) {
 
 }  // namespace
 
-int BattleButton(Battle& battle, int w, const char* label, int x, int y, int h) {
-    DrawRectangle(x, y, x + w, y + h, kWhite, 1);
-    DrawButtonFace(battle, w, label, x, y, h, kBlack);
-    const int mx = battle.mouseX, my = battle.mouseY;
-    if (x + 1 < mx && mx < x + w - 1 && y + 1 < my && my < y + h - 1) {
-        DrawButtonFace(battle, w, label, x, y, h, kHoverBlue);
-        return battle.leftClick ? 3 : 2;
-    }
-    return 1;
+bool BattleButton(Battle& battle, const ScreenRect& r, const char* label) {
+    DrawRectangle(r.x, r.y, r.x + r.w, r.y + r.h, kWhite, 1);
+    DrawButtonFace(battle, r.w, label, r.x, r.y, r.h, kBlack);
+    if (!OverButton(r, battle.mouseX, battle.mouseY)) return false;
+    DrawButtonFace(battle, r.w, label, r.x, r.y, r.h, kHoverBlue);
+    return true;
 }
 
-void BattleButtonLit(Battle& battle, int w, const char* label, int x, int y, int h) {
-    DrawRectangle(x, y, x + w, y + h, kWhite, 1);
-    DrawButtonFace(battle, w, label, x, y, h, kHoverBlue);
+void BattleButtonLit(Battle& battle, const ScreenRect& r, const char* label) {
+    DrawRectangle(r.x, r.y, r.x + r.w, r.y + r.h, kWhite, 1);
+    DrawButtonFace(battle, r.w, label, r.x, r.y, r.h, kHoverBlue);
 }
 
 void UpdatePanel(Battle& battle) {
     BattleSim& sim = battle.sim;
     const int mode = sim.panelMode;
-    switch (mode) {
-        case PANEL_IDLE:
-            DrawWaveBar(battle);
-            DrawProductionSlots(battle);
-            DrawHoverInfo(battle);
-            break;
-        case PANEL_PLACING:
-            DrawPlacement(battle);
-            DrawWaveBar(battle);
-            DrawProductionSlots(battle);
-            if (IsType(sim.chosenType))
-                DrawUnitInfo(battle, sim.roster.unitTable.rows[sim.chosenType], 1, kSelectedText);
-            break;
-        case PANEL_UNIT_SELECTED:
-            if (sim.selectedUnit >= 0 && sim.roster.units[sim.selectedUnit]) {
-                const Unit& unit = *sim.roster.units[sim.selectedUnit];
-                DrawRangeCircle(unit.x, unit.y, RangeAt(unit, unit.level));
-            }
-            DrawWaveBar(battle);
-            DrawHoverInfo(battle);
-            DrawCommandArea(battle);
-            DrawProductionSlots(battle);
-            break;
-        case PANEL_ENEMY_MARKED:
-            DrawWaveBar(battle);
-            DrawHoverInfo(battle);
-            DrawMarkedEnemyInfo(battle);
-            DrawProductionSlots(battle);
-            break;
-        default:
-            break;
+    for (PanelPart part : PanelParts(mode)) {
+        switch (part) {
+            case PanelPart::Placement: DrawPlacement(battle); break;
+            case PanelPart::RangeCircle:
+                if (sim.selectedUnit >= 0 && sim.roster.units[sim.selectedUnit]) {
+                    const Unit& unit = *sim.roster.units[sim.selectedUnit];
+                    DrawRangeCircle(unit.x, unit.y, RangeAt(unit, unit.level));
+                }
+                break;
+            case PanelPart::WaveBar: DrawWaveBar(battle); break;
+            case PanelPart::Slots: DrawProductionSlots(battle); break;
+            case PanelPart::HoverInfo: DrawHoverInfo(battle); break;
+            case PanelPart::CommandArea: DrawCommandArea(battle); break;
+            case PanelPart::ChosenInfo:
+                if (IsType(sim.chosenType))
+                    DrawUnitInfo(battle, sim.roster.unitTable.rows[sim.chosenType], 1, kSelectedText);
+                break;
+            case PanelPart::MarkedEnemy: DrawMarkedEnemyInfo(battle); break;
+        }
     }
     if (battle.rightClick) sim.Cancel(mode);
 }

@@ -47,9 +47,6 @@ inline constexpr const char* kStoreImage = "store.bmp";
 inline constexpr const char* kCustomsImage = "customs.bmp";
 inline constexpr const char* kGuildImage = "guild.bmp";
 
-// The face every screen asks for; the platform maps it to its Mincho font.
-inline constexpr const char* kFontFace = "ＭＳ 明朝";
-
 inline constexpr const char* kCurrencySign = "G";
 inline constexpr const char* kSaveExtension = "sav";
 inline constexpr const char* kNoDataMessage = "データがありません";

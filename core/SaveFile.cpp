@@ -11,22 +11,6 @@
 
 namespace {
 
-bool IsModeNumber(int32_t sceneId) {
-    switch (sceneId) {
-        case SCENE_TITLE:
-        case SCENE_WORLD_MAP:
-        case SCENE_TOWN:
-        case SCENE_STORE:
-        case SCENE_REQUEST_OFFICE:
-        case SCENE_GUILD:
-        case SCENE_CUSTOMS:
-        case SCENE_ENDING:
-            return true;
-        default:
-            return false;
-    }
-}
-
 bool InRange(int32_t value, int32_t low, int32_t high) { return value >= low && value <= high; }
 
 }  // namespace
@@ -38,7 +22,7 @@ std::string SaveFileName(int slot) {
 }
 
 bool IsLoadableGameState(const GameState& state) {
-    if (!IsModeNumber(state.sceneId)) return false;
+    if (!IsSceneNumber(state.sceneId)) return false;
     if (!InRange(state.rank, 0, kRankCount - 1)) return false;
     if (!InRange(state.cityIndex, 0, kCityCount - 1)) return false;
     for (int32_t type : state.sortie) {

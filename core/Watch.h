@@ -9,7 +9,7 @@ class BattleSim;
 
 struct GameWatch {
     int sceneId = -1;                   // -1 between two modes
-    const GameState* state = nullptr;   // the running mode's own copy, when it keeps one
+    const GameState* state = nullptr;   // the running mode's own copy
     const BattleSim* battle = nullptr;  // the battle in progress, null outside battles
 };
 

@@ -1,5 +1,7 @@
 #include "shell/ModeRegistry.h"
 
+#include <iterator>
+
 #include "core/SceneId.h"
 
 #include "town/TitleMode.h"
@@ -18,8 +20,8 @@ struct RegisteredMode {
     GameState (*run)(const GameState&);
 };
 
-// One line per mode. No mode uses the scene number 5.
-const RegisteredMode kModes[] = {
+// One line per scene of kScenes (core/SceneId.h), in its order.
+constexpr RegisteredMode kModes[] = {
     {SCENE_TITLE, RunMode<TitleMode>},
     {SCENE_WORLD_MAP, RunMode<WorldMapMode>},
     {SCENE_TOWN, RunMode<TownMode>},
@@ -30,7 +32,21 @@ const RegisteredMode kModes[] = {
     {SCENE_ENDING, RunMode<EndingMode>},
 };
 
+constexpr bool EverySceneHasItsMode() {
+    if (std::size(kModes) != kScenes.size()) return false;
+    for (size_t i = 0; i < kScenes.size(); ++i)
+        if (kModes[i].sceneId != kScenes[i]) return false;
+    return true;
+}
+static_assert(EverySceneHasItsMode(), "kModes lists the scenes of kScenes in their order");
+
 }  // namespace
+
+bool HasRegisteredMode(int sceneId) {
+    for (const RegisteredMode& mode : kModes)
+        if (mode.sceneId == sceneId) return true;
+    return false;
+}
 
 bool RunRegisteredMode(GameState& state) {
     for (const RegisteredMode& mode : kModes) {

@@ -4,7 +4,9 @@
 #include "core/Constants.h"
 #include "core/SceneId.h"
 #include "town/FacilityBackground.h"
+#include "ui/Colours.h"
 #include "ui/DialogueBox.h"
+#include "ui/Fonts.h"
 
 std::vector<std::string> ApplyPermitRule(const PermitRule& rule, GameState& state) {
     bool met = false;
@@ -44,25 +46,13 @@ GameState CustomsMode::run() {
             state_.sceneId = SCENE_TOWN;
         }
     }
-    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
     StopMusicFile();
     return state_;
 }
 
-bool CustomsMode::ShowDialogue(const std::vector<std::string>& lines, int font) {
-    if (lines.empty()) return true;  // nothing to say
-    DialogueBox dialogue(font);
-    for (const std::string& line : lines) dialogue.AddLine(line);
-    while (PumpMessages() != -1) {
-        DrawImage(0, 0, background_, 0);
-        if (dialogue.Step()) return true;
-        PresentFrame();
-    }
-    return false;
-}
-
 void CustomsMode::Check() {
-    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
+    const int font = CreateButtonFont();
     SetDrawTarget(BACK);
     bool pending = false;
     bool open = true;
@@ -70,9 +60,9 @@ void CustomsMode::Check() {
         if (!open) break;
         if (rule.dest >= 0 && rule.dest < kCityCount && state_.permit[rule.dest] == 1) continue;
         pending = true;
-        open = ShowDialogue(ApplyPermitRule(rule, state_), font);
+        open = ShowDialogueLines(background_, ApplyPermitRule(rule, state_), font);
     }
-    if (open && !pending) ShowDialogue({kAlreadyIssuedLine}, font);
+    if (open && !pending) ShowDialogueLines(background_, {kAlreadyIssuedLine}, font);
     SetDrawTarget(FRONT);
     DeleteFontHandle(font);
 }

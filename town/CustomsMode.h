@@ -25,12 +25,11 @@ public:
     CustomsMode& operator=(const CustomsMode&) = delete;
 
     GameState run();
+    // The mode's copy of the game state, as it stands.
+    const GameState& State() const { return state_; }
 
 private:
     void Check();
-    // Shows the lines one by one until the last is clicked away; false when
-    // the window was closed.
-    bool ShowDialogue(const std::vector<std::string>& lines, int font);
 
     GameState state_;
     std::vector<PermitRule> permits_;

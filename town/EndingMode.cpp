@@ -5,6 +5,8 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 
 const CreditEntry kCredits[kCreditCount] = {
     {"マップチップ", "地形　Karsolde 開発チーム"},
@@ -22,7 +24,6 @@ const char* const kCongratulation = "おめでとうございます。ゲーム�
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr int kPauseMs = 3000;
 constexpr int kStartVolume = 120;
 
@@ -78,7 +79,7 @@ GameState EndingMode::run() {
 
     state_.clearCount = SaturatingAdd(state_.clearCount, 1);
     state_.sceneId = SCENE_TITLE;
-    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
     StopSoundHandle(sound_);
     DeleteSoundHandle(sound_);
     sound_ = -1;
@@ -150,7 +151,7 @@ bool EndingMode::ProductionCreditAndFade() {
         SetBlendMode(BLEND_NONE, 0);
         drawLine(finalY);
         SetBlendMode(BLEND_ALPHA, j);
-        DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+        DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
         const int volume = kStartVolume - static_cast<int>(v);
         SetSoundVolume(volume < 0 ? 0 : volume, sound_);
         PresentFrame();

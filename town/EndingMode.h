@@ -25,6 +25,8 @@ public:
     EndingMode& operator=(const EndingMode&) = delete;
 
     GameState run();
+    // The mode's copy of the game state, as it stands.
+    const GameState& State() const { return state_; }
 
 private:
     // Each returns false when the window was closed.

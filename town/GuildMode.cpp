@@ -11,16 +11,14 @@
 #include "town/MapPreviews.h"
 #include "town/RankMoneyBox.h"
 #include "town/ResultMessage.h"
+#include "town/ScreenButtons.h"
 #include "town/SortieSelection.h"
 #include "ui/Button.h"
+#include "ui/Colours.h"
 #include "ui/DialogueBox.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/TextPanel.h"
-
-namespace {
-
-
-}  // namespace
 
 std::vector<ExamStage> OfferedExams(int rank) {
     const ExamTable table = BuildExamTable();
@@ -56,7 +54,7 @@ GameState GuildMode::run() {
         case kGuildSortie:
             RunSortieSelection(state_, background_,
                                GuildSortie(exams_[selected_].fee, kGuildEntry));
-            DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+            DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
             break;
         case kGuildBattle:
             Fight();
@@ -75,7 +73,7 @@ GameState GuildMode::run() {
             break;
         }
     }
-    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
     StopMusicFile();
     return state_;
 }
@@ -92,18 +90,8 @@ void GuildMode::Entry() {
 }
 
 void GuildMode::Greeting() {
-    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    DialogueBox dialogue(font);
-    dialogue.AddLine("はじめまして、ギルドへようこそ。");
-    dialogue.AddLine("ここでは試験を受けて防衛者としてのランクを上げることができます。");
-    SetDrawTarget(BACK);
-    while (PumpMessages() != -1) {
-        DrawImage(0, 0, background_, 0);
-        if (dialogue.Step()) break;
-        PresentFrame();
-    }
-    SetDrawTarget(FRONT);
-    DeleteFontHandle(font);
+    RunDialogue(background_, {"はじめまして、ギルドへようこそ。",
+                              "ここでは試験を受けて防衛者としてのランクを上げることができます。"});
 }
 
 void GuildMode::FirstExam() {
@@ -114,9 +102,9 @@ void GuildMode::FirstExam() {
 }
 
 void GuildMode::ExamList() {
-    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    const int smallFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
-    Button back(500, 450, 140, 30, "戻る");
+    const int font = CreateButtonFont();
+    const int smallFont = CreateSmallFont();
+    Button back(facility_buttons::kBack, "戻る");
 
     std::vector<std::string> names;
     for (const ExamStage& exam : exams_) names.push_back(exam.name);
@@ -124,11 +112,7 @@ void GuildMode::ExamList() {
     for (size_t i = 0; i < exams_.size(); ++i) {
         list.itemEnabled[i] = exams_[i].requiredRank == state_.rank;
     }
-    list.SetPosition(100, 100);
-    list.rowWidth = 220;
-    list.rowHeight = 25;
-    list.RebuildRows();
-    list.RefreshLabels();
+    list.Place(facility_buttons::kExamList);
     const MapPreviews previews(exams_);
 
     SetDrawTarget(BACK);
@@ -142,7 +126,7 @@ void GuildMode::ExamList() {
         }
         const int item = list.Update(font);
         if (list.lastState == kButtonHover) {
-            DrawFormattedTextWithFont(475, 60, 0xFFFFFF, smallFont, "手数料:%d G",
+            DrawFormattedTextWithFont(475, 60, kWhite, smallFont, "手数料:%d G",
                                       exams_[item].fee);
             previews.Draw(item, 350, 100, 590, 340);
         } else if (list.lastState == kButtonClicked && exams_[item].fee <= state_.money) {
@@ -181,9 +165,9 @@ void GuildMode::Failed() {
 }
 
 void GuildMode::TopRank() {
-    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    const int smallFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
-    Button back(500, 450, 140, 30, "戻る");
+    const int font = CreateButtonFont();
+    const int smallFont = CreateSmallFont();
+    Button back(facility_buttons::kBack, "戻る");
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background_, 0);

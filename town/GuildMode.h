@@ -32,6 +32,7 @@ public:
     GuildMode& operator=(const GuildMode&) = delete;
 
     GameState run();
+    // The mode's copy of the game state, as it stands.
     const GameState& State() const { return state_; }
 
 private:

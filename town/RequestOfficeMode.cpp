@@ -10,8 +10,11 @@
 #include "town/MapPreviews.h"
 #include "town/RankMoneyBox.h"
 #include "town/ResultMessage.h"
+#include "town/ScreenButtons.h"
 #include "town/SortieSelection.h"
 #include "ui/Button.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/NumberToText.h"
 
@@ -48,7 +51,7 @@ GameState RequestOfficeMode::run() {
             break;
         case kOfficeSortie:
             RunSortieSelection(state_, background_, OfficeSortie());
-            DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+            DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
             break;
         case kOfficeBattle:
             Fight();
@@ -64,24 +67,20 @@ GameState RequestOfficeMode::run() {
             break;
         }
     }
-    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x000000, 1);
+    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
     StopMusicFile();
     return state_;
 }
 
 void RequestOfficeMode::MissionList() {
-    Button back(500, 450, 140, 30, "戻る");
+    Button back(facility_buttons::kBack, "戻る");
     ListBox list(5);
     for (const Stage& mission : missions_) list.AddItem(MissionListText(mission));
-    list.SetPosition(30, 30);
-    list.rowWidth = 260;
-    list.rowHeight = 25;
-    list.RebuildRows();
-    list.RefreshLabels();
-    list.CreatePrevPageButton(30, 10, 20);
-    list.CreateNextPageButton(270, 10, 20);
-    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    const int smallFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+    list.Place(facility_buttons::kMissionList);
+    list.CreatePrevPageButton(facility_buttons::kMissionPrevPage);
+    list.CreateNextPageButton(facility_buttons::kMissionNextPage);
+    const int font = CreateButtonFont();
+    const int smallFont = CreateSmallFont();
     const MapPreviews previews(missions_);
 
     SetDrawTarget(BACK);

@@ -31,6 +31,7 @@ public:
     RequestOfficeMode& operator=(const RequestOfficeMode&) = delete;
 
     GameState run();
+    // The mode's copy of the game state, as it stands.
     const GameState& State() const { return state_; }
 
 private:

@@ -1,10 +1,13 @@
 #include "town/SaveLoad.h"
+#include "town/ScreenButtons.h"
 
 #include <cstdio>
 
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 
 // The save folder chosen at start-up, or "sav" named relative to the current
 // directory, as the data folder is, so saving works in a working folder of
@@ -13,11 +16,11 @@ SaveLoad::SaveLoad() : saveFolderPath(ChosenSaveFolder().value_or(kSaveFolder)) 
     for (int i = 0; i < kSaveSlotCount; ++i) {
         char label[32];
         std::snprintf(label, sizeof label, "ファイル%02d", i + 1);
-        slotButtons[i] = Button(220 + 100 * (i / 4), 360 + 24 * (i % 4), 100, 24, label);
+        slotButtons[i] = Button(file_buttons::Slot(i), label);
     }
-    backButton = Button(520, 440, 100, 24, "戻る");
-    buttonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    infoFont = CreateFontToHandle(kFontFace, 13, 5, FONT_PLAIN);
+    backButton = Button(file_buttons::kBack, "戻る");
+    buttonFont = CreateButtonFont();
+    infoFont = CreateTextFont();
 }
 
 SaveLoad::~SaveLoad() {
@@ -40,16 +43,16 @@ void SaveLoad::DrawInfoPanel(int slot) const {
     ResetGameState(shown);
     const bool read = ReadSaveFile(SaveFileName(slot), shown);
 
-    DrawRectangle(50, 360, 210, 440, 0xFFFFFF, 1);
-    DrawRectangle(51, 361, 209, 439, 0x000000, 1);
+    DrawRectangle(50, 360, 210, 440, kWhite, 1);
+    DrawRectangle(51, 361, 209, 439, kBlack, 1);
     if (read) {
         const int size = QueryFontSize(infoFont);
-        DrawTextWithFont(52, 362, "ランク:", 0xFFFFFF, infoFont);
-        DrawTextWithFont(52, 362 + size, kRankNames[shown.rank], 0xFFFFFF, infoFont);
-        DrawTextWithFont(52, 402, "都市:", 0xFFFFFF, infoFont);
-        DrawTextWithFont(52, 402 + size, kCityNames[shown.cityIndex], 0xFFFFFF, infoFont);
+        DrawTextWithFont(52, 362, "ランク:", kWhite, infoFont);
+        DrawTextWithFont(52, 362 + size, kRankNames[shown.rank], kWhite, infoFont);
+        DrawTextWithFont(52, 402, "都市:", kWhite, infoFont);
+        DrawTextWithFont(52, 402 + size, kCityNames[shown.cityIndex], kWhite, infoFont);
     } else {
-        DrawTextWithFont(52, 362, kNoDataMessage, 0xFFFFFF, infoFont);
+        DrawTextWithFont(52, 362, kNoDataMessage, kWhite, infoFont);
     }
 }
 
@@ -57,10 +60,10 @@ void SaveLoad::DrawSaveFailure() const {
     char first[64];
     std::snprintf(first, sizeof first, "ファイル%02dに書き込めませんでした。", failedSlot);
     const int size = QueryFontSize(infoFont);
-    DrawRectangle(190, 190, 450, 250, 0xFFFFFF, 1);
-    DrawRectangle(191, 191, 449, 249, 0x000000, 1);
-    DrawTextWithFont(200, 200, first, 0xFFFFFF, infoFont);
-    DrawTextWithFont(200, 200 + size + 4, "データはセーブされていません。", 0xFFFFFF, infoFont);
+    DrawRectangle(190, 190, 450, 250, kWhite, 1);
+    DrawRectangle(191, 191, 449, 249, kBlack, 1);
+    DrawTextWithFont(200, 200, first, kWhite, infoFont);
+    DrawTextWithFont(200, 200 + size + 4, "データはセーブされていません。", kWhite, infoFont);
 }
 
 bool SaveLoad::FileScreenStep(int mode) {

@@ -6,8 +6,10 @@
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "town/ScreenButtons.h"
 #include "town/UnitPanel.h"
 #include "ui/Button.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/TextPanel.h"
 
@@ -64,8 +66,8 @@ std::vector<std::string> ChosenNames(const SortieChoice& choice, const UnitTable
 }  // namespace
 
 void RunSortieSelection(GameState& state, int background, const SortieCaller& caller) {
-    Button start(500, 400, 140, 30, "開始");
-    Button back(500, 440, 140, 30, "戻る");
+    Button start(sortie_buttons::kStart, "開始");
+    Button back(sortie_buttons::kBack, "戻る");
     UnitTable units = BuildUnitTable();
 
     for (int& slot : state.sortie) slot = -1;
@@ -73,28 +75,20 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
 
     ListBox owned(5);
     for (int t : choice.Owned()) owned.AddItem(units.rows[t].name);
-    owned.SetPosition(80, 90);
-    owned.rowWidth = 160;
-    owned.rowHeight = 20;
-    owned.RebuildRows();
-    owned.RefreshLabels();
+    owned.Place(sortie_buttons::kOwnedList);
     if (caller.guild) {
-        owned.CreatePrevPageButton(80, 70, 20);
-        owned.CreateNextPageButton(220, 70, 20);
+        owned.CreatePrevPageButton(sortie_buttons::kGuildPrevPage);
+        owned.CreateNextPageButton(sortie_buttons::kGuildNextPage);
     } else {
-        owned.CreatePrevPageButton(80, 70, 24);
-        owned.CreateNextPageButton(216, 70, 24);
+        owned.CreatePrevPageButton(sortie_buttons::kOfficePrevPage);
+        owned.CreateNextPageButton(sortie_buttons::kOfficeNextPage);
     }
 
     ListBox chosen(kMaxSortieUnits);
-    chosen.SetPosition(450, 90);
-    chosen.rowWidth = 160;
-    chosen.rowHeight = 20;
-    chosen.RebuildRows();
-    chosen.RefreshLabels();
+    chosen.Place(sortie_buttons::kChosenList);
 
-    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    const int smallFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+    const int font = CreateButtonFont();
+    const int smallFont = CreateSmallFont();
     SetDrawTarget(BACK);
 
     while (PumpMessages() != -1) {

@@ -8,28 +8,31 @@
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "town/ScreenButtons.h"
 #include "town/TownMode.h"
 #include "town/UnitPanel.h"
 #include "ui/ClickLatch.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/NumberToText.h"
 
 namespace {
 
-
 // The back button, drawn and polled in place. True on a new left press inside.
 bool StatusBackButton(int font) {
+    constexpr ScreenRect r = town_buttons::kStatusBack;
     int mx = 0, my = 0;
     ReadMousePosition(&mx, &my);
     const bool pressed = ReadLeftClick();
     const char* label = "戻る";
-    const int labelX = 500 + (100 - TextWidthWithFont(label, static_cast<int>(std::strlen(label)), font)) / 2;
-    DrawRectangle(500, 440, 600, 460, 0xFFFFFF, 1);
-    DrawRectangle(501, 441, 599, 459, 0x000000, 1);
-    DrawTextWithFont(labelX, 442, label, 0xFFFFFF, font);
-    if (501 < mx && mx < 599 && 441 < my && my < 459) {
-        DrawRectangle(501, 441, 599, 459, 0x0000FF, 1);
-        DrawTextWithFont(labelX, 442, label, 0xFFFFFF, font);
+    const int labelX = r.x + (r.w - TextWidthWithFont(label, static_cast<int>(std::strlen(label)), font)) / 2;
+    DrawRectangle(r.x, r.y, r.x + r.w, r.y + r.h, kWhite, 1);
+    DrawRectangle(r.x + 1, r.y + 1, r.x + r.w - 1, r.y + r.h - 1, kBlack, 1);
+    DrawTextWithFont(labelX, r.y + 2, label, kWhite, font);
+    if (r.x + 1 < mx && mx < r.x + r.w - 1 && r.y + 1 < my && my < r.y + r.h - 1) {
+        DrawRectangle(r.x + 1, r.y + 1, r.x + r.w - 1, r.y + r.h - 1, kBlue, 1);
+        DrawTextWithFont(labelX, r.y + 2, label, kWhite, font);
         return pressed;
     }
     return false;
@@ -48,47 +51,43 @@ std::vector<StatusRow> StatusUnitRows(const GameState& state, const std::vector<
 }
 
 void TownMode::ShowStatus() {
-    const int textFont = CreateFontToHandle(kFontFace, 13, 5, FONT_PLAIN);
-    const int panelFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+    const int textFont = CreateTextFont();
+    const int panelFont = CreateSmallFont();
     const UnitTable units = BuildUnitTable();
 
     ListBox list(5);  // one row per unit type, so an item is a type index
-    for (const StatusRow& row : StatusUnitRows(state, units.rows)) {
+    for (const StatusRow& row : StatusUnitRows(state_, units.rows)) {
         list.AddItem(row.text);
         list.itemEnabled.back() = row.owned;
     }
-    list.rowWidth = 150;
-    list.rowHeight = 25;
-    list.RebuildRows();
-    list.SetPosition(45, 160);
-    list.RefreshLabels();
-    list.CreatePrevPageButton(45, 140, 20);
-    list.CreateNextPageButton(175, 140, 20);
+    list.Place(town_buttons::kStatusList);
+    list.CreatePrevPageButton(town_buttons::kStatusPrevPage);
+    list.CreateNextPageButton(town_buttons::kStatusNextPage);
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
-        DrawRectangle(40, 50, 600, 430, 0xFFFFFF, 1);
+        DrawRectangle(40, 50, 600, 430, kWhite, 1);
         DrawRectangle(41, 51, 599, 429, 0x111111, 1);
-        DrawFormattedTextWithFont(50, 60, 0xFFFFFF, textFont, "所持金： %d G", state.money);
-        DrawFormattedTextWithFont(260, 60, 0xFFFFFF, textFont, "ランク: %s",
-                                  kRankNames[state.rank]);
-        DrawFormattedTextWithFont(260, 80, 0xFFFFFF, textFont, "初期資源： %d",
-                                  StartingResources(state));
-        DrawTextWithFont(50, 120, "所持するユニット", 0xFFFFFF, textFont);
+        DrawFormattedTextWithFont(50, 60, kWhite, textFont, "所持金： %d G", state_.money);
+        DrawFormattedTextWithFont(260, 60, kWhite, textFont, "ランク: %s",
+                                  kRankNames[state_.rank]);
+        DrawFormattedTextWithFont(260, 80, kWhite, textFont, "初期資源： %d",
+                                  StartingResources(state_));
+        DrawTextWithFont(50, 120, "所持するユニット", kWhite, textFont);
 
         const int item = list.Update(textFont);
         if (list.lastState == kButtonHover || list.lastState == kButtonClicked) {
-            DrawUnitPanel(units, 200, 150, item, state.unitStock[item], panelFont);
+            DrawUnitPanel(units, 200, 150, item, state_.unitStock[item], panelFont);
         }
 
-        DrawTextWithFont(460, 120, "移動可能な都市", 0xFFFFFF, textFont);
+        DrawTextWithFont(460, 120, "移動可能な都市", kWhite, textFont);
         for (int c = 0; c < kCityCount; ++c) {
             const int y = 160 + 20 * c;
-            DrawRectangle(450, y - 20, 570, y + 1, 0xFFFFFF, 1);
-            DrawRectangle(451, y - 19, 569, y, 0x000000, 1);
-            DrawTextWithFont(453, y - 17, state.permit[c] == 1 ? kCityNames[c] : "-----",
-                             0xFFFFFF, textFont);
+            DrawRectangle(450, y - 20, 570, y + 1, kWhite, 1);
+            DrawRectangle(451, y - 19, 569, y, kBlack, 1);
+            DrawTextWithFont(453, y - 17, state_.permit[c] == 1 ? kCityNames[c] : "-----",
+                             kWhite, textFont);
         }
 
         if (StatusBackButton(textFont)) break;

@@ -10,8 +10,11 @@
 #include "core/SceneId.h"
 #include "town/FacilityBackground.h"
 #include "town/RankMoneyBox.h"
+#include "town/ScreenButtons.h"
 #include "town/UnitPanel.h"
 #include "ui/Button.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/TextPanel.h"
 
@@ -25,7 +28,7 @@ void PlayCoin() { PlaySoundFileOnce(DataPath(kSoundFolder, kCoinSound).c_str(), 
 void SetTabLook(Button& tab, bool running) {
     tab.borderWidth = 1;
     tab.enabled = !running;
-    tab.textColour = running ? 0xFFFFFF : 0x555555;
+    tab.textColour = running ? kWhite : kGrey;
 }
 
 }  // namespace
@@ -58,9 +61,9 @@ std::vector<int> SellableTypes(const GameState& state) {
     return types;
 }
 
-StoreMode::StoreMode(GameState initial) : state(initial) {
+StoreMode::StoreMode(GameState initial) : state_(initial) {
     const CityTable cities = BuildCityTable();
-    const City city = GetCity(cities, state.cityIndex);
+    const City city = GetCity(cities, state_.cityIndex);
     stock = city.stock;
     music = city.storeMusic;
 
@@ -71,40 +74,40 @@ StoreMode::~StoreMode() { DeleteImage(background); }
 
 GameState StoreMode::run() {
     PlayMusicFile(DataPath(kMusicFolder, music).c_str(), PLAY_LOOP);
-    entrySceneId = state.sceneId;
+    entrySceneId = state_.sceneId;
     storeStep = kStoreStart;
-    while (PumpMessages() != -1 && state.sceneId == entrySceneId) {
+    while (PumpMessages() != -1 && state_.sceneId == entrySceneId) {
         switch (storeStep) {
             case kStoreStart: storeStep = kStoreBuy; break;
             case kStoreBuy: RunScreen(kStoreBuy); break;
             case kStoreSell: RunScreen(kStoreSell); break;
-            case kStoreLeave: state.sceneId = SCENE_TOWN; break;
+            case kStoreLeave: state_.sceneId = SCENE_TOWN; break;
             default: break;
         }
     }
-    DrawRectangle(0, 0, 640, 480, 0x000000, 1);
+    DrawRectangle(0, 0, 640, 480, kBlack, 1);
     StopMusicFile();
-    return state;
+    return state_;
 }
 
 void StoreMode::RunScreen(int step) {
     screenStep = step;
     const bool buying = step == kStoreBuy;
     const UnitTable units = BuildUnitTable();
-    const int listFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    const int textFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+    const int listFont = CreateButtonFont();
+    const int textFont = CreateSmallFont();
 
-    Button buyTab(520, 100, 100, 20, "ユニット購入");
-    Button sellTab(520, 120, 100, 20, "ユニット売却");
+    Button buyTab(facility_buttons::kBuyTab, "ユニット購入");
+    Button sellTab(facility_buttons::kSellTab, "ユニット売却");
     SetTabLook(buyTab, buying);
     SetTabLook(sellTab, !buying);
-    Button back(500, 450, 140, 30, "戻る");
+    Button back(facility_buttons::kBack, "戻る");
 
     auto priceOf = [&](int t) {
         const UnitType& unit = units.rows[static_cast<size_t>(t)];
         return buying ? unit.price : SellingPrice(unit);
     };
-    std::vector<int> types = buying ? stock : SellableTypes(state);
+    std::vector<int> types = buying ? stock : SellableTypes(state_);
     auto itemsOf = [&](const std::vector<int>& list) {
         std::vector<std::string> items;
         for (int t : list) items.push_back(StoreItemText(units.rows[static_cast<size_t>(t)], priceOf(t)));
@@ -112,12 +115,10 @@ void StoreMode::RunScreen(int step) {
     };
 
     ListBox list(5);
-    list.rowWidth = 200;
-    list.rowHeight = 25;
     list.SetItems(5, itemsOf(types));
-    list.SetPosition(10, 30);
-    list.CreatePrevPageButton(10, 10, 20);
-    list.CreateNextPageButton(190, 10, 20);
+    list.Place(facility_buttons::kStoreList);
+    list.CreatePrevPageButton(facility_buttons::kStorePrevPage);
+    list.CreateNextPageButton(facility_buttons::kStoreNextPage);
 
     const char* help =
         buying ? "クリックしたユニットを購入します。" : "クリックしたユニットを売却します。";
@@ -126,7 +127,7 @@ void StoreMode::RunScreen(int step) {
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
         DrawTextPanel(220, 10, 240, 40, help, textFont);
-        DrawRankMoneyBox(state, textFont, 490);
+        DrawRankMoneyBox(state_, textFont, 490);
 
         if (buyTab.Update(textFont) == kButtonClicked) storeStep = kStoreBuy;
         if (sellTab.Update(textFont) == kButtonClicked) storeStep = kStoreSell;
@@ -138,18 +139,17 @@ void StoreMode::RunScreen(int step) {
             const UnitType& unit = units.rows[static_cast<size_t>(t)];
             if (list.lastState == kButtonClicked) {
                 if (buying) {
-                    if (BuyUnit(state, unit)) PlayCoin();
-                } else if (SellUnit(state, unit)) {
+                    if (BuyUnit(state_, unit)) PlayCoin();
+                } else if (SellUnit(state_, unit)) {
                     PlayCoin();
-                    if (state.unitStock[t] == 0) {
-                        types = SellableTypes(state);
+                    if (state_.unitStock[t] == 0) {
+                        types = SellableTypes(state_);
                         list.SetItems(5, itemsOf(types));
-                        list.SetPosition(10, 30);
                     }
                 }
             }
-            DrawFormattedTextWithFont(495, 60, 0xFFFFFF, textFont, "値段:%d G", priceOf(t));
-            DrawUnitPanel(units, 220, 215, t, state.unitStock[t], textFont);
+            DrawFormattedTextWithFont(495, 60, kWhite, textFont, "値段:%d G", priceOf(t));
+            DrawUnitPanel(units, 220, 215, t, state_.unitStock[t], textFont);
         }
 
         if (back.Update(listFont) == kButtonClicked) storeStep = kStoreLeave;

@@ -37,8 +37,9 @@ public:
     StoreMode& operator=(const StoreMode&) = delete;
 
     GameState run();
+    // The mode's copy of the game state, as it stands.
+    const GameState& State() const { return state_; }
 
-    GameState state;
     int background = -1;
     std::vector<int> stock;  // the city's stock, in its order
     std::string music;
@@ -47,5 +48,6 @@ public:
     int entrySceneId = 0;
 
 private:
+    GameState state_;
     void RunScreen(int step);
 };

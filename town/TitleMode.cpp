@@ -1,3 +1,4 @@
+#include "town/ScreenButtons.h"
 #include "town/TitleMode.h"
 
 #include <cstring>
@@ -5,13 +6,15 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 
 namespace {
 
 
 }  // namespace
 
-TitleMode::TitleMode(GameState initial) : state(initial) {
+TitleMode::TitleMode(GameState initial) : state_(initial) {
     titleImage = LoadImageFile(DataPath(kImageFolder, kTitleImage).c_str());
 }
 
@@ -19,11 +22,11 @@ TitleMode::~TitleMode() { DeleteAllImages(); }
 
 GameState TitleMode::run() {
     SetMusicVolume(120);
-    entrySceneId = state.sceneId;
+    entrySceneId = state_.sceneId;
     titleStep = kMainMenu;
     PlayMusicFile(DataPath(kMusicFolder, kTitleMusic).c_str(), PLAY_LOOP);
 
-    while (PumpMessages() != -1 && state.sceneId == entrySceneId) {
+    while (PumpMessages() != -1 && state_.sceneId == entrySceneId) {
         if (titleStep == kMainMenu) {
             RunMainMenu();
         } else if (titleStep == kContinue) {
@@ -31,15 +34,15 @@ GameState TitleMode::run() {
         }
     }
 
-    DrawRectangle(0, 0, 640, 480, 0x000000, 1);
+    DrawRectangle(0, 0, 640, 480, kBlack, 1);
     StopMusicFile();
-    return state;
+    return state_;
 }
 
 void TitleMode::RunMainMenu() {
-    Button newGame(250, 370, 140, 30, "はじめから");
-    Button resume(250, 400, 140, 30, "つづきから");
-    const int buttonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
+    Button newGame(title_buttons::kNewGame, "はじめから");
+    Button resume(title_buttons::kContinue, "つづきから");
+    const int buttonFont = CreateButtonFont();
     const int titleFont = CreateFontToHandle(kFontFace, 64, 8, FONT_OUTLINED);
     const int titleWidth =
         TextWidthWithFont(kGameTitle, static_cast<int>(std::strlen(kGameTitle)), titleFont);
@@ -47,9 +50,9 @@ void TitleMode::RunMainMenu() {
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImageStretched(0, 0, 640, 480, titleImage, 0);
-        DrawTextWithFont((640 - titleWidth) / 2, 100, kGameTitle, 0xFFFFFF, titleFont);
+        DrawTextWithFont((640 - titleWidth) / 2, 100, kGameTitle, kWhite, titleFont);
         if (newGame.Update(buttonFont) == kButtonClicked) {
-            state.sceneId = SCENE_WORLD_MAP;
+            state_.sceneId = SCENE_WORLD_MAP;
             break;
         }
         if (resume.Update(buttonFont) == kButtonClicked) {
@@ -64,7 +67,7 @@ void TitleMode::RunMainMenu() {
 }
 
 void TitleMode::RunContinueScreen() {
-    targetState = &state;
+    targetState = &state_;
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImageStretched(0, 0, 640, 480, titleImage, 0);

@@ -12,6 +12,8 @@ public:
     ~TitleMode() override;
 
     GameState run();
+    // The mode's copy of the game state, as it stands.
+    const GameState& State() const { return state_; }
 
     void onBeforeSave() override {}
     void onLoaded() override {}
@@ -20,12 +22,12 @@ public:
     static constexpr int kMainMenu = 1;
     static constexpr int kContinue = 2;
 
-    GameState state;
     int titleImage = -1;
     int entrySceneId = 0;
     int titleStep = kMainMenu;
 
 private:
+    GameState state_;
     void RunMainMenu();
     void RunContinueScreen();
 };

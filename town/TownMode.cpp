@@ -6,14 +6,12 @@
 #include "core/Constants.h"
 #include "core/SceneId.h"
 #include "town/FacilityBackground.h"
+#include "town/ScreenButtons.h"
 #include "ui/Button.h"
+#include "ui/Colours.h"
 #include "ui/DialogueBox.h"
+#include "ui/Fonts.h"
 #include "ui/TextPanel.h"
-
-namespace {
-
-
-}  // namespace
 
 std::vector<TownMenuEntry> TownMenuEntries(const City& city, int clearCount) {
     std::vector<TownMenuEntry> entries = {
@@ -35,9 +33,9 @@ std::vector<TownMenuEntry> TownMenuEntries(const City& city, int clearCount) {
     return entries;
 }
 
-TownMode::TownMode(GameState initial) : state(initial) {
+TownMode::TownMode(GameState initial) : state_(initial) {
     const CityTable cities = BuildCityTable();
-    const City city = GetCity(cities, state.cityIndex);
+    const City city = GetCity(cities, state_.cityIndex);
     music = city.townMusic;
 
     background = MakeFacilityBackground(kTownBackImage, city.townRect);
@@ -46,83 +44,72 @@ TownMode::TownMode(GameState initial) : state(initial) {
 TownMode::~TownMode() { DeleteAllImages(); }
 
 GameState TownMode::run() {
-    entrySceneId = state.sceneId;
-    if (state.visited[state.cityIndex] == 1) {
-        state.townStep = kTownMenu;
+    entrySceneId = state_.sceneId;
+    if (state_.visited[state_.cityIndex] == 1) {
+        state_.townStep = kTownMenu;
     } else {
-        state.townStep = kTownWelcome;
-        state.visited[state.cityIndex] = 1;
+        state_.townStep = kTownWelcome;
+        state_.visited[state_.cityIndex] = 1;
     }
     PlayMusicFile(DataPath(kMusicFolder, music).c_str(), PLAY_LOOP);
 
     while (PumpMessages() != -1) {
-        if (state.sceneId != entrySceneId) break;
-        switch (state.townStep) {
+        if (state_.sceneId != entrySceneId) break;
+        switch (state_.townStep) {
             case kTownWelcome: RunWelcome(); break;
             case kTownMenu: RunMenu(); break;
-            case kTownOffice: state.sceneId = SCENE_REQUEST_OFFICE; break;
-            case kTownStore: state.sceneId = SCENE_STORE; break;
-            case kTownGuild: state.sceneId = SCENE_GUILD; break;
-            case kTownCustoms: state.sceneId = SCENE_CUSTOMS; break;
+            case kTownOffice: state_.sceneId = SCENE_REQUEST_OFFICE; break;
+            case kTownStore: state_.sceneId = SCENE_STORE; break;
+            case kTownGuild: state_.sceneId = SCENE_GUILD; break;
+            case kTownCustoms: state_.sceneId = SCENE_CUSTOMS; break;
             case kTownGameData: RunFileScreen(); break;
             case kTownStatus:
                 ShowStatus();
-                state.townStep = kTownMenu;
+                state_.townStep = kTownMenu;
                 break;
-            case kTownLeave: state.sceneId = SCENE_WORLD_MAP; break;
+            case kTownLeave: state_.sceneId = SCENE_WORLD_MAP; break;
             default: break;
         }
-        if (state.townStep == kTownLoaded) {
-            state.townStep = kTownMenu;
+        if (state_.townStep == kTownLoaded) {
+            state_.townStep = kTownMenu;
             break;
         }
     }
 
-    DrawRectangle(0, 0, 640, 480, 0x000000, 1);
+    DrawRectangle(0, 0, 640, 480, kBlack, 1);
     StopMusicFile();
-    return state;
+    return state_;
 }
 
 void TownMode::RunWelcome() {
-    const int font = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    DialogueBox dialogue(font);
-    dialogue.AddLine(std::string(kCityNames[state.cityIndex]) + "へようこそ");
-
-    SetDrawTarget(BACK);
-    while (PumpMessages() != -1) {
-        DrawImage(0, 0, background, 0);
-        if (dialogue.Step()) break;
-        PresentFrame();
-    }
-    SetDrawTarget(FRONT);
-    DeleteFontHandle(font);
-    state.townStep = kTownMenu;
+    RunDialogue(background, {std::string(kCityNames[state_.cityIndex]) + "へようこそ"});
+    state_.townStep = kTownMenu;
 }
 
 void TownMode::RunMenu() {
     const CityTable cities = BuildCityTable();
-    const City city = GetCity(cities, state.cityIndex);
-    const std::vector<TownMenuEntry> entries = TownMenuEntries(city, state.clearCount);
+    const City city = GetCity(cities, state_.cityIndex);
+    const std::vector<TownMenuEntry> entries = TownMenuEntries(city, state_.clearCount);
 
     std::vector<Button> buttons;
     for (const TownMenuEntry& entry : entries) {
-        buttons.emplace_back(5, entry.y, 140, 30, entry.label);
+        buttons.emplace_back(town_buttons::MenuButton(entry.y), entry.label);
         buttons.back().visible = entry.visible;
     }
-    const int helpFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
-    const int buttonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
+    const int helpFont = CreateSmallFont();
+    const int buttonFont = CreateButtonFont();
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
-        DrawTextWithFont(500, 10, city.name.c_str(), 0xFFFFFF, buttonFont);
+        DrawTextWithFont(500, 10, city.name.c_str(), kWhite, buttonFont);
         bool clicked = false;
         for (size_t i = 0; i < buttons.size(); ++i) {
             const int result = buttons[i].Update(buttonFont);
             if (result == kButtonHover) {
                 DrawTextPanel(190, 10, 260, 50, entries[i].help, helpFont);
             } else if (result == kButtonClicked) {
-                state.townStep = entries[i].step;
+                state_.townStep = entries[i].step;
                 clicked = true;
                 break;
             }
@@ -136,11 +123,11 @@ void TownMode::RunMenu() {
 }
 
 void TownMode::RunFileScreen() {
-    targetState = &state;
-    const int helpFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
-    const int buttonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    Button saveTab(220, 300, 100, 20, "セーブ");
-    Button loadTab(320, 300, 100, 20, "ロード");
+    targetState = &state_;
+    const int helpFont = CreateSmallFont();
+    const int buttonFont = CreateButtonFont();
+    Button saveTab(town_buttons::kSaveTab, "セーブ");
+    Button loadTab(town_buttons::kLoadTab, "ロード");
     int mode = kFileScreenSave;
 
     SetDrawTarget(BACK);

@@ -42,22 +42,24 @@ public:
     ~TownMode() override;
 
     GameState run();
+    // The mode's copy of the game state, as it stands.
+    const GameState& State() const { return state_; }
 
     // Every file written from the town holds townStep 1.
-    void onBeforeSave() override { state.townStep = kTownMenu; }
+    void onBeforeSave() override { state_.townStep = kTownMenu; }
     // Leave the town with the loaded state.
-    void onLoaded() override { state.townStep = kTownLoaded; }
-    void onBack() override { state.townStep = kTownMenu; }
+    void onLoaded() override { state_.townStep = kTownLoaded; }
+    void onBack() override { state_.townStep = kTownMenu; }
 
     // The status screen over the town's background; returns on its back button.
     void ShowStatus();
 
-    GameState state;
     int background = -1;
     int entrySceneId = 0;
     std::string music;  // the city's town music
 
 private:
+    GameState state_;
     void RunWelcome();
     void RunMenu();
     void RunFileScreen();

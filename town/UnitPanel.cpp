@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/Platform.h"
+#include "ui/Colours.h"
 #include "ui/WrappedText.h"
 
 namespace {
@@ -30,7 +31,7 @@ void DrawUnitPanel(const UnitTable& table, int x, int y, int typeIndex, int coun
     if (typeIndex < 0 || typeIndex >= static_cast<int>(table.rows.size())) return;
     const UnitType& unit = table.rows[typeIndex];
 
-    DrawRectangle(x, y, x + kUnitPanelWidth, y + kUnitPanelHeight, 0xFFFFFF, 1);
+    DrawRectangle(x, y, x + kUnitPanelWidth, y + kUnitPanelHeight, kWhite, 1);
     DrawRectangle(x + 1, y + 1, x + kUnitPanelWidth - 1, y + kUnitPanelHeight - 1, 0x050505, 1);
     DrawPortrait(table, typeIndex, x + 5, y + 5);
 
@@ -38,14 +39,14 @@ void DrawUnitPanel(const UnitTable& table, int x, int y, int typeIndex, int coun
     const std::vector<std::string> figures = UnitPanelFigures(unit);
     int line = 0;
     for (const std::string& text : figures) {
-        DrawTextWithFont(x + 140, y + 15 + line * lineHeight, text.c_str(), 0xFFFFFF, font);
+        DrawTextWithFont(x + 140, y + 15 + line * lineHeight, text.c_str(), kWhite, font);
         ++line;
     }
     // The owned count sits two lines below the last figure.
     line += 1;
-    const unsigned ownedColour = count == 0 ? 0xFF0000 : 0x3333AA;
+    const unsigned ownedColour = count == 0 ? kRed : 0x3333AA;
     DrawTextWithFont(x + 140, y + 15 + line * lineHeight, Format("%d 機所持", count).c_str(),
                      ownedColour, font);
 
-    DrawWrappedText(x, y + 185, kUnitPanelWidth, font, 0xFFFFFF, unit.playerText);
+    DrawWrappedText(x, y + 185, kUnitPanelWidth, font, kWhite, unit.playerText);
 }

@@ -4,6 +4,8 @@
 #include "core/Constants.h"
 #include "core/SceneId.h"
 #include "ui/ClickLatch.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
 #include "ui/TextPanel.h"
 
 namespace {
@@ -11,7 +13,7 @@ namespace {
 
 }  // namespace
 
-WorldMapMode::WorldMapMode(GameState initial) : state(initial) {
+WorldMapMode::WorldMapMode(GameState initial) : state_(initial) {
     cities = BuildCityTable();
     mapImage = LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str());
 }
@@ -19,22 +21,22 @@ WorldMapMode::WorldMapMode(GameState initial) : state(initial) {
 WorldMapMode::~WorldMapMode() { DeleteAllImages(); }
 
 GameState WorldMapMode::run() {
-    entrySceneId = state.sceneId;
+    entrySceneId = state_.sceneId;
     mapStep = kMapScreen;
-    while (PumpMessages() != -1 && state.sceneId == entrySceneId) {
+    while (PumpMessages() != -1 && state_.sceneId == entrySceneId) {
         if (mapStep == kMapScreen) RunMapScreen();
     }
-    return state;
+    return state_;
 }
 
 void WorldMapMode::UpdateShownCities() {
-    for (size_t i = 0; i < cities.size(); ++i) cities[i].shown = state.permit[i] == 1;
+    for (size_t i = 0; i < cities.size(); ++i) cities[i].shown = state_.permit[i] == 1;
 }
 
 void WorldMapMode::RunMapScreen() {
     SetDrawTarget(BACK);
-    const int nameFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
-    const int panelFont = CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN);
+    const int nameFont = CreateButtonFont();
+    const int panelFont = CreateSmallFont();
     PlayMusicFile(DataPath(kMusicFolder, kFieldMusic).c_str(), PLAY_LOOP);
 
     while (PumpMessages() != -1) {
@@ -44,8 +46,8 @@ void WorldMapMode::RunMapScreen() {
         if (ReadLeftClick()) {
             const int city = CityAt(cities, mouseX, mouseY);
             if (city != -1) {
-                state.cityIndex = city;
-                state.sceneId = SCENE_TOWN;
+                state_.cityIndex = city;
+                state_.sceneId = SCENE_TOWN;
                 break;
             }
         }
@@ -60,7 +62,7 @@ void WorldMapMode::RunMapScreen() {
     SetDrawTarget(FRONT);
     DeleteFontHandle(nameFont);
     DeleteFontHandle(panelFont);
-    DrawRectangle(0, 0, 640, 480, 0x000000, 1);
+    DrawRectangle(0, 0, 640, 480, kBlack, 1);
     StopMusicFile();
 }
 
@@ -71,7 +73,7 @@ void WorldMapMode::DrawCities(int nameFont) const {
         for (int other : city.links) {
             const City& to = cities[static_cast<size_t>(other)];
             if (!to.shown) continue;
-            DrawLineSegment(city.mapX + 8, city.mapY + 8, to.mapX + 8, to.mapY + 8, 0xFFFFFF, 2);
+            DrawLineSegment(city.mapX + 8, city.mapY + 8, to.mapX + 8, to.mapY + 8, kWhite, 2);
         }
     }
     // Markers.
@@ -79,13 +81,13 @@ void WorldMapMode::DrawCities(int nameFont) const {
         const City& city = cities[i];
         if (!city.shown) continue;
         const int x = city.mapX, y = city.mapY;
-        unsigned frame = static_cast<int>(i) == state.cityIndex ? kCurrentCityFrame : kCityFrame;
+        unsigned frame = static_cast<int>(i) == state_.cityIndex ? kCurrentCityFrame : kCityFrame;
         if (OnCityMarker(city, mouseX, mouseY)) {
-            DrawTextWithFont(500, 10, city.name.c_str(), 0xFFFFFF, nameFont);
+            DrawTextWithFont(500, 10, city.name.c_str(), kWhite, nameFont);
             frame = kHoveredCityFrame;
         }
         DrawRectangle(x - 2, y - 2, x + 18, y + 18, frame, 1);
-        const unsigned face = state.visited[i] == 1 ? kVisitedCityFace : kNewCityFace;
+        const unsigned face = state_.visited[i] == 1 ? kVisitedCityFace : kNewCityFace;
         DrawRectangle(x, y, x + kCityMarkerSize, y + kCityMarkerSize, face, 1);
     }
 }

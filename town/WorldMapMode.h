@@ -13,10 +13,11 @@ public:
     WorldMapMode& operator=(const WorldMapMode&) = delete;
 
     GameState run();
+    // The mode's copy of the game state, as it stands.
+    const GameState& State() const { return state_; }
 
     static constexpr int kMapScreen = 2;
 
-    GameState state;
     int mapImage = -1;
     CityTable cities;
     int mouseX = 0, mouseY = 0;
@@ -24,6 +25,7 @@ public:
     int mapStep = kMapScreen;
 
 private:
+    GameState state_;
     void RunMapScreen();
     void UpdateShownCities();
     void DrawCities(int nameFont) const;

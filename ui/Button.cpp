@@ -9,6 +9,9 @@ Button::Button(int x, int y, int width, int height) : x(x), y(y), width(width), 
 Button::Button(int x, int y, int width, int height, std::string label)
     : x(x), y(y), width(width), height(height), label(std::move(label)) {}
 
+Button::Button(const ScreenRect& rect, std::string label)
+    : Button(rect.x, rect.y, rect.w, rect.h, std::move(label)) {}
+
 void Button::DrawLabel(int font) {
     // Integer division truncates toward zero, so a label wider than the
     // button starts left of it by half the excess.

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "ui/ScreenRect.h"
+
 constexpr unsigned kButtonFrameColour = 0xFFFFFF;
 constexpr unsigned kButtonFaceColour = 0x000000;
 constexpr unsigned kButtonHoverColour = 0x0000FF;
@@ -22,6 +24,7 @@ public:
     Button() = default;
     Button(int x, int y, int width, int height);
     Button(int x, int y, int width, int height, std::string label);
+    Button(const ScreenRect& rect, std::string label);
 
     // Draws the button and polls the mouse: 0 when invisible (nothing drawn),
     // else 1 idle, 2 mouse over, 3 clicked (reported once per press).

@@ -58,6 +58,15 @@ void ListBox::SetPosition(int newX, int newY) {
     }
 }
 
+void ListBox::Place(const ListPlace& place) {
+    x = place.x;
+    y = place.y;
+    rowWidth = place.rowWidth;
+    rowHeight = place.rowHeight;
+    RebuildRows();
+    RefreshLabels();
+}
+
 void ListBox::RebuildRows() {
     rows.clear();
     for (int i = 0; i < rowsPerPage; ++i) {

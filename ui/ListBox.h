@@ -8,6 +8,24 @@
 #include <vector>
 
 #include "ui/Button.h"
+#include "ui/ScreenRect.h"
+
+// Where a list stands: its top-left corner and the size of its rows.
+struct ListPlace {
+    int x = 0;
+    int y = 0;
+    int rowWidth = 100;
+    int rowHeight = 20;
+};
+
+// The middle of row `row` (0 at the top of the page), where a player presses it.
+constexpr ScreenPoint RowMiddle(const ListPlace& place, int row) {
+    return {place.x + 1 + place.rowWidth / 2,
+            place.y + 1 + row * (place.rowHeight + 1) + place.rowHeight / 2};
+}
+
+// A page button: 20 high, at (x, y), w wide.
+constexpr ScreenRect PageButton(int x, int y, int w) { return {x, y, w, 20}; }
 
 class ListBox {
 public:
@@ -24,6 +42,8 @@ public:
     void SetItems(int newRowsPerPage, std::vector<std::string> newItems);
     // Moves the list and every row.
     void SetPosition(int newX, int newY);
+    // Moves the list and sizes its rows; the rows are built anew.
+    void Place(const ListPlace& place);
     // Callers that change rowWidth, rowHeight or itemEnabled directly call
     // these afterwards.
     void RebuildRows();
@@ -31,6 +51,8 @@ public:
     // The page buttons, 20 high; screens place them just above the list.
     void CreatePrevPageButton(int bx, int by, int bwidth);
     void CreateNextPageButton(int bx, int by, int bwidth);
+    void CreatePrevPageButton(const ScreenRect& rect) { CreatePrevPageButton(rect.x, rect.y, rect.w); }
+    void CreateNextPageButton(const ScreenRect& rect) { CreateNextPageButton(rect.x, rect.y, rect.w); }
 
     // Draws the page buttons and rows and polls the mouse. Returns the item
     // index under the mouse or clicked; look at lastState first (0 is both

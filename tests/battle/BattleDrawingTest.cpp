@@ -4,6 +4,7 @@
 
 #include "BattleTestKit.h"
 #include "battle/BattleDrawing.h"
+#include "battle/Shaking.h"
 #include "platform/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
@@ -67,6 +68,34 @@ TEST_F(BattleDrawing, HeldUnitsAndEnemiesShakeWithTwoDrawsEach) {
     SeedRandom(77);
     for (int i = 0; i < 5; ++i) Tick(sim);
     EXPECT_EQ(NextRandom(), untouched);
+}
+
+// A copy of the battle played without drawing (the autoplayer's trials)
+// rolls the shakes alone: the generator must end where drawing leaves it.
+TEST_F(BattleDrawing, RollingTheShakesDrawsWhatDrawingDraws) {
+    BattleSim sim = MakeSim(MakeStage(OpenMap(), {MakeFacility(2, 2, 80, 0)}));
+    AddUnit(sim, kBraira, 4, 4);
+    AddUnit(sim, kBraira, 5, 4).holdTicks = 2;
+    AddEnemy(sim, kBraira, 13, 13);
+    AddEnemy(sim, kBraira, 14, 13).holdTicks = 1;
+    SeedRandom(91);
+    DrawBattleObjects(sim);
+    const uint32_t drawn = RandomState();
+
+    SeedRandom(91);
+    const FrameShakes shakes = RollShakes(sim.roster);
+    EXPECT_EQ(RandomState(), drawn);
+    EXPECT_EQ(shakes.units[0].x, 0);  // not held: still
+    EXPECT_EQ(shakes.units[0].y, 0);
+    ASSERT_EQ(shakes.enemies.size(), 2u);
+    EXPECT_EQ(shakes.enemies[0].x, 0);
+    EXPECT_EQ(shakes.enemies[0].y, 0);
+    for (const Shake& s : {shakes.units[1], shakes.enemies[1]}) {
+        EXPECT_GE(s.x, -5);
+        EXPECT_LT(s.x, 5);
+        EXPECT_GE(s.y, -5);
+        EXPECT_LT(s.y, 5);
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ Stage OneEnemyStage() {
 std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
+std::string Click(ScreenPoint p) { return Click(p.x, p.y); }
 
 struct Outcome {
     GameState state;
@@ -72,16 +73,16 @@ void ExpectOnlyStepsChanged(const GameState& before, const GameState& after, int
     EXPECT_EQ(std::memcmp(&restored, &before, sizeof(GameState)), 0);
 }
 
-const int kNextWaveX = kPanelLeft + 80;
-const int kNextWaveY = kNextWaveButtonY + 12;
-const int kTopSpeedX = kPanelLeft + 3 * kSpeedButtonWidth + 20;
-const int kTopSpeedY = kSpeedButtonY + 10;
+const int kNextWaveX = Middle(kNextWaveButton).x;
+const int kNextWaveY = Middle(kNextWaveButton).y;
+const int kTopSpeedX = Middle(SpeedButton(3)).x;
+const int kTopSpeedY = Middle(SpeedButton(3)).y;
 
 TEST(WholeBattle, WonWithTwoUnitsPlacedBesideTheRoad) {
     const GameState start = StartState();
     std::string script;
     script += "frames 3\n";
-    script += Click(SlotX(0) + 16, SlotY(0) + 16);  // choose the Dortmund
+    script += Click(Middle(SlotRect(0)));  // choose the Dortmund
     script += Click(5 * 32 + 16, 6 * 32 + 16);      // place on (5, 6)
     script += Click(8 * 32 + 16, 8 * 32 + 16);      // and on (8, 8)
     script += "rclick 300 300\n";                   // stop placing
@@ -136,13 +137,13 @@ TEST(WholeBattle, PanelCommandsWorkThroughTheLoop) {
     GameState start = StartState();
     std::string script;
     script += "frames 3\n";
-    script += Click(SlotX(0) + 16, SlotY(0) + 16);
+    script += Click(Middle(SlotRect(0)));
     script += Click(5 * 32 + 16, 6 * 32 + 16);
     script += "rclick 300 300\n";
     script += Click(5 * 32 + 16, 6 * 32 + 16);              // select it
-    script += Click(kUpgradeButtonX + 30, kCommandButtonY + 10);  // 5 resources
-    script += Click(kUpgradeButtonX + 30, kCommandButtonY + 10);  // 10 more
-    script += Click(kPanelLeft + kSpeedButtonWidth + 20, kSpeedButtonY + 10);  // 2-fold
+    script += Click(Middle(kUpgradeButton));  // 5 resources
+    script += Click(Middle(kUpgradeButton));  // 10 more
+    script += Click(Middle(SpeedButton(1)));  // 2-fold
     script += "frames 3\nquit\n";
     HeadlessBackend& backend = StartHeadlessPlatform(script);
     (void)backend;
@@ -159,10 +160,10 @@ TEST(WholeBattle, PanelCommandsWorkThroughTheLoop) {
     StopHeadlessPlatform();
 
     // Upgraded once and recalled: (10 + 5) * 0.8 = 12 back, and the count goes down.
-    script = "frames 3\n" + Click(SlotX(0) + 16, SlotY(0) + 16) + Click(5 * 32 + 16, 6 * 32 + 16) +
+    script = "frames 3\n" + Click(Middle(SlotRect(0))) + Click(5 * 32 + 16, 6 * 32 + 16) +
              "rclick 300 300\n" + Click(5 * 32 + 16, 6 * 32 + 16) +
-             Click(kUpgradeButtonX + 30, kCommandButtonY + 10) +
-             Click(kRecallButtonX + 30, kCommandButtonY + 10) + "frames 3\nquit\n";
+             Click(Middle(kUpgradeButton)) +
+             Click(Middle(kRecallButton)) + "frames 3\nquit\n";
     StartHeadlessPlatform(script);
     battle = std::make_unique<Battle>(start, OneEnemyStage());
     battle->run();
@@ -185,7 +186,7 @@ TEST(WholeBattle, QuickClicksAreTaken) {
     const Case cases[] = {
         {"top speed", kTopSpeedX, kTopSpeedY, [](const BattleSim& s) { return s.speedIndex == 3; }},
         {"next wave", kNextWaveX, kNextWaveY, [](const BattleSim& s) { return s.autoWaves; }},
-        {"sortie slot", SlotX(0) + 16, SlotY(0) + 16,
+        {"sortie slot", Middle(SlotRect(0)).x, Middle(SlotRect(0)).y,
          [](const BattleSim& s) { return s.panelMode == PANEL_PLACING; }},
     };
     for (const Case& c : cases) {

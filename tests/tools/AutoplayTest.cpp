@@ -12,6 +12,7 @@
 #include "content/ExamTable.h"
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "core/SaveFile.h"
 #include "tools/autoplay/BattlePlanner.h"
 
 namespace {
@@ -116,7 +117,7 @@ TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     const std::string save = ReadFile(play / "sav" / "01.sav");
     ASSERT_EQ(save.size(), 353u);
     GameState state;
-    std::copy(save.begin() + 9, save.end(), reinterpret_cast<char*>(&state));
+    ASSERT_TRUE(DecodeSaveFile(reinterpret_cast<const uint8_t*>(save.data()), save.size(), state));
     EXPECT_EQ(state.rank, 10);
     EXPECT_EQ(state.clearCount, 1);
     EXPECT_EQ(state.cityIndex, 10);  // saved where the last mission was won

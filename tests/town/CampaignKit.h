@@ -14,6 +14,7 @@
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "core/GameState.h"
+#include "town/ScreenButtons.h"
 #include "ui/ClickLatch.h"
 #include "ui/DialogueBox.h"
 
@@ -23,15 +24,16 @@ namespace campaign {
 inline std::string Click(int x, int y) {
     return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
 }
+inline std::string Click(ScreenPoint p) { return Click(p.x, p.y); }
 
 // The sortie selection: rows of the owned list (left) and the chosen list
 // (right), the page buttons of the office's owned list, and the buttons.
-inline std::string OwnedRow(int row) { return Click(161, 101 + 21 * row); }
-inline std::string ChosenRow(int row) { return Click(531, 101 + 21 * row); }
-inline std::string OfficeNextPage() { return Click(228, 80); }
-inline std::string OfficePrevPage() { return Click(92, 80); }
-inline std::string SortieStart() { return Click(570, 415); }
-inline std::string SortieBack() { return Click(570, 455); }
+inline std::string OwnedRow(int row) { return Click(RowMiddle(sortie_buttons::kOwnedList, row)); }
+inline std::string ChosenRow(int row) { return Click(RowMiddle(sortie_buttons::kChosenList, row)); }
+inline std::string OfficeNextPage() { return Click(Middle(sortie_buttons::kOfficeNextPage)); }
+inline std::string OfficePrevPage() { return Click(Middle(sortie_buttons::kOfficePrevPage)); }
+inline std::string SortieStart() { return Click(Middle(sortie_buttons::kStart)); }
+inline std::string SortieBack() { return Click(Middle(sortie_buttons::kBack)); }
 
 // A state as a new game has it, in the given scene.
 inline GameState StateIn(int sceneId) {

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "TownReplayKit.h"
+#include "battle/PanelLayout.h"
 #include "core/SceneId.h"
+#include "platform/Platform.h"
+#include "town/ScreenButtons.h"
 
 using namespace townreplay;
 
@@ -15,21 +18,21 @@ namespace {
 
 // --- the facilities ------------------------------------------------------
 // Guild: row r of an exam list of n rows (the current exam is the last).
-std::string ExamRow(int r) { return Click(211, 113 + 26 * r); }
+std::string ExamRow(int r) { return Click(RowMiddle(facility_buttons::kExamList, r)); }
 // Sortie selection: rows of the owned and chosen lists, start and back.
-std::string OwnedRow(int r) { return Click(161, 101 + 21 * r); }
-std::string SortieStart() { return Click(570, 415); }
+std::string OwnedRow(int r) { return Click(RowMiddle(sortie_buttons::kOwnedList, r)); }
+std::string SortieStart() { return Click(Middle(sortie_buttons::kStart)); }
 // Request office: row r of the mission list's page.
-std::string MissionRow(int r) { return Click(161, 43 + 26 * r); }
+std::string MissionRow(int r) { return Click(RowMiddle(facility_buttons::kMissionList, r)); }
 // Result boxes (battle, reward, exam) wait for a click anywhere.
-std::string DismissBox() { return Click(320, 240); }
+std::string DismissBox() { return Click(kScreenWidth / 2, kScreenHeight / 2); }
 
 // --- the battle ----------------------------------------------------------
-std::string TopSpeed() { return Click(620, 470); }
-std::string NextWave() { return Click(560, 52); }
+std::string TopSpeed() { return Click(Middle(SpeedButton(3))); }
+std::string NextWave() { return Click(Middle(kNextWaveButton)); }
 // Sortie slot i of the panel, then a placing click on cell (col, row).
-std::string ProductionSlot(int i) { return Click(484 + 38 * (i % 4) + 16, 95 + 35 * (i / 4) + 16); }
-std::string Cell(int col, int row) { return Click(32 * col + 16, 32 * row + 16); }
+std::string ProductionSlot(int i) { return Click(Middle(SlotRect(i))); }
+std::string Cell(int col, int row) { return Click(CellMiddle(col, row)); }
 // Enough frames for any of these battles to end at top speed; the result
 // box waits for a click however long it stays.
 std::string FightToTheEnd() { return "frames 6000\n"; }
@@ -53,8 +56,9 @@ std::string QuickClick(int x, int y) {
     return "move " + std::to_string(x) + " " + std::to_string(y) +
            "\npress\nframes 1\nrelease\nframes 1\n";
 }
-std::string QuickSlot(int i) { return QuickClick(484 + 38 * (i % 4) + 16, 95 + 35 * (i / 4) + 16); }
-std::string QuickCell(int col, int row) { return QuickClick(32 * col + 16, 32 * row + 16); }
+std::string QuickClick(ScreenPoint p) { return QuickClick(p.x, p.y); }
+std::string QuickSlot(int i) { return QuickClick(Middle(SlotRect(i))); }
+std::string QuickCell(int col, int row) { return QuickClick(CellMiddle(col, row)); }
 std::string CancelMode() { return "rclick 560 300\nframes 2\n"; }
 
 // The final exam (rank 9 to 10) with long-range Ⅲ-改 units (type 47 in
@@ -82,7 +86,7 @@ std::string FinalExamBattle() {
     }
     for (int k = 0; k < 62; ++k) {
         const auto& cell = cells[k % cells.size()];
-        script += "frames 20\n" + QuickCell(cell.first, cell.second) + QuickClick(590, 445) + CancelMode();
+        script += "frames 20\n" + QuickCell(cell.first, cell.second) + QuickClick(Middle(kUpgradeButton)) + CancelMode();
     }
     return script;
 }
@@ -156,9 +160,9 @@ TEST(Campaign, AMissionIsTakenWonAndPaid) {
     // マーレー's menu: store, office, guild, customs, game data, status, leave.
     // The owned list reads 0, 1, 2, 4, 10 | 11, 12; the sortie becomes
     // 1, 2, 4, 10, 11, 12 in slots 0 to 5.
-    std::string script = LoadSlot1() + TownButton(1) + Move(161, 43) + Shot("missions.png") +
+    std::string script = LoadSlot1() + TownButton(1) + Move(RowMiddle(facility_buttons::kMissionList, 0)) + Shot("missions.png") +
                          MissionRow(0) + OwnedRow(1) + OwnedRow(2) + OwnedRow(3) + OwnedRow(4) +
-                         Click(228, 80) + OwnedRow(0) + OwnedRow(1) + SortieStart();
+                         Click(Middle(sortie_buttons::kOfficeNextPage)) + OwnedRow(0) + OwnedRow(1) + SortieStart();
     // Mission 0, 山賊討伐依頼: ten units from the 100 resources of rank 1, the
     // rest as the kills pay for them.
     script += Place({{5, 6, 14}, {0, 9, 9}, {4, 11, 8}, {5, 14, 8}, {5, 12, 12}, {3, 2, 7},
@@ -198,8 +202,9 @@ TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     // exam list holds the final exam alone. Types 47 and 59 are on pages 10
     // and 12 of the owned list.
     std::string script = LoadSlot1() + Shot("before.png") + TownButton(2) + ExamRow(0);
-    for (int page = 0; page < 9; ++page) script += Click(230, 80);
-    script += OwnedRow(2) + Click(230, 80) + Click(230, 80) + OwnedRow(4) + SortieStart();
+    const std::string nextPage = Click(Middle(sortie_buttons::kGuildNextPage));
+    for (int page = 0; page < 9; ++page) script += nextPage;
+    script += OwnedRow(2) + nextPage + nextPage + OwnedRow(4) + SortieStart();
     script += FinalExamBattle() + FightToTheEnd() + Shot("won.png") + DismissBox() + DismissBox();
     // The ending runs on its own (under 4000 frames), then the title.
     script += "frames 4000\n" + Shot("title.png");
@@ -254,7 +259,7 @@ TEST(Campaign, AFailedExamKeepsTheRankAndTheFeePaid) {
     PutSave(folder, 1, SavedInTown(0, 1, 600));
     // Ural's menu: guild, customs, game data, status, leave. The exam list at
     // rank 1 holds the nine exams from the top one down to rank 1's.
-    const std::string script = LoadSlot1() + TownButton(0) + Move(211, 113 + 26 * 8) +
+    const std::string script = LoadSlot1() + TownButton(0) + Move(RowMiddle(facility_buttons::kExamList, 8)) +
                                Shot("exams.png") + ExamRow(8) +
                                OwnedRow(0) + SortieStart() + TopSpeed() + NextWave() +
                                FightToTheEnd() + DismissBox() + Shot("failed.png") +

@@ -25,7 +25,9 @@
 #include "core/SaveFile.h"
 #include "shell/ProgramEntry.h"
 #include "tests/platform/PngReader.h"
+#include "town/ScreenButtons.h"
 #include "ui/ClickLatch.h"
+#include "ui/DialogueBox.h"
 
 namespace townreplay {
 
@@ -37,30 +39,32 @@ inline std::string Click(int x, int y) {
 inline std::string Move(int x, int y) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n";
 }
+inline std::string Click(ScreenPoint p) { return Click(p.x, p.y); }
+inline std::string Move(ScreenPoint p) { return Move(p.x, p.y); }
 inline std::string TakeShot(const std::string& file) { return "shot " + file + "\n"; }
 // The same; a file that also sees the battle's Shot record uses TakeShot.
 inline std::string Shot(const std::string& file) { return TakeShot(file); }
 
 // Title.
-inline std::string NewGame() { return Click(320, 385); }
-inline std::string Continue() { return Click(320, 415); }
+inline std::string NewGame() { return Click(Middle(title_buttons::kNewGame)); }
+inline std::string Continue() { return Click(Middle(title_buttons::kContinue)); }
 // World map: the middle of city c's marker.
 inline std::string TravelTo(int city) {
     const CityTable cities = BuildCityTable();
-    return Click(cities[static_cast<size_t>(city)].mapX + 8, cities[static_cast<size_t>(city)].mapY + 8);
+    return Click(Middle(map_buttons::CityMarker(cities[static_cast<size_t>(city)])));
 }
-// Town: clicks the dialogue away; the k-th shown menu button from the top.
-inline std::string DismissWelcome() { return Click(320, 430); }
-inline std::string TownButton(int k) { return Click(75, 20 + 30 * k); }
+// Town: clicks the dialogue away; the k-th shown menu button from the top
+// (shown buttons stand 30 apart from 5 down).
+inline std::string DismissWelcome() { return Click(Middle(kDialogueBoxRect)); }
+inline std::string TownButton(int k) { return Click(Middle(town_buttons::MenuButton(5 + 30 * k))); }
 // The save/load sub-screen of the town.
-inline std::string SaveTab() { return Click(270, 310); }
-inline std::string LoadTab() { return Click(370, 310); }
+inline std::string SaveTab() { return Click(Middle(town_buttons::kSaveTab)); }
+inline std::string LoadTab() { return Click(Middle(town_buttons::kLoadTab)); }
 // File screen: slots 1..8 and back.
-inline int SlotX(int slot) { return 270 + 100 * ((slot - 1) / 4); }
-inline int SlotY(int slot) { return 372 + 24 * ((slot - 1) % 4); }
-inline std::string Slot(int slot) { return Click(SlotX(slot), SlotY(slot)); }
-inline std::string PointAtSlot(int slot) { return Move(SlotX(slot), SlotY(slot)); }
-inline std::string FileBack() { return Click(570, 452); }
+inline ScreenPoint SlotPoint(int slot) { return Middle(file_buttons::Slot(slot - 1)); }
+inline std::string Slot(int slot) { return Click(SlotPoint(slot)); }
+inline std::string PointAtSlot(int slot) { return Move(SlotPoint(slot)); }
+inline std::string FileBack() { return Click(Middle(file_buttons::kBack)); }
 
 // A scratch folder of its own for the running test, emptied first.
 inline fs::path Scratch() {
@@ -131,7 +135,8 @@ inline GameState SavedState(const fs::path& folder, int slot) {
     std::memcpy(&version, bytes.data(), sizeof version);
     EXPECT_EQ(version, 1.02);
     EXPECT_EQ(bytes[8], ' ');
-    std::memcpy(&state, bytes.data() + 9, sizeof state);
+    EXPECT_TRUE(DecodeSaveFile(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), state))
+        << "slot " << slot;
     return state;
 }
 

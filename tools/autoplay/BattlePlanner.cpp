@@ -8,127 +8,42 @@
 #include <utility>
 
 #include "battle/LevelValues.h"
+#include "battle/PanelLayout.h"
+#include "battle/Shaking.h"
 #include "content/UnitTable.h"
 #include "core/Random.h"
+#include "platform/Headless.h"
 
 namespace battle_screen {
 
-// Field cells are clicked at their centre; the panel's buttons inside their
-// frames (x + 1 < mouse < x + w - 1).
-ScreenClick Cell(int col, int row) { return {32 * col + 16, 32 * row + 16}; }
-ScreenClick Slot(int slot) { return {484 + 38 * (slot % 4) + 16, 95 + 35 * (slot / 4) + 16}; }
-ScreenClick NextWave() { return {560, 52}; }
-ScreenClick Speed(int index) { return {480 + 40 * index + 20, 470}; }
-ScreenClick Recall() { return {520, 445}; }
-ScreenClick Upgrade() { return {590, 445}; }
+namespace {
+ScreenClick At(ScreenPoint p) { return {p.x, p.y}; }
+}  // namespace
+
+ScreenClick Cell(int col, int row) { return At(CellMiddle(col, row)); }
+ScreenClick Slot(int slot) { return At(Middle(SlotRect(slot))); }
+ScreenClick NextWave() { return At(Middle(kNextWaveButton)); }
+ScreenClick Speed(int index) { return At(Middle(SpeedButton(index))); }
+ScreenClick Recall() { return At(Middle(kRecallButton)); }
+ScreenClick Upgrade() { return At(Middle(kUpgradeButton)); }
 ScreenClick Cancel() { return {560, 300, true}; }
 
 }  // namespace battle_screen
 
-int MirrorClock::Read() {
-    if (!presented) ++clock;
-    presented = false;
-    return clock;
-}
-
-void MirrorClock::Present() {
-    clock += 16;
-    presented = true;
-}
-
-namespace {
-
-bool Inside(const ScreenClick& c, int x, int y, int w, int h) {
-    return x + 1 < c.x && c.x < x + w - 1 && y + 1 < c.y && c.y < y + h - 1;
-}
-
-bool IsType(int type) { return type >= 0 && type < kUnitTypeCount; }
-
-// The panel's parts that react to a left click, as the panel runs them.
-void WaveBarClick(BattleSim& sim, const ScreenClick& c) {
-    if (Inside(c, 480, 40, 160, 24)) sim.PressNextWave();
-    for (int i = 0; i < 4; ++i) {
-        if (i == sim.speedIndex) continue;
-        if (Inside(c, 480 + 40 * i, 460, 40, 20)) sim.SetSpeed(i);
-    }
-}
-
-void SlotsClick(BattleSim& sim, const ScreenClick& c) {
-    for (int i = 0; i < kSortieSlots; ++i) {
-        const int type = sim.slots[i].typeIndex;
-        if (!IsType(type)) continue;
-        const int x = 484 + 38 * (i % 4), y = 95 + 35 * (i / 4);
-        if (x < c.x && c.x < x + 32 && y < c.y && c.y < y + 32) sim.ChooseType(type);
-    }
-}
-
-void HoverClick(BattleSim& sim, const ScreenClick& c) {
-    const int col = c.x / 32, row = c.y / 32;
-    if (UnitSlotAt(sim.roster, col, row) >= 0) sim.SelectUnitAt(col, row);
-}
-
-void PlacementClick(BattleSim& sim, const ScreenClick& c) {
-    if (!(0 < c.x && c.x < 480 && 0 < c.y && c.y < 480)) return;
-    if (!IsBuildable(sim.field, c.x / 32, c.y / 32)) return;
-    sim.ClickPlacement(c.x, c.y);
-}
-
-void CommandClick(BattleSim& sim, const ScreenClick& c) {
-    const int slot = sim.selectedUnit;
-    if (slot < 0 || !sim.roster.units[slot]) return;
-    if (Inside(c, 490, 435, 60, 20)) sim.RecallSelected();
-    if (!sim.roster.units[slot]) return;
-    const Unit& unit = *sim.roster.units[slot];
-    if (Inside(c, 560, 435, 60, 20) && sim.resources >= sim.UpgradeCost(slot) &&
-        unit.level + 1 <= kMaxLevel)
-        sim.UpgradeSelected();
-}
-
-}  // namespace
-
 void ApplyFrameClick(BattleSim& sim, const ScreenClick& c) {
-    if (c.right) {
+    if (c.right)
         sim.Cancel(sim.panelMode);
-        return;
-    }
-    sim.ClickMark(c.x, c.y);
-    switch (sim.panelMode) {
-        case PANEL_IDLE:
-            WaveBarClick(sim, c);
-            SlotsClick(sim, c);
-            HoverClick(sim, c);
-            break;
-        case PANEL_PLACING:
-            PlacementClick(sim, c);
-            WaveBarClick(sim, c);
-            SlotsClick(sim, c);
-            break;
-        case PANEL_UNIT_SELECTED:
-            WaveBarClick(sim, c);
-            HoverClick(sim, c);
-            CommandClick(sim, c);
-            SlotsClick(sim, c);
-            break;
-        case PANEL_ENEMY_MARKED:
-            WaveBarClick(sim, c);
-            HoverClick(sim, c);
-            SlotsClick(sim, c);
-            break;
-        default:
-            break;
-    }
-}
-
-void DrawFrameRandoms(const BattleSim& sim) {
-    int draws = 0;
-    for (const auto& unit : sim.roster.units)
-        if (unit && unit->holdTicks > 0) draws += 2;
-    for (const Unit& enemy : sim.roster.enemies)
-        if (enemy.holdTicks >= 1) draws += 2;
-    for (int i = 0; i < draws; ++i) NextRandom();
+    else
+        ApplyLeftClick(sim, c.x, c.y);
 }
 
 // --- the policy -------------------------------------------------------------
+
+namespace {
+
+bool IsType(int type) { return type >= 0 && type < kUnitTypeCount; }
+
+}  // namespace
 
 BattlePolicy::BattlePolicy(const BattleSim& sim, PolicyParams params) : params_(params) {
     // Where the enemies of each wave will walk (or fly), weighted by the
@@ -461,7 +376,9 @@ TrialOutcome RunTrial(BattleSim sim, const BattlePolicy& policy, bool fromStart,
     TrialOutcome outcome;
     for (const Facility& facility : sim.stage.facilities) outcome.hpTotal += facility.hp;
 
-    MirrorClock clock;
+    // The game's loop on the headless backend reads this clock: a backend of
+    // its own, with no script, whose frames carry no pixels.
+    HeadlessBackend clock{ReplayScript{}};
     // 0: the policy is asked after the next frame; 1: a press lands on the
     // next frame; 2: the next frame releases the button.
     int phase = 0;
@@ -474,22 +391,22 @@ TrialOutcome RunTrial(BattleSim sim, const BattlePolicy& policy, bool fromStart,
     int result = kBattleRunning;
     const long long startTicks = sim.ticksDone;
     if (fromStart) {
-        sim.StartRun(clock.Read());
+        sim.StartRun(clock.ClockMilliseconds());
     } else {
         // A callback of the live game: just after a frame, before the damage
         // step of its tick.
-        clock.clock = sim.now + 16;
+        clock.Wait(sim.now + 16);
         ask();
         sim.DamagePhase();
         sim.FinishTick();
     }
     while (result == kBattleRunning) {
-        const int now = clock.Read();
+        const int now = clock.ClockMilliseconds();
         result = sim.RunPass(now, [&] {
             if (!sim.FrameDue(now)) return;
-            DrawFrameRandoms(sim);
+            RollShakes(sim.roster);
             if (phase == 1 && pending) ApplyFrameClick(sim, *pending);
-            clock.Present();
+            clock.Present(nullptr);
             if (phase == 1) {
                 phase = 2;
             } else {

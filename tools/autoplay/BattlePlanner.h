@@ -1,8 +1,8 @@
 // Battles played by plan: a player policy that turns the battle's state into
 // the next click on the battle screen, and trials of that policy on copies of
 // the battle's rules, run exactly as the game's loop runs them on the
-// headless backend (its clock, the frames it draws, the random draws of
-// drawing), so that the plan that wins a trial wins the battle.
+// headless backend (a headless backend's own clock, the frames it draws, the
+// random draws of drawing), so that the plan that wins a trial wins the battle.
 #pragma once
 
 #include <cstdint>
@@ -30,20 +30,9 @@ ScreenClick Recall();
 ScreenClick Cancel();  // the right button, over the panel
 }  // namespace battle_screen
 
-// The headless backend's clock as the battle loop reads it: a presented
-// frame adds 16 ms, a read with no frame since the last read adds 1 ms.
-struct MirrorClock {
-    int clock = 0;
-    bool presented = true;
-    int Read();
-    void Present();
-};
-
-// What one drawn frame of the game does with a click, in the frame's order:
-// enemy marking, then the panel by its mode, then the right button's cancel.
+// What one drawn frame of the game does with a click: a left click as the
+// panel takes it (battle/PanelLayout.h), a right one cancels the panel mode.
 void ApplyFrameClick(BattleSim& sim, const ScreenClick& click);
-// The random draws the drawing of one frame makes: two per shaking unit.
-void DrawFrameRandoms(const BattleSim& sim);
 
 // Rough damage per tick of a unit against one enemy of the given defence.
 double UnitPower(const Unit& unit, int level, int defence);

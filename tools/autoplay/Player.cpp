@@ -9,14 +9,17 @@
 #include "battle/LevelValues.h"
 #include "content/UnitTable.h"
 #include "platform/Encoding.h"
+#include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/Random.h"
 #include "core/SceneId.h"
 #include "core/Watch.h"
 #include "town/GuildMode.h"
 #include "town/RequestOfficeMode.h"
+#include "town/ScreenButtons.h"
 #include "town/StoreMode.h"
 #include "town/TownMode.h"
+#include "ui/DialogueBox.h"
 
 namespace {
 
@@ -25,6 +28,7 @@ using Lines = std::vector<std::string>;
 // A click on a screen widget: the mouse rests over it for a frame with the
 // button up, then presses and releases (the replay's "click").
 Lines MenuClick(int x, int y) { return {"click " + std::to_string(x) + " " + std::to_string(y)}; }
+Lines MenuClick(ScreenPoint p) { return MenuClick(p.x, p.y); }
 
 // A click in battle, where only the press edge of a drawn frame counts.
 Lines BattleClick(const ScreenClick& c) {
@@ -37,11 +41,8 @@ Lines BattleClick(const ScreenClick& c) {
 Lines Wait(int frames) { return {"frames " + std::to_string(frames)}; }
 
 // The dialogue box and the result messages take a click anywhere.
-Lines DialogueClick() { return MenuClick(320, 430); }
-
-// The paged lists: row i of a list at (x, y) with rows h high is clicked at
-// its middle.
-int RowY(int listY, int rowHeight, int row) { return listY + 1 + row * (rowHeight + 1) + rowHeight / 2; }
+Lines DialogueClick() { return MenuClick(Middle(kDialogueBoxRect)); }
+Lines ClickAnywhere() { return MenuClick(kScreenWidth / 2, kScreenHeight / 2); }
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -170,12 +171,12 @@ Lines Player::Decide() {
 }
 
 Lines Player::Title(const GameState&) {
-    return MenuClick(320, 385);  // "はじめから"
+    return MenuClick(Middle(title_buttons::kNewGame));
 }
 
 Lines Player::WorldMap(const GameState& state) {
     const City& city = cities_[TargetCity(state)];
-    return MenuClick(city.mapX + 8, city.mapY + 8);
+    return MenuClick(Middle(map_buttons::CityMarker(city)));
 }
 
 Lines Player::Town(const GameState& state) {
@@ -186,8 +187,8 @@ Lines Player::Town(const GameState& state) {
                 state.rank, state.money);
             saveWanted_ = false;
             if (finalSave_) done_ = true;
-            return MenuClick(270, 372);  // slot 1, save mode
-        case kTownStatus: return MenuClick(550, 450);
+            return MenuClick(Middle(file_buttons::Slot(0)));  // save mode
+        case kTownStatus: return MenuClick(Middle(town_buttons::kStatusBack));
         case kTownMenu: break;
         default: return Wait(1);
     }
@@ -195,7 +196,8 @@ Lines Player::Town(const GameState& state) {
     const std::vector<TownMenuEntry> entries = TownMenuEntries(city, state.clearCount);
     const auto go = [&](int townStep) -> Lines {
         for (const TownMenuEntry& entry : entries)
-            if (entry.step == townStep && entry.visible) return MenuClick(75, entry.y + 15);
+            if (entry.step == townStep && entry.visible)
+                return MenuClick(Middle(town_buttons::MenuButton(entry.y)));
         return Fail("town menu without entry " + std::to_string(townStep));
     };
 
@@ -244,21 +246,21 @@ Lines Player::Store(const GameState& state) {
         storeBefore_ = -1;
     }
     const int type = NextPurchase(state);
-    if (type < 0) return MenuClick(570, 465);  // "戻る"
+    if (type < 0) return MenuClick(Middle(facility_buttons::kBack));
     const auto it = std::find(city.stock.begin(), city.stock.end(), type);
     const int index = static_cast<int>(it - city.stock.begin());
     const int page = index / 5;
     if (page_ < page) {
         ++page_;
-        return MenuClick(200, 20);
+        return MenuClick(Middle(facility_buttons::kStoreNextPage));
     }
     if (page_ > page) {
         --page_;
-        return MenuClick(20, 20);
+        return MenuClick(Middle(facility_buttons::kStorePrevPage));
     }
     storeBefore_ = type;
     storeStockBefore_ = state.unitStock[type];
-    return MenuClick(111, RowY(30, 25, index % 5));
+    return MenuClick(RowMiddle(facility_buttons::kStoreList, index % 5));
 }
 
 Lines Player::Office(const GameState& state) {
@@ -267,20 +269,20 @@ Lines Player::Office(const GameState& state) {
             const std::vector<Stage> offered =
                 OfferedMissions(cities_[state.cityIndex], state.rank);
             if (mission_ < 0 || mission_ >= static_cast<int>(offered.size()))
-                return MenuClick(570, 465);  // "戻る"
+                return MenuClick(Middle(facility_buttons::kBack));
             const int page = mission_ / 5;
             if (page_ < page) {
                 ++page_;
-                return MenuClick(280, 20);
+                return MenuClick(Middle(facility_buttons::kMissionNextPage));
             }
             if (page_ > page) {
                 --page_;
-                return MenuClick(40, 20);
+                return MenuClick(Middle(facility_buttons::kMissionPrevPage));
             }
             pendingStage_ = offered[mission_];
             pendingName_ = offered[mission_].name;
             sortieTypes_ = ChooseSortie(state, pendingStage_);
-            return MenuClick(161, RowY(30, 25, mission_ % 5));
+            return MenuClick(RowMiddle(facility_buttons::kMissionList, mission_ % 5));
         }
         case kOfficeSortie: return Sortie(state, false);
         case kOfficeWon:
@@ -295,12 +297,12 @@ Lines Player::Guild(const GameState& state) {
             if (state.rank == 0) return DialogueClick();  // the greeting
             if (state.rank >= kTopRank) return Wait(1);
             // The current exam is the last row of the list.
-            return MenuClick(211, RowY(100, 25, kTopRank - 1 - state.rank));
+            return MenuClick(RowMiddle(facility_buttons::kExamList, kTopRank - 1 - state.rank));
         case kGuildFirstExam:
         case kGuildSortie: return Sortie(state, true);
         case kGuildPassed:
         case kGuildFailed: return DialogueClick();
-        case kGuildTopRank: return MenuClick(570, 465);
+        case kGuildTopRank: return MenuClick(Middle(facility_buttons::kBack));
         default: return Wait(1);
     }
 }
@@ -321,23 +323,25 @@ Lines Player::Sortie(const GameState& state, bool guild) {
         const int page = position / 5;
         if (sortiePage_ < page) {
             ++sortiePage_;
-            return MenuClick(guild ? 230 : 228, 80);
+            return MenuClick(Middle(guild ? sortie_buttons::kGuildNextPage
+                                          : sortie_buttons::kOfficeNextPage));
         }
         if (sortiePage_ > page) {
             --sortiePage_;
-            return MenuClick(guild ? 90 : 92, 80);
+            return MenuClick(Middle(guild ? sortie_buttons::kGuildPrevPage
+                                          : sortie_buttons::kOfficePrevPage));
         }
         ++sortieNext_;
-        return MenuClick(161, RowY(90, 20, position % 5));
+        return MenuClick(RowMiddle(sortie_buttons::kOwnedList, position % 5));
     }
     if (sortieNext_ == sortieTypes_.size()) {
         ++sortieNext_;
-        return MenuClick(570, 415);  // "開始"
+        return MenuClick(Middle(sortie_buttons::kStart));
     }
     // "開始" did not start a battle: go back and choose again.
     sortieNext_ = 0;
     sortiePage_ = 0;
-    return MenuClick(570, 455);
+    return MenuClick(Middle(sortie_buttons::kBack));
 }
 
 Lines Player::Battle(const BattleSim& sim) {
@@ -346,7 +350,7 @@ Lines Player::Battle(const BattleSim& sim) {
     if (!inBattle_) {
         inBattle_ = true;
         resultSeen_ = false;
-        if (won || lost) return MenuClick(320, 240);
+        if (won || lost) return ClickAnywhere();
         plan_ = PlanBattle(sim, false);
         policy_ = std::make_unique<BattlePolicy>(sim, plan_.params);
         Log("battle %s: plan after %d trials: %s, HP %d/%d (upgrade %.1f, waves %d, spread %.1f)",
@@ -372,7 +376,7 @@ Lines Player::Battle(const BattleSim& sim) {
                 won ? "won" : "LOST", record.hpLeft, record.hpTotal, record.predictedHp,
                 sim.ticksDone);
         }
-        return MenuClick(320, 240);
+        return ClickAnywhere();
     }
     const std::optional<ScreenClick> click = policy_->Decide(sim);
     return click ? BattleClick(*click) : Wait(1);

@@ -25,19 +25,7 @@ volatile size_t sink;
 
 void UseLoadedRecord(const GameState& state) {
     sink = std::strlen(kRankNames[state.rank]) + std::strlen(kCityNames[state.cityIndex]);
-    switch (state.sceneId) {
-        case SCENE_TITLE:
-        case SCENE_WORLD_MAP:
-        case SCENE_TOWN:
-        case SCENE_STORE:
-        case SCENE_REQUEST_OFFICE:
-        case SCENE_GUILD:
-        case SCENE_CUSTOMS:
-        case SCENE_ENDING:
-            break;
-        default:
-            std::abort();  // the scene loop would find no mode
-    }
+    if (!IsSceneNumber(state.sceneId)) std::abort();  // the scene loop would find no mode
     int unitRows[kUnitTypeCount] = {};
     for (int type : state.sortie) {
         if (type != -1) sink = static_cast<size_t>(unitRows[type] + state.unitStock[type]);

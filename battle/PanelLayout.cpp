@@ -1,0 +1,90 @@
+#include "battle/PanelLayout.h"
+
+#include <array>
+
+#include "battle/BattleSim.h"
+
+namespace {
+
+bool IsType(int type) { return type >= 0 && type < kUnitTypeCount; }
+
+using P = PanelPart;
+constexpr std::array kIdleParts{P::WaveBar, P::Slots, P::HoverInfo};
+constexpr std::array kPlacingParts{P::Placement, P::WaveBar, P::Slots, P::ChosenInfo};
+constexpr std::array kSelectedParts{P::RangeCircle, P::WaveBar, P::HoverInfo, P::CommandArea,
+                                    P::Slots};
+constexpr std::array kMarkedParts{P::WaveBar, P::HoverInfo, P::MarkedEnemy, P::Slots};
+
+}  // namespace
+
+std::span<const PanelPart> PanelParts(int panelMode) {
+    switch (panelMode) {
+        case PANEL_IDLE: return kIdleParts;
+        case PANEL_PLACING: return kPlacingParts;
+        case PANEL_UNIT_SELECTED: return kSelectedParts;
+        case PANEL_ENEMY_MARKED: return kMarkedParts;
+        default: return {};
+    }
+}
+
+void NextWaveClick(BattleSim& sim, int x, int y) {
+    if (OverButton(kNextWaveButton, x, y)) sim.PressNextWave();
+}
+
+void SpeedClick(BattleSim& sim, int i, int x, int y) {
+    if (i != sim.speedIndex && OverButton(SpeedButton(i), x, y)) sim.SetSpeed(i);
+}
+
+void SlotClick(BattleSim& sim, int i, int x, int y) {
+    const int type = sim.slots[i].typeIndex;
+    if (IsType(type) && OverSlot(i, x, y)) sim.ChooseType(type);
+}
+
+void HoverClick(BattleSim& sim, int x, int y) {
+    const int col = x / 32, row = y / 32;
+    if (UnitSlotAt(sim.roster, col, row) >= 0) sim.SelectUnitAt(col, row);
+}
+
+void PlacementClick(BattleSim& sim, int x, int y) {
+    if (OverField(x, y) && IsBuildable(sim.field, x / 32, y / 32)) sim.ClickPlacement(x, y);
+}
+
+bool RecallClick(BattleSim& sim, int x, int y) {
+    const int slot = sim.selectedUnit;
+    if (slot < 0 || !sim.roster.units[slot] || !OverButton(kRecallButton, x, y)) return false;
+    sim.RecallSelected();
+    return true;
+}
+
+bool UpgradeClick(BattleSim& sim, int x, int y) {
+    const int slot = sim.selectedUnit;
+    if (slot < 0 || !sim.roster.units[slot] || !OverButton(kUpgradeButton, x, y)) return false;
+    if (sim.resources < sim.UpgradeCost(slot) || sim.roster.units[slot]->level + 1 > kMaxLevel)
+        return false;
+    sim.UpgradeSelected();
+    return true;
+}
+
+void PartClick(BattleSim& sim, PanelPart part, int x, int y) {
+    switch (part) {
+        case PanelPart::Placement: PlacementClick(sim, x, y); break;
+        case PanelPart::WaveBar:
+            NextWaveClick(sim, x, y);
+            for (int i = 0; i < kSpeedCount; ++i) SpeedClick(sim, i, x, y);
+            break;
+        case PanelPart::Slots:
+            for (int i = 0; i < kSortieSlots; ++i) SlotClick(sim, i, x, y);
+            break;
+        case PanelPart::HoverInfo: HoverClick(sim, x, y); break;
+        case PanelPart::CommandArea:
+            RecallClick(sim, x, y);
+            UpgradeClick(sim, x, y);
+            break;
+        default: break;
+    }
+}
+
+void ApplyLeftClick(BattleSim& sim, int x, int y) {
+    sim.ClickMark(x, y);
+    for (PanelPart part : PanelParts(sim.panelMode)) PartClick(sim, part, x, y);
+}
