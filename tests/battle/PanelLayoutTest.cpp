@@ -10,7 +10,7 @@
 #include "battle/Battle.h"
 #include "battle/PanelLayout.h"
 #include "core/Random.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 
 using namespace battletest;

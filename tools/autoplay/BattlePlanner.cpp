@@ -12,7 +12,7 @@
 #include "battle/Shaking.h"
 #include "content/UnitTable.h"
 #include "core/Random.h"
-#include "platform/Headless.h"
+#include "platform/headless/HeadlessBackend.h"
 
 namespace battle_screen {
 
