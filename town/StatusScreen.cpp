@@ -3,8 +3,6 @@
 // mouse, and the cities the player may travel to.
 #include "town/StatusScreen.h"
 
-#include <cstring>
-
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
@@ -23,7 +21,7 @@ bool StatusBackButton(int font) {
     ReadMousePosition(&mx, &my);
     const bool pressed = ReadLeftClick();
     const char* label = "戻る";
-    const int labelX = 500 + (100 - TextWidthWithFont(label, static_cast<int>(std::strlen(label)), font)) / 2;
+    const int labelX = 500 + (100 - TextWidthWithFont(label, TextColumns(label), font)) / 2;
     DrawRectangle(500, 440, 600, 460, 0xFFFFFF, 1);
     DrawRectangle(501, 441, 599, 459, 0x000000, 1);
     DrawTextWithFont(labelX, 442, label, 0xFFFFFF, font);

@@ -1,13 +1,10 @@
 #include "town/TitleMode.h"
 
-#include <cstring>
-
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
 
 namespace {
-
 
 }  // namespace
 
@@ -41,8 +38,7 @@ void TitleMode::RunMainMenu() {
     Button resume(250, 400, 140, 30, "つづきから");
     const int buttonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED);
     const int titleFont = CreateFontToHandle(kFontFace, 64, 8, FONT_OUTLINED);
-    const int titleWidth =
-        TextWidthWithFont(kGameTitle, static_cast<int>(std::strlen(kGameTitle)), titleFont);
+    const int titleWidth = TextWidthWithFont(kGameTitle, TextColumns(kGameTitle), titleFont);
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
