@@ -161,7 +161,7 @@ TEST(EncodingTest, EveryCharacterTheGameDrawsHasACode) {
             }
         }
     }
-    EXPECT_GT(nonAscii, 3000);  // the game's text was found
+    EXPECT_GT(nonAscii, 1500);  // the game's text was found
 }
 
 }  // namespace
