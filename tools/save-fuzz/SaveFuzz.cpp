@@ -63,8 +63,8 @@ void UseLoadedRecord(const GameState& state) {
         if (type >= 0) sink = rows[static_cast<size_t>(type)].name.size();
     }
 
-    if (AddMoney(state.money, 800) != static_cast<int>(std::min<long long>(state.money + 800LL, kMaxMoney)))
-        std::abort();
+    const long long sale = std::min<long long>(state.money + 800LL, kMaxMoney);
+    if (AddMoney(state.money, 800) != static_cast<int>(sale)) std::abort();
     if (SaturatingAdd(state.clearCount, 1) != Held(state.clearCount + 1LL)) std::abort();
 }
 
