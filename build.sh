@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 PACKAGES="g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-ipafont-mincho xfonts-shinonome timgm6mb-soundfont libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev nlohmann-json3-dev
-  libfluidsynth-dev desktop-file-utils appstream dpkg-dev file libx11-dev xvfb openbox"
+  libfluidsynth-dev desktop-file-utils appstream dpkg-dev file libx11-dev xvfb openbox python3"
 
 install_missing() {
     local missing=()

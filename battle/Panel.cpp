@@ -1,7 +1,6 @@
 #include "battle/Panel.h"
 
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "battle/Battle.h"
@@ -27,8 +26,7 @@ void DrawIcon(const Battle& battle, const Unit& unit, int x, int y) {
 void DrawButtonFace(Battle& battle, int w, const char* label, int x, int y, int h,
                     unsigned inner) {
     DrawRectangle(x + 1, y + 1, x + w - 1, y + h - 1, inner, 1);
-    const int width = TextWidthWithFont(label, static_cast<int>(std::strlen(label)),
-                                        battle.battleButtonFont);
+    const int width = TextWidthWithFont(label, TextColumns(label), battle.battleButtonFont);
     DrawTextWithFont(x + (w - width) / 2, y + 2, label, kWhite, battle.battleButtonFont);
 }
 

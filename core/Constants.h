@@ -1,5 +1,5 @@
 // Folder and file names, city and rank names, the currency sign and the title
-// shared by every part of the game. Strings are Shift-JIS.
+// shared by every part of the game. Strings are UTF-8.
 #pragma once
 
 #include <string>

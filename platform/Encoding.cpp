@@ -1,63 +1,46 @@
-// Shift-JIS (CP932) <-> UTF-8 through iconv. glibc's "SHIFT_JIS" maps a few
-// characters differently (e.g. "Ⅲ"), so always the name "CP932".
+// UTF-8 characters and their CP932 codes (see Encoding.h).
 #include "platform/Encoding.h"
 
-#include <iconv.h>
+#include <algorithm>
 
-#include <cerrno>
+// Made by platform/cp932-table.py into the build folder: {code point, CP932
+// code} for every code point CP932 encodes, by code point.
+extern const uint16_t kCp932Table[][2];
+extern const size_t kCp932TableSize;
 
-namespace {
-
-// Converts with iconv; a byte sequence it cannot convert becomes `replacement`
-// and conversion goes on after `skip(p)` input bytes.
-template <typename Skip>
-std::string Convert(const char* to, const char* from, std::string_view in, Skip skip) {
-    std::string out;
-    iconv_t cd = iconv_open(to, from);
-    if (cd == (iconv_t)-1) {
-        return std::string(in);
-    }
-    out.reserve(in.size() * 2);
-    char* src = const_cast<char*>(in.data());
-    size_t srcLeft = in.size();
-    char buffer[256];
-    while (srcLeft > 0) {
-        char* dst = buffer;
-        size_t dstLeft = sizeof buffer;
-        size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-        out.append(buffer, dst - buffer);
-        if (r == (size_t)-1 && errno != E2BIG) {
-            // EILSEQ or EINVAL (truncated sequence): replace and skip.
-            size_t n = skip(reinterpret_cast<unsigned char*>(src), srcLeft);
-            src += n;
-            srcLeft -= n;
-            out += '?';
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-    }
-    iconv_close(cd);
-    return out;
+uint32_t Cp932Code(uint32_t unicode) {
+    if (unicode < 0x80) return unicode;  // ASCII is itself (the generator checks)
+    if (unicode > 0xFFFF) return 0;
+    const uint16_t(*const end)[2] = kCp932Table + kCp932TableSize;
+    const uint16_t(*found)[2] = std::lower_bound(
+        kCp932Table, end, unicode, [](const uint16_t(&entry)[2], uint32_t u) { return entry[0] < u; });
+    return found != end && (*found)[0] == unicode ? (*found)[1] : 0;
 }
 
-}  // namespace
-
-std::string Cp932ToUtf8(std::string_view cp932) {
-    return Convert("UTF-8", "CP932", cp932, [](const unsigned char* p, size_t left) -> size_t {
-        return (IsShiftJisLeadByte(p[0]) && left >= 2) ? 2 : 1;
-    });
-}
-
-std::string Utf8ToCp932(std::string_view utf8) {
-    return Convert("CP932", "UTF-8", utf8, [](const unsigned char* p, size_t left) -> size_t {
-        // Skip one whole UTF-8 sequence (or one stray byte).
-        size_t n = 1;
-        if (p[0] >= 0xF0) n = 4;
-        else if (p[0] >= 0xE0) n = 3;
-        else if (p[0] >= 0xC0) n = 2;
-        if (n > left) n = left;
-        for (size_t i = 1; i < n; ++i) {
-            if ((p[i] & 0xC0) != 0x80) return i;
+TextCharacter CharacterAt(std::string_view text, size_t at) {
+    const auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    TextCharacter c;
+    c.unicode = lead;
+    c.bytes = 1;
+    if (lead >= 0x80) {
+        // Continuation bytes after the lead; 0 for a byte no character starts with.
+        const size_t follow = lead >= 0xC2 && lead <= 0xDF   ? 1
+                              : lead >= 0xE0 && lead <= 0xEF ? 2
+                              : lead >= 0xF0 && lead <= 0xF4 ? 3
+                                                             : 0;
+        constexpr uint32_t kLowest[] = {0, 0x80, 0x800, 0x10000};  // no overlong forms
+        uint32_t point = lead & (0x3Fu >> follow);
+        size_t i = 1;
+        for (; i <= follow && at + i < text.size() && (byte(at + i) & 0xC0) == 0x80; ++i) {
+            point = point << 6 | (byte(at + i) & 0x3F);
         }
-        return n;
-    });
+        const bool whole = follow != 0 && i == follow + 1 && point >= kLowest[follow] &&
+                           point <= 0x10FFFF && !(point >= 0xD800 && point < 0xE000);
+        c.unicode = whole ? point : '?';
+        c.bytes = whole ? follow + 1 : 1;
+    }
+    c.cp932 = Cp932Code(c.unicode);
+    c.columns = c.cp932 != 0 && c.cp932 <= 0xFF ? 1 : 2;
+    return c;
 }

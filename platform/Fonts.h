@@ -25,8 +25,10 @@ struct Glyph {
     std::vector<uint8_t> bits;
 };
 
-// A CP932 character as one number: the byte, or lead byte << 8 | trail byte.
+// A character as one number: its CP932 code, the byte or lead byte << 8 |
+// trail byte; or, for a character CP932 lacks, kNoCp932 + its code point.
 using Code = uint32_t;
+constexpr Code kNoCp932 = 0x10000;
 
 class Face {
 public:

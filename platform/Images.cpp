@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Encoding.h"
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
 #include "platform/Surface.h"
@@ -50,11 +49,7 @@ int Blit(int x, int y, const Image& src, int sx, int sy, int w, int h, bool keye
 
 int LoadImageFile(const char* path) {
     if (!path || !FindImage(BACK)) return -1;
-    std::string file(path);
-    if (std::any_of(file.begin(), file.end(), [](char c) { return (unsigned char)c >= 0x80; })) {
-        file = Cp932ToUtf8(file);
-    }
-    std::FILE* opened = OpenRegularFile(file);
+    std::FILE* opened = OpenRegularFile(path);
     if (!opened) return -1;
     SDL_RWops* stream = SDL_RWFromFP(opened, SDL_TRUE);
     if (!stream) {

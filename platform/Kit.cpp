@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/Encoding.h"
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
 #include "platform/PlayerSettings.h"
@@ -52,7 +51,7 @@ Backend* CurrentBackend() { return backend; }
 // --- window ---------------------------------------------------------------
 
 int SetWindowCaption(const char* text) {
-    captionUtf8 = Cp932ToUtf8(text != nullptr ? text : "");
+    captionUtf8 = text != nullptr ? text : "";
     if (kitOpen) backend->SetCaption(captionUtf8);
     return 0;
 }

@@ -5,7 +5,8 @@
 // Colours are 0xRRGGBB. Handles are ints; -1 means failure, and every
 // operation given the handle -1 does nothing. Rectangles are given by their
 // top-left and bottom-right corners with the right and bottom edge excluded.
-// All text is Shift-JIS (CP932) bytes.
+// All text is UTF-8. Text is measured in columns, as it was when it was
+// Shift-JIS: a character of one byte in CP932 fills one, of two bytes two.
 #pragma once
 
 #include <cstdint>
@@ -72,7 +73,11 @@ int SetBlendMode(int mode, int param);
 int CreateFontToHandle(const char* face, int size, int thickness, int type);
 int DeleteFontHandle(int font);
 int QueryFontSize(int font);
-int TextWidthWithFont(const char* text, int byteLength, int font, int vertical = 0);
+// The width of text in columns: its length in CP932 bytes.
+int TextColumns(const char* text);
+// The width in pixels of the leading characters of text that fill at most
+// `columns` columns (TextColumns(text) for all of it).
+int TextWidthWithFont(const char* text, int columns, int font, int vertical = 0);
 int DrawTextWithFont(int x, int y, const char* text, unsigned colour, int font,
                      unsigned edgeColour = 0, int vertical = 0);
 int DrawFormattedTextWithFont(int x, int y, unsigned colour, int font, const char* format, ...)

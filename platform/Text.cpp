@@ -7,10 +7,12 @@
 // around the glyphs' pixels, the eight neighbours of each. (x, y) is the top
 // left of the text's line box.
 //
-// Strings are CP932 bytes, converted to UTF-8 once per string for the faces
-// that need Unicode. Glyphs are rendered once per face; strings are laid out
-// from them into masks kept (key: face, type + bytes) in a least-recently-used
-// cache of bounded size, and coloured and blended while they are drawn.
+// Strings are UTF-8; each character's CP932 code (Encoding.h) picks its glyph
+// in the bitmap faces and gives its width in columns, the unit of the lengths
+// TextWidthWithFont takes. Glyphs are rendered once per face; strings are
+// laid out from them into masks kept (key: face, type + bytes) in a
+// least-recently-used cache of bounded size, and coloured and blended while
+// they are drawn.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -21,6 +23,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -88,26 +91,22 @@ std::string CacheKey(int face, int type, const char* text, size_t length) {
     return key;
 }
 
-// Text up to `limit` bytes or its terminating zero, without a trailing lone
-// lead byte.
+// The bytes of text's leading whole characters that fill at most `limit`
+// columns (all of them when limit < 0), never past its terminating zero.
 size_t TextLength(const char* text, int limit) {
-    size_t n = limit < 0 ? std::strlen(text) : strnlen(text, size_t(limit));
-    size_t i = 0;
-    while (i < n) {
-        size_t step = IsShiftJisLeadByte((unsigned char)text[i]) ? 2 : 1;
-        if (i + step > n) break;
-        i += step;
+    if (limit < 0) return std::strlen(text);
+    size_t at = 0;
+    long columns = 0;
+    for (;;) {
+        // A character has four bytes at most.
+        const std::string_view rest(text + at, strnlen(text + at, 4));
+        if (rest.empty()) break;
+        const TextCharacter c = CharacterAt(rest, 0);
+        if (columns + c.columns > limit) break;
+        columns += c.columns;
+        at += c.bytes;
     }
-    return i;
-}
-
-// The code point that starts at utf8[at]; `at` moves past it.
-uint32_t NextCodePoint(const std::string& utf8, size_t& at) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[at++]);
-    const int follow = lead < 0xC0 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
-    uint32_t code = follow == 0 ? lead : lead & (0x3Fu >> follow);
-    for (int k = 0; k < follow && at < utf8.size(); ++k) code = code << 6 | (utf8[at++] & 0x3F);
-    return code;
+    return at;
 }
 
 // A glyph of a string and where its pen stood.
@@ -122,14 +121,12 @@ std::vector<PlacedGlyph> LayOut(fonts::Face& face, const char* text, size_t leng
     std::vector<PlacedGlyph> glyphs;
     width = 0;
     if (!face.HasFont()) return glyphs;
-    // Every character, convertible or not, becomes one code point.
-    const std::string utf8 = Cp932ToUtf8(std::string_view(text, length));
-    size_t at = 0;
-    for (size_t i = 0; i < length;) {
-        fonts::Code code = static_cast<unsigned char>(text[i++]);
-        if (IsShiftJisLeadByte(code) && i < length) code = code << 8 | static_cast<unsigned char>(text[i++]);
-        const uint32_t unicode = at < utf8.size() ? NextCodePoint(utf8, at) : '?';
-        const fonts::Glyph& glyph = face.GlyphOf(code, unicode);
+    const std::string_view view(text, length);
+    for (size_t at = 0; at < length;) {
+        const TextCharacter c = CharacterAt(view, at);
+        at += c.bytes;
+        const fonts::Code code = c.cp932 != 0 ? c.cp932 : fonts::kNoCp932 + c.unicode;
+        const fonts::Glyph& glyph = face.GlyphOf(code, c.unicode);
         glyphs.push_back({&glyph, width});
         width += glyph.advance;
     }
@@ -256,7 +253,6 @@ void Reset() {
     state->ttf = TTF_Init() == 0;
     state->outlineOnly = fontFileForTesting;
     if (state->outlineOnly.empty()) fonts::ReadFontFiles();
-    Cp932ToUtf8("\x82\xa0");  // loads the converter, once per run
 }
 
 void Release() {
@@ -293,10 +289,22 @@ int QueryFontSize(int font) {
     return f ? f->size : -1;
 }
 
-int TextWidthWithFont(const char* text, int byteLength, int font, int) {
+int TextColumns(const char* text) {
+    if (!text) return 0;
+    const std::string_view view(text);
+    int columns = 0;
+    for (size_t at = 0; at < view.size();) {
+        const TextCharacter c = CharacterAt(view, at);
+        columns += c.columns;
+        at += c.bytes;
+    }
+    return columns;
+}
+
+int TextWidthWithFont(const char* text, int columns, int font, int) {
     const Font* f = FindFont(font);
     if (!f || !text) return -1;
-    size_t length = TextLength(text, byteLength);
+    size_t length = TextLength(text, columns);
     if (length == 0) return 0;
     std::string key = CacheKey(f->face, FONT_PLAIN, text, length);
     auto found = state->widths.find(key);

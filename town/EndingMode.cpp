@@ -1,7 +1,5 @@
 #include "town/EndingMode.h"
 
-#include <cstring>
-
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
@@ -28,7 +26,7 @@ constexpr int kPauseMs = 3000;
 constexpr int kStartVolume = 120;
 
 int TextWidth(const char* text, int font) {
-    return TextWidthWithFont(text, static_cast<int>(std::strlen(text)), font, 0);
+    return TextWidthWithFont(text, TextColumns(text), font, 0);
 }
 
 }  // namespace
@@ -109,7 +107,7 @@ bool EndingMode::ScrollCredits() {
     for (const CreditEntry& entry : kCredits) {
         // Both lines start at the x that centres the longer one.
         const char* longer =
-            std::strlen(entry.category) > std::strlen(entry.name) ? entry.category : entry.name;
+            TextColumns(entry.category) > TextColumns(entry.name) ? entry.category : entry.name;
         const int x = (kScreenWidth - TextWidth(longer, smallFont_)) / 2;
         auto frame = [&](int i) {
             DrawBackground();

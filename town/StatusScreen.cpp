@@ -3,8 +3,6 @@
 // mouse, and the cities the player may travel to.
 #include "town/StatusScreen.h"
 
-#include <cstring>
-
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
@@ -26,7 +24,7 @@ bool StatusBackButton(int font) {
     ReadMousePosition(&mx, &my);
     const bool pressed = ReadLeftClick();
     const char* label = "戻る";
-    const int labelX = r.x + (r.w - TextWidthWithFont(label, static_cast<int>(std::strlen(label)), font)) / 2;
+    const int labelX = r.x + (r.w - TextWidthWithFont(label, TextColumns(label), font)) / 2;
     DrawRectangle(r.x, r.y, r.x + r.w, r.y + r.h, kWhite, 1);
     DrawRectangle(r.x + 1, r.y + 1, r.x + r.w - 1, r.y + r.h - 1, kBlack, 1);
     DrawTextWithFont(labelX, r.y + 2, label, kWhite, font);

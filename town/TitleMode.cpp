@@ -1,8 +1,6 @@
 #include "town/ScreenButtons.h"
 #include "town/TitleMode.h"
 
-#include <cstring>
-
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
@@ -10,7 +8,6 @@
 #include "ui/Fonts.h"
 
 namespace {
-
 
 }  // namespace
 
@@ -44,8 +41,7 @@ void TitleMode::RunMainMenu() {
     Button resume(title_buttons::kContinue, "つづきから");
     const int buttonFont = CreateButtonFont();
     const int titleFont = CreateFontToHandle(kFontFace, 64, 8, FONT_OUTLINED);
-    const int titleWidth =
-        TextWidthWithFont(kGameTitle, static_cast<int>(std::strlen(kGameTitle)), titleFont);
+    const int titleWidth = TextWidthWithFont(kGameTitle, TextColumns(kGameTitle), titleFont);
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {

@@ -15,7 +15,7 @@ Button::Button(const ScreenRect& rect, std::string label)
 void Button::DrawLabel(int font) {
     // Integer division truncates toward zero, so a label wider than the
     // button starts left of it by half the excess.
-    textOffsetX = (width - TextWidthWithFont(label.c_str(), static_cast<int>(label.size()), font)) / 2;
+    textOffsetX = (width - TextWidthWithFont(label.c_str(), TextColumns(label.c_str()), font)) / 2;
     textOffsetY = (height - QueryFontSize(font)) / 2;
     DrawTextWithFont(x + textOffsetX, y + textOffsetY, label.c_str(), textColour, font);
 }

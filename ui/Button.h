@@ -42,7 +42,7 @@ public:
     int textOffsetX = 0, textOffsetY = 0;  // label position inside, computed at each draw
     bool enabled = true;   // reacts to the mouse
     bool visible = true;   // false: Update neither draws nor reacts
-    std::string label;     // Shift-JIS
+    std::string label;     // UTF-8
 
 private:
     void DrawFace(int font, unsigned faceColour);

@@ -17,6 +17,6 @@ void DrawCaptionBox(std::string_view text, int font) {
     DrawRectangle(left, top, right, bottom, kWhite, 1);
     DrawRectangle(left + 1, top + 1, right - 1, bottom - 1, kBlack, 1);
     const std::string caption(text);
-    const int textWidth = TextWidthWithFont(caption.c_str(), static_cast<int>(caption.size()), font);
+    const int textWidth = TextWidthWithFont(caption.c_str(), TextColumns(caption.c_str()), font);
     DrawTextWithFont(left + (right - left - textWidth) / 2, 63, caption.c_str(), kWhite, font);
 }

@@ -6,7 +6,7 @@
 namespace {
 
 int LineWidth(const std::string& line, int font) {
-    return TextWidthWithFont(line.c_str(), static_cast<int>(line.size()), font);
+    return TextWidthWithFont(line.c_str(), TextColumns(line.c_str()), font);
 }
 
 }  // namespace
@@ -15,13 +15,12 @@ std::vector<std::string> WrapText(int width, int font, std::string_view text) {
     const int lineHeight = QueryFontSize(font);
     std::vector<std::string> lines;
     std::string line;
-    for (size_t i = 0; i < text.size(); ++i) {
-        line += text[i];
-        // A lead byte cut off at the very end of the text stays alone rather
-        // than pulling in a byte that is not there.
-        if (IsShiftJisLeadByte(static_cast<unsigned char>(text[i])) && i + 1 < text.size()) {
-            line += text[++i];
-        }
+    for (size_t i = 0; i < text.size();) {
+        // A whole character; a sequence cut off at the very end of the text
+        // is a byte at a time rather than pulling in bytes that are not there.
+        const size_t bytes = CharacterAt(text, i).bytes;
+        line.append(text.substr(i, bytes));
+        i += bytes;
         // The character that crosses the limit stays on the line it ends.
         if (width < LineWidth(line, font) + lineHeight + 10) {
             lines.push_back(std::move(line));

@@ -1,5 +1,5 @@
-// Shift-JIS aware text wrapping: lines end as soon as they come within one
-// font size plus 10 pixels of the width; a two-byte character is never split.
+// Text wrapping: lines end as soon as they come within one font size plus 10
+// pixels of the width; a character (several bytes in UTF-8) is never split.
 #pragma once
 
 #include <string>

@@ -1,18 +1,73 @@
 #!/bin/bash
 # Builds the libraries the text and image code needs (FreeType, HarfBuzz, the
 # part of SDL2 with its surfaces and BMP loader, SDL2_ttf, zlib) for
-# WebAssembly from Debian's own source packages, into build-web/deps/prefix.
-# Skips a library already installed.
+# WebAssembly from Debian's own source packages. They are kept outside the
+# clone, in a cache with one folder per key: the versions of the source
+# packages, our patches and build files, and Emscripten's version. A clone
+# whose key is there already builds nothing; build-web/deps/prefix links to
+# the prefix of its key.
 #   web/build-deps.sh ROOT   (ROOT: the repository)
+#   KARSOLDE_WEB_CACHE       the cache (default ~/.cache/karsolde/web-deps)
 set -euo pipefail
 root="$1"
 deps="$root/build-web/deps"
-prefix="$deps/prefix"
-src="$deps/src"
-mkdir -p "$src" "$prefix"
+cache="${KARSOLDE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/karsolde/web-deps}"
 export NODE_PATH=/usr/share/nodejs
 jobs="-j$(nproc)"
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+
+# What the libraries are built from: the source packages `apt-get source`
+# may fetch (as PACKAGE_VERSION.dsc: the newest and the release's own, which
+# fetch takes when the newest is not served), the compiler, our patches and
+# build files, and the recipe: this script from the line "# The recipe" on.
+describe() {
+    local package wanted=() offered
+    for package in freetype libsdl2 libsdl2-ttf harfbuzz zlib; do
+        wanted+=("$package" "$package/$release")
+    done
+    offered=$(apt-get source --print-uris -qq "${wanted[@]}" 2>/dev/null |
+        awk '$2 ~ /\.dsc$/ { print $2 }' | sort -u)
+    for package in freetype libsdl2 libsdl2-ttf harfbuzz zlib; do
+        if ! grep -q "^${package}_" <<<"$offered"; then
+            echo "web/build-deps.sh: apt offers no source package $package (no deb-src entry?)" >&2
+            exit 1
+        fi
+    done
+    echo "$offered"
+    emcc --version | sed -n 1p
+    (cd "$root" && sha256sum web/patches/*.patch web/zlib/CMakeLists.txt web/sdl-subset/CMakeLists.txt)
+    sed -n '/^# The recipe/,$p' "$root/web/build-deps.sh" | sha256sum
+}
+
+description=$(describe)
+entry="$cache/$(echo "$description" | sha256sum | cut -c1-16)"
+prefix="$entry/prefix"
+src="$deps/src/${entry##*/}"  # the sources of this key, in the clone
+
+# build-web/deps/prefix is the cached prefix.
+use_entry() {
+    mkdir -p "$deps"
+    rm -rf "$deps/prefix"
+    ln -s "$prefix" "$deps/prefix"
+}
+
+if [ -f "$entry/complete" ]; then
+    use_entry
+    exit 0
+fi
+mkdir -p "$entry"
+# Another build of the same key waits here, then finds it complete.
+exec 9>"$entry/lock"
+flock 9
+if [ -f "$entry/complete" ]; then
+    use_entry
+    exit 0
+fi
+echo "$description" >"$entry/key.txt"
+mkdir -p "$src" "$prefix"
+
+# The recipe: how the libraries are built into $prefix. A change from here
+# on is a new key.
 
 # Debian's source packages, fetched once.
 fetch() {  # package folder-name-pattern
@@ -32,7 +87,7 @@ cmake_install() {  # name source-dir [cmake options...]
     local name="$1" dir="$2" key
     shift 2
     key=$( (echo "$@"; cat "$dir/CMakeLists.txt" "$root"/web/patches/*.patch) | md5sum)
-    [ "$(cat "$deps/$name.done" 2>/dev/null)" = "$key" ] && return 0
+    [ "$(cat "$entry/$name.done" 2>/dev/null)" = "$key" ] && return 0
     echo "Building $name for the web"
     rm -rf "$deps/build-$name"
     emcmake cmake -S "$dir" -B "$deps/build-$name" -DCMAKE_BUILD_TYPE=Release \
@@ -40,7 +95,7 @@ cmake_install() {  # name source-dir [cmake options...]
         -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$deps/$name.log"
     cmake --build "$deps/build-$name" $jobs >>"$deps/$name.log"
     cmake --install "$deps/build-$name" >>"$deps/$name.log"
-    echo "$key" >"$deps/$name.done"
+    echo "$key" >"$entry/$name.done"
 }
 
 freetype=$(fetch freetype 'freetype-2*')
@@ -69,3 +124,6 @@ cmake_install freetype "$freetype" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/
 # SDL2 (only what the text and images need), HarfBuzz and SDL2_ttf.
 cmake_install sdl2 "$root/web/sdl-subset" -DSDL_SOURCE="$sdl" -DTTF_SOURCE="$ttf" \
     -DHARFBUZZ_SOURCE="$harfbuzz" -DFREETYPE_PREFIX="$prefix"
+
+touch "$entry/complete"
+use_entry

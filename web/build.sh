@@ -58,11 +58,10 @@ stage_data() {
 build_site() {
     ensure_sources
     nice -n 10 web/build-deps.sh "$root"
-    python3 web/cp932-sources.py "$root" "$out/src" platform core shell ui battle content town
     stage_data
     [ -f "$out/wasm/CMakeCache.txt" ] ||
         emcmake cmake -S web -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
-            -DKARSOLDE_SOURCES="$out/src" -DKARSOLDE_DEPS="$out/deps/prefix" >/dev/null
+            -DKARSOLDE_DEPS="$out/deps/prefix" >/dev/null
     nice -n 10 cmake --build "$out/wasm" -j"$(nproc)"
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site"

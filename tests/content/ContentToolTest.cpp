@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/Encoding.h"
 
 namespace {
 
@@ -61,8 +60,8 @@ std::vector<std::string> Keys(const Json& object) {
     return keys;
 }
 
-// A JSON string as game text (Shift-JIS, like the literals here).
-std::string Text(const Json& value) { return Utf8ToCp932(value.get<std::string>()); }
+// A JSON string as game text (UTF-8, like the literals here).
+std::string Text(const Json& value) { return value.get<std::string>(); }
 
 // Whether some element of `table` has `key` equal to `value`.
 bool AnyHas(const Json& table, const char* key, const Json& value) {
@@ -71,8 +70,8 @@ bool AnyHas(const Json& table, const char* key, const Json& value) {
     return false;
 }
 
-bool AnyHasText(const Json& table, const char* key, const std::string& cp932) {
-    return AnyHas(table, key, Cp932ToUtf8(cp932));
+bool AnyHasText(const Json& table, const char* key, const std::string& text) {
+    return AnyHas(table, key, text);
 }
 
 bool HasLine(const std::string& text, const std::string& wanted) {
@@ -178,8 +177,8 @@ TEST(ContentTool, Cities) {
     bool refusal = false, kind2 = false;
     for (const Json& city : cities) {
         refusal = refusal || AnyHas(city["permits"], "refusal",
-                                    Json{Cp932ToUtf8("まだ条件未達成ですね"),
-                                         Cp932ToUtf8("ランクが「見習い防衛者」になったら来てください")});
+                                    Json{"まだ条件未達成ですね",
+                                         "ランクが「見習い防衛者」になったら来てください"});
         kind2 = kind2 || AnyHas(city["permits"], "kind", 2);
     }
     EXPECT_TRUE(refusal);

@@ -68,11 +68,11 @@ TEST_F(UnitTableTest, WeaponOfEachModel) {
     EXPECT_EQ(Row(46).weapon.power, 18);
 }
 
-TEST_F(UnitTableTest, NamesCarryTheGradeSuffixInShiftJis) {
-    EXPECT_EQ(Row(0).name, "\x83\x75\x83\x89\x83\x43\x83\x89");  // ブライラ
-    EXPECT_EQ(Row(15).name, Row(0).name + "\x87\x55");              // Ⅱ
-    EXPECT_EQ(Row(30).name, Row(0).name + "\x87\x56");              // Ⅲ
-    EXPECT_EQ(Row(45).name, Row(0).name + "\x87\x56-\x89\xfc");     // Ⅲ-改
+TEST_F(UnitTableTest, NamesCarryTheGradeSuffixInUtf8) {
+    EXPECT_EQ(Row(0).name, "\xE3\x83\x96\xE3\x83\xA9\xE3\x82\xA4\xE3\x83\xA9");  // ブライラ
+    EXPECT_EQ(Row(15).name, Row(0).name + "\xE2\x85\xA1");  // Ⅱ
+    EXPECT_EQ(Row(30).name, Row(0).name + "\xE2\x85\xA2");  // Ⅲ
+    EXPECT_EQ(Row(45).name, Row(0).name + "\xE2\x85\xA2-\xE6\x94\xB9");  // Ⅲ-改
     for (int i = 0; i < 15; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Row(i + 15).name, Row(i).name + GradeSuffix(1));

@@ -214,11 +214,11 @@ TEST_F(HeadlessTest, StartAndStopManyTimes) {
     }
 }
 
-TEST_F(HeadlessTest, CaptionIsConvertedFromShiftJis) {
+TEST_F(HeadlessTest, CaptionReachesTheWindowAsUtf8) {
     SetWindowCaption("Karsolde ver1.02 ");
     HeadlessBackend& backend = StartHeadlessPlatform();
     EXPECT_EQ(backend.Caption(), "Karsolde ver1.02 ");
-    SetWindowCaption("防衛");  // CP932 bytes in the program, UTF-8 for the window
+    SetWindowCaption("防衛");  // UTF-8 in the program and for the window alike
     EXPECT_EQ(backend.Caption(), "\xE9\x98\xB2\xE8\xA1\x9B");
 }
 

@@ -75,7 +75,7 @@ TEST_F(TextTest, FullWidthGlyphsAreSizeWideHalfWidthHalfAsWide) {
             int f = CreateFontToHandle("ＭＳ 明朝", n, 6, type);
             EXPECT_EQ(TextWidthWithFont("あ", 2, f), n) << n;
             EXPECT_EQ(TextWidthWithFont("依頼紹介所", 10, f), 5 * n) << n;
-            EXPECT_EQ(TextWidthWithFont("Ⅲ", 2, f), n) << n;  // CP932 87 56
+            EXPECT_EQ(TextWidthWithFont("Ⅲ", 2, f), n) << n;  // CP932 87 56: two columns
             EXPECT_EQ(TextWidthWithFont("A", 1, f), halfWidths[i]) << n;
             EXPECT_EQ(TextWidthWithFont("1234", 4, f), 4 * halfWidths[i]) << n;
             EXPECT_EQ(TextWidthWithFont("ランク:9", 8, f), 3 * n + 2 * halfWidths[i]) << n;
@@ -83,10 +83,10 @@ TEST_F(TextTest, FullWidthGlyphsAreSizeWideHalfWidthHalfAsWide) {
     }
 }
 
-TEST_F(TextTest, WidthCountsOnlyTheGivenBytes) {
+TEST_F(TextTest, WidthCountsOnlyTheGivenColumns) {
     int f = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_PLAIN);
     EXPECT_EQ(TextWidthWithFont("あいう", 4, f), 28);
-    EXPECT_EQ(TextWidthWithFont("あいう", 3, f), 14);  // a lone lead byte is dropped
+    EXPECT_EQ(TextWidthWithFont("あいう", 3, f), 14);  // a character cut in half is dropped
     EXPECT_EQ(TextWidthWithFont("あいう", 100, f), 42);  // stops at the end
     EXPECT_EQ(TextWidthWithFont("abc", 0, f), 0);
     EXPECT_EQ(TextWidthWithFont("", 5, f), 0);
@@ -123,12 +123,12 @@ TEST_F(TextTest, ThinBarsDrawAtEverySize) {
         const char* name;
         const char* text;
         const char* withSpace;  // the bar's place left blank
-        int barBytes;
+        int barColumns;
         bool low;
     };
     const Case cases[] = {
         {"_", "SDL2_ttf", "SDL2 ttf", 1, true},
-        {"￣", "SDL2\x81\x50ttf", "SDL2\x81\x40ttf", 2, false},  // '　' in its place
+        {"￣", "SDL2￣ttf", "SDL2　ttf", 2, false},  // '　' in its place
     };
     for (const Case& c : cases) {
         for (int size : {12, 14, 16, 20}) {
@@ -136,7 +136,7 @@ TEST_F(TextTest, ThinBarsDrawAtEverySize) {
                 SCOPED_TRACE(testing::Message() << c.name << " " << size << " type " << type);
                 int f = CreateFontToHandle("ＭＳ 明朝", size, 6, type);
                 const int left = 100 + TextWidthWithFont(c.text, 4, f);
-                const int right = 100 + TextWidthWithFont(c.text, 4 + c.barBytes, f);
+                const int right = 100 + TextWidthWithFont(c.text, 4 + c.barColumns, f);
                 ClearDrawTarget();
                 DrawTextWithFont(100, 100, c.withSpace, kWhite, f);
                 const std::vector<uint32_t> spaced = Frame();

@@ -129,7 +129,7 @@ TEST(CreditsTest, EveryLineFitsTheWindow) {
     StartHeadlessPlatform();
     const int font = CreateFontToHandle("ＭＳ 明朝", 16, 5, FONT_PLAIN);
     auto fits = [&](const char* text) {
-        return TextWidthWithFont(text, static_cast<int>(std::strlen(text)), font) <= kScreenWidth;
+        return TextWidthWithFont(text, TextColumns(text), font) <= kScreenWidth;
     };
     for (const CreditEntry& entry : kCredits) {
         EXPECT_TRUE(fits(entry.category)) << entry.category;

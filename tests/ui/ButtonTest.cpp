@@ -113,7 +113,8 @@ TEST_F(ButtonTest, DrawsWhiteFrameBlackFaceAndBlueWhenHovered) {
 
 TEST_F(ButtonTest, LabelIsCentredWithTruncatingDivision) {
     Frame(10, 10, false);
-    const int textWidth = TextWidthWithFont(button.label.c_str(), int(button.label.size()), font);
+    const int textWidth =
+        TextWidthWithFont(button.label.c_str(), TextColumns(button.label.c_str()), font);
     ASSERT_GT(textWidth, 0);
     EXPECT_EQ(button.textOffsetX, (kW - textWidth) / 2);
     EXPECT_EQ(button.textOffsetY, (kH - 14) / 2);
@@ -122,7 +123,8 @@ TEST_F(ButtonTest, LabelIsCentredWithTruncatingDivision) {
     Button narrow(300, 300, 11, 9, "長いラベルの文字列");
     Mouse(0, 0, false);
     narrow.Update(font);
-    const int wide = TextWidthWithFont(narrow.label.c_str(), int(narrow.label.size()), font);
+    const int wide =
+        TextWidthWithFont(narrow.label.c_str(), TextColumns(narrow.label.c_str()), font);
     EXPECT_EQ(narrow.textOffsetX, -((wide - 11) / 2));
     EXPECT_EQ(narrow.textOffsetY, -2);  // (9 - 14) / 2 truncates to -2
 }

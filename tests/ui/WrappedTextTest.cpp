@@ -9,15 +9,14 @@
 
 namespace {
 
-int Width(const std::string& s, int font) { return TextWidthWithFont(s.c_str(), int(s.size()), font); }
+int Width(const std::string& s, int font) {
+    return TextWidthWithFont(s.c_str(), TextColumns(s.c_str()), font);
+}
 
 // Byte offsets where a character starts.
 std::vector<size_t> CharacterStarts(const std::string& text) {
     std::vector<size_t> starts;
-    for (size_t i = 0; i < text.size(); ++i) {
-        starts.push_back(i);
-        if (IsShiftJisLeadByte(static_cast<unsigned char>(text[i]))) ++i;
-    }
+    for (size_t i = 0; i < text.size(); i += CharacterAt(text, i).bytes) starts.push_back(i);
     return starts;
 }
 
@@ -36,7 +35,7 @@ TEST_F(WrappedTextTest, LinesEndAtTheFirstCharacterThatCrossesTheLimit) {
     ASSERT_EQ(lineHeight, 14);
     for (const std::string& text : texts) {
         for (int width : {0, 20, 40, 41, 57, 100, 150, 250, 520, 2000}) {
-            SCOPED_TRACE(testing::Message() << "width " << width << ": " << Cp932ToUtf8(text));
+            SCOPED_TRACE(testing::Message() << "width " << width << ": " << text);
             const std::vector<std::string> lines = WrapText(width, font, text);
             std::string joined;
             const std::vector<size_t> starts = CharacterStarts(text);
@@ -60,12 +59,12 @@ TEST_F(WrappedTextTest, LinesEndAtTheFirstCharacterThatCrossesTheLimit) {
     }
 }
 
-TEST_F(WrappedTextTest, TwoByteTextIsNeverSplit) {
-    const std::string text = "依頼紹介所へ行く依頼紹介所へ行く依頼紹介所へ行く";
+TEST_F(WrappedTextTest, MultiByteCharactersAreNeverSplit) {
+    const std::string text = "依頼紹介所へ行く依頼紹介所へ行く依頼紹介所へ行く";  // 3 bytes each
     for (int width = 0; width < 200; width += 7) {
         for (const std::string& line : WrapText(width, font, text)) {
-            EXPECT_EQ(line.size() % 2, 0u) << width;
-            EXPECT_TRUE(IsShiftJisLeadByte(static_cast<unsigned char>(line[0])));
+            EXPECT_EQ(line.size() % 3, 0u) << width;
+            EXPECT_EQ(static_cast<unsigned char>(line[0]) & 0xC0, 0xC0) << width;  // a lead byte
         }
     }
     // So narrow that every character is a line of its own: still whole characters.
@@ -79,8 +78,8 @@ TEST_F(WrappedTextTest, WideEnoughTextStaysOnOneLineAndEmptyTextHasNone) {
     EXPECT_TRUE(WrapText(100, font, "").empty());
 }
 
-TEST_F(WrappedTextTest, ALeadByteCutOffAtTheEndStaysAlone) {
-    const std::string text = std::string("ab") + '\x82';
+TEST_F(WrappedTextTest, ACharacterCutOffAtTheEndStaysAlone) {
+    const std::string text = std::string("ab") + "\xE3\x81";  // the first two bytes of "あ"
     const std::vector<std::string> lines = WrapText(2000, font, text);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], text);

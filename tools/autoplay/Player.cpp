@@ -46,8 +46,6 @@ Lines ClickAnywhere() { return MenuClick(kScreenWidth / 2, kScreenHeight / 2); }
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
-std::string Utf8(const std::string& sjis) { return Cp932ToUtf8(sjis); }
-
 }  // namespace
 
 Player::Player(PlayerOptions options)
@@ -135,7 +133,7 @@ Lines Player::Decide() {
         }
         lastMoney_ = state->money;
         if (state->rank != lastRank_) {
-            Log("rank %d (%s), money %d", state->rank, Utf8(kRankNames[state->rank]).c_str(),
+            Log("rank %d (%s), money %d", state->rank, kRankNames[state->rank],
                 state->money);
             lastRank_ = state->rank;
             saveWanted_ = true;
@@ -183,7 +181,7 @@ Lines Player::Town(const GameState& state) {
     switch (state.townStep) {
         case kTownWelcome: return DialogueClick();
         case kTownGameData:
-            Log("saved in %s: rank %d, money %d", Utf8(kCityNames[state.cityIndex]).c_str(),
+            Log("saved in %s: rank %d, money %d", kCityNames[state.cityIndex],
                 state.rank, state.money);
             saveWanted_ = false;
             if (finalSave_) done_ = true;
@@ -229,7 +227,7 @@ Lines Player::Town(const GameState& state) {
         mission_ = ChooseMission(state);
         if (mission_ >= 0) return go(kTownOffice);
     }
-    return Fail(std::string("nothing to do in ") + Utf8(kCityNames[state.cityIndex]) +
+    return Fail(std::string("nothing to do in ") + kCityNames[state.cityIndex] +
                 " at rank " + std::to_string(state.rank) + " with " +
                 std::to_string(state.money) + " G");
 }
@@ -240,7 +238,7 @@ Lines Player::Store(const GameState& state) {
     // was not the one assumed.
     if (storeBefore_ >= 0) {
         if (state.unitStock[storeBefore_] > storeStockBefore_) {
-            Log("bought %s (%d owned), money %d", Utf8(rows_[storeBefore_].name).c_str(),
+            Log("bought %s (%d owned), money %d", rows_[storeBefore_].name.c_str(),
                 state.unitStock[storeBefore_], state.money);
         }
         storeBefore_ = -1;
@@ -354,7 +352,7 @@ Lines Player::Battle(const BattleSim& sim) {
         plan_ = PlanBattle(sim, false);
         policy_ = std::make_unique<BattlePolicy>(sim, plan_.params);
         Log("battle %s: plan after %d trials: %s, HP %d/%d (upgrade %.1f, waves %d, spread %.1f)",
-            Utf8(pendingName_).c_str(), plan_.trials,
+            pendingName_.c_str(), plan_.trials,
             plan_.outcome.result == kBattleWon ? "win" : "loss", plan_.outcome.hpLeft,
             plan_.outcome.hpTotal, plan_.params.upgradeBias, plan_.params.wavePress,
             plan_.params.spread);
@@ -372,7 +370,7 @@ Lines Player::Battle(const BattleSim& sim) {
             record.predictedHp = plan_.outcome.hpLeft;
             record.trials = plan_.trials;
             battles_.push_back(record);
-            Log("battle %s %s: HP %d/%d (planned %d), %lld ticks", Utf8(record.name).c_str(),
+            Log("battle %s %s: HP %d/%d (planned %d), %lld ticks", record.name.c_str(),
                 won ? "won" : "LOST", record.hpLeft, record.hpTotal, record.predictedHp,
                 sim.ticksDone);
         }
@@ -513,11 +511,11 @@ int Player::ChooseMission(const GameState& state) {
             lastMissionReady_ = winnable;
         }
         if (winnable) {
-            Log("mission %s (%d G) looks winnable (HP %d/%d)", Utf8(offered[i].name).c_str(),
+            Log("mission %s (%d G) looks winnable (HP %d/%d)", offered[i].name.c_str(),
                 offered[i].reward, hp, total);
             return i;
         }
-        Log("mission %s looks too hard", Utf8(offered[i].name).c_str());
+        Log("mission %s looks too hard", offered[i].name.c_str());
     }
     return -1;
 }
@@ -575,7 +573,7 @@ void Player::WriteSummary(std::FILE* out, double cpuSeconds) const {
                  battles_.size() - won);
     std::fprintf(out, "money earned %lld G, spent %lld G\n", moneyEarned_, moneySpent_);
     if (closest != nullptr)
-        std::fprintf(out, "closest win: %s with HP %d/%d\n", Utf8(closest->name).c_str(),
+        std::fprintf(out, "closest win: %s with HP %d/%d\n", closest->name.c_str(),
                      closest->hpLeft, closest->hpTotal);
     std::fprintf(out, "CPU %.1f s\n", cpuSeconds);
 }

@@ -10,15 +10,11 @@
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
 #include "content/UnitTable.h"
-#include "platform/Encoding.h"
 #include "tools/Output.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-// A game string (Shift-JIS) as a JSON string in UTF-8.
-Json Text(const std::string& cp932) { return Cp932ToUtf8(cp932); }
 
 // The array of f(item) for every item, in order.
 template <class Items, class F>
@@ -41,7 +37,7 @@ Json WeaponJson(const WeaponType& w) {
     // The colours the pool's shots carry.
     const int shotColour = w.shots.empty() ? w.shotColour : w.shots.front().shotColour;
     const int blastColour = w.shots.empty() ? w.blastColour : w.shots.front().blastColour;
-    return Json{{"name", Text(w.name)},
+    return Json{{"name", w.name},
                 {"power", w.power},
                 {"holdTime", w.holdTime},
                 {"shotW", w.shotW},
@@ -61,7 +57,7 @@ Json WeaponJson(const WeaponType& w) {
 
 Json UnitJson(const UnitType& u) {
     return Json{{"typeIndex", u.typeIndex},
-                {"name", Text(u.name)},
+                {"name", u.name},
                 {"baseMaxHp", u.baseMaxHp},
                 {"hp", u.hp},
                 {"attack", u.attack},
@@ -91,8 +87,8 @@ Json UnitJson(const UnitType& u) {
                 {"waveCountFactor", u.waveCountFactor},
                 {"iconRect", Rect(u.iconRect)},
                 {"portraitRect", Rect(u.portraitRect)},
-                {"enemyText", Text(u.enemyText)},
-                {"playerText", Text(u.playerText)},
+                {"enemyText", u.enemyText},
+                {"playerText", u.playerText},
                 {"weapon", WeaponJson(u.weapon)}};
 }
 
@@ -114,10 +110,10 @@ Json StageJson(const Stage& s) {
                     {"height", f.height},
                     {"barColour", f.barColour}};
     });
-    return Json{{"name", Text(s.name)},
+    return Json{{"name", s.name},
                 {"requiredRank", s.requiredRank},
                 {"reward", s.reward},
-                {"music", Text(s.music)},
+                {"music", s.music},
                 {"tileset", s.tileset},
                 {"map", Json(s.map)},
                 {"entrances", Cells(s.entrances)},
@@ -169,10 +165,10 @@ Json Cities() {
             return Json{{"kind", p.kind},
                         {"rank", p.rank},
                         {"dest", p.dest},
-                        {"refusal", List(p.refusal, Text)},
-                        {"grant", List(p.grant, Text)}};
+                        {"refusal", p.refusal},
+                        {"grant", p.grant}};
         });
-        return Json{{"name", Text(c.name)},
+        return Json{{"name", c.name},
                     {"mapX", c.mapX},
                     {"mapY", c.mapY},
                     {"hasStore", Flag(c.hasStore)},
@@ -185,11 +181,11 @@ Json Cities() {
                     {"storeRect", Rect(c.storeRect)},
                     {"customsRect", Rect(c.customsRect)},
                     {"guildRect", Rect(c.guildRect)},
-                    {"townMusic", Text(c.townMusic)},
-                    {"storeMusic", Text(c.storeMusic)},
-                    {"guildMusic", Text(c.guildMusic)},
-                    {"officeMusic", Text(c.officeMusic)},
-                    {"customsMusic", Text(c.customsMusic)},
+                    {"townMusic", c.townMusic},
+                    {"storeMusic", c.storeMusic},
+                    {"guildMusic", c.guildMusic},
+                    {"officeMusic", c.officeMusic},
+                    {"customsMusic", c.customsMusic},
                     {"links", Json(c.links)},
                     {"missions", MissionNumbers(c, missions)},
                     {"stock", Json(c.stock)},

@@ -2,18 +2,25 @@
 // the target state untouched. A record it accepts must be byte-identical to
 // the file's body, give the same bytes when written back, and be usable by
 // the game: that is checked here without the reader's own predicate, by doing
-// what the game does with a loaded record (naming its rank and city, running
-// its scene, looking up its sortie types, forming a battle's starting
-// resources, a sale, a reward and a completed ending). The target is built
-// with UBSan and ASan and stops at the first report, so an index past a table
-// or an overflowing sum ends the run.
+// what the game does with a loaded record through the game's own code (naming
+// its rank and city, running its scene, setting up a battle with its sortie
+// and resources, a sale, a reward and a completed ending), each sum checked
+// against wide arithmetic. Everything is built with UBSan and ASan and stops
+// at the first report, so an index past a table or an overflowing sum ends
+// the run.
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "battle/BattleSim.h"
+#include "content/MissionTable.h"
+#include "content/UnitTable.h"
 #include "core/Constants.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
@@ -23,19 +30,30 @@ namespace {
 
 volatile size_t sink;
 
+int Held(long long sum) { return static_cast<int>(std::clamp<long long>(sum, INT_MIN, INT_MAX)); }
+
 void UseLoadedRecord(const GameState& state) {
+    static const Stage stage = GetMission(BuildMissionTable(), 0);
+    static const std::vector<UnitType> rows = BuildUnitRows();
+
     sink = std::strlen(kRankNames[state.rank]) + std::strlen(kCityNames[state.cityIndex]);
     if (!IsSceneNumber(state.sceneId)) std::abort();  // the scene loop would find no mode
-    int unitRows[kUnitTypeCount] = {};
-    for (int type : state.sortie) {
-        if (type != -1) sink = static_cast<size_t>(unitRows[type] + state.unitStock[type]);
+
+    // A battle's set-up: the sortie's unit types and stock, the resources.
+    UnitTable units;
+    units.rows = rows;
+    const BattleSim sim(state, stage, std::move(units));
+    if (sim.resources != Held(static_cast<long long>(state.baseResources) + 40LL * state.rank))
+        std::abort();
+    for (int i = 0; i < kSortieSlots; ++i) {
+        const int type = state.sortie[i];
+        if (sim.slots[i].owned != (type >= 0 ? state.unitStock[type] : 0)) std::abort();
+        if (type >= 0) sink = rows[static_cast<size_t>(type)].name.size();
     }
 
-    const long long resources = static_cast<long long>(state.baseResources) + 40LL * state.rank;
-    const long long held = resources > INT_MAX ? INT_MAX : resources < INT_MIN ? INT_MIN : resources;
-    if (StartingResources(state) != held) std::abort();
-    if (AddMoney(state.money, 800) > kMaxMoney) std::abort();
-    if (SaturatingAdd(state.clearCount, 1) < state.clearCount) std::abort();
+    const long long sale = std::min<long long>(state.money + 800LL, kMaxMoney);
+    if (AddMoney(state.money, 800) != static_cast<int>(sale)) std::abort();
+    if (SaturatingAdd(state.clearCount, 1) != Held(state.clearCount + 1LL)) std::abort();
 }
 
 }  // namespace
