@@ -58,7 +58,14 @@ case "${1:-}" in
     test-fast)
         install_missing
         build
-        cd build && ctest --output-on-failure -L fast -j"$(nproc)"
+        # Each test program once over its fast tests, in its CTest folder.
+        cd build
+        failed=0
+        while read -r name filter; do
+            (cd "testwork/$name" && "../../tests_$name" --gtest_brief=1 "--gtest_filter=$filter") ||
+                failed=1
+        done <fast-tier.txt
+        exit $failed
         ;;
     deb)
         install_missing
