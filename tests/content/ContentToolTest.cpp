@@ -142,10 +142,11 @@ TEST(ContentTool, Missions) {
     ASSERT_EQ(map.size(), 225u);
     EXPECT_EQ(map[0], 1);
     EXPECT_EQ(map[16], 0);
-    EXPECT_EQ(missions[0]["entrances"], (Json{Json{0, 12}}));
+    EXPECT_EQ(missions[0]["entrances"], Json::array({Json{0, 12}}));
     bool waveEntrance = false, facilitySprite = false;
     for (const Json& mission : missions) {
-        waveEntrance = waveEntrance || AnyHas(mission["waves"], "entrances", Json{Json{11, 0}});
+        waveEntrance =
+            waveEntrance || AnyHas(mission["waves"], "entrances", Json::array({Json{11, 0}}));
         facilitySprite = facilitySprite || AnyHas(mission["facilities"], "spriteY", 32);
     }
     EXPECT_TRUE(waveEntrance);
