@@ -192,6 +192,18 @@ std::string LinesOfSize(const std::string& line, size_t size) {
     return text + std::string(size - text.size(), ' ');
 }
 
+// The file `name` in `folder` changes no setting and prints one warning
+// naming it and saying `why`.
+void ExpectIgnoredWithOneWarning(const fs::path& folder, const char* name, const char* why) {
+    Settings read;
+    read.musicVolume = 12;
+    const std::vector<std::string> printed = ReadPrinting(folder / name, read);
+    EXPECT_EQ(read.musicVolume, 12) << name;
+    ASSERT_EQ(printed.size(), 1u) << name;
+    EXPECT_NE(printed[0].find(name), std::string::npos) << printed[0];
+    EXPECT_NE(printed[0].find(why), std::string::npos) << printed[0];
+}
+
 TEST(Settings, OnlyARegularFileIsReadAndNothingElseBlocks) {
     const fs::path folder = Scratch();
     WriteText(folder / "good.ini", "music_volume=7\n");
@@ -209,13 +221,7 @@ TEST(Settings, OnlyARegularFileIsReadAndNothingElseBlocks) {
     EXPECT_EQ(settings.musicVolume, 7) << "a link to a settings file is read";
 
     for (const char* name : {"pipe.ini", "pipe-link.ini", "zero.ini", "random.ini", "folder.ini"}) {
-        Settings read;
-        read.musicVolume = 12;
-        const std::vector<std::string> printed = ReadPrinting(folder / name, read);
-        EXPECT_EQ(read.musicVolume, 12) << name;
-        ASSERT_EQ(printed.size(), 1u) << name;
-        EXPECT_NE(printed[0].find(name), std::string::npos) << printed[0];
-        EXPECT_NE(printed[0].find("ignored"), std::string::npos) << printed[0];
+        ExpectIgnoredWithOneWarning(folder, name, "ignored");
     }
     Settings read;
     EXPECT_TRUE(ReadPrinting(folder / "dangling.ini", read).empty()) << "as good as missing";
@@ -241,13 +247,7 @@ TEST(Settings, AFileLargerThanAnySettingsFileIsIgnoredWhole) {
     }
     ::alarm(20);
     for (const char* name : {"over.ini", "huge.ini"}) {
-        Settings read;
-        read.musicVolume = 12;
-        const std::vector<std::string> printed = ReadPrinting(folder / name, read);
-        EXPECT_EQ(read.musicVolume, 12) << name;
-        ASSERT_EQ(printed.size(), 1u) << name;
-        EXPECT_NE(printed[0].find(name), std::string::npos) << printed[0];
-        EXPECT_NE(printed[0].find("larger than 65536 bytes"), std::string::npos) << printed[0];
+        ExpectIgnoredWithOneWarning(folder, name, "larger than 65536 bytes");
     }
     ::alarm(0);
 }
