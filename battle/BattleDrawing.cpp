@@ -27,10 +27,8 @@ void DrawFacilities(const BattleRoster& roster) {
     }
 }
 
-void DrawUnitImage(const BattleRoster& roster, const Unit& unit, int jx, int jy) {
-    const int facing = std::clamp(unit.facing, 0, kFacingCount - 1);
-    DrawImageRegion(unit.x + jx, unit.y + jy, unit.iconRect.x, unit.iconRect.y, 32, 32,
-                    roster.facingSheets[facing], 1);
+void DrawUnitImage(const Unit& unit, int sheet, int jx, int jy) {
+    DrawImageRegion(unit.x + jx, unit.y + jy, unit.iconRect.x, unit.iconRect.y, 32, 32, sheet, 1);
 }
 
 void DrawPlacedUnits(BattleSim& sim, const FrameShakes& shakes) {
@@ -38,7 +36,8 @@ void DrawPlacedUnits(BattleSim& sim, const FrameShakes& shakes) {
     for (int slot = 0; slot < kMaxUnits; ++slot) {
         const Unit* unit = roster.units[slot].get();
         if (unit == nullptr) continue;
-        DrawUnitImage(roster, *unit, shakes.units[slot].x, shakes.units[slot].y);
+        const int facing = std::clamp(unit->facing, 0, kFacingCount - 1);
+        DrawUnitImage(*unit, roster.facingSheets[facing], shakes.units[slot].x, shakes.units[slot].y);
         const int bonus = sim.LinkBonus(slot);
         if (bonus > 0)
             DrawFormattedTextWithFont(unit->x, unit->y + 1, kWhite, roster.labelFont, "+%d", bonus);
@@ -50,7 +49,7 @@ void DrawPlacedUnits(BattleSim& sim, const FrameShakes& shakes) {
 void DrawEnemies(const BattleRoster& roster, const FrameShakes& shakes) {
     for (size_t i = 0; i < roster.enemies.size(); ++i) {
         const Unit& enemy = roster.enemies[i];
-        DrawUnitImage(roster, enemy, shakes.enemies[i].x, shakes.enemies[i].y);
+        DrawUnitImage(enemy, EnemySheet(roster, enemy.facing), shakes.enemies[i].x, shakes.enemies[i].y);
         const int x = enemy.x, y = enemy.y;
         const int maxHp = MaxHpAt(enemy, enemy.level);
         const int g = BarHeight(maxHp);

@@ -27,6 +27,7 @@ struct BattleRoster {
     UnitTable unitTable;
     std::array<std::optional<Facility>, kFacilitySlots> facilities;  // destroyed = empty
     int facingSheets[kFacingCount] = {-1, -1, -1, -1};  // "mapmeka1.bmp" ..
+    int enemySheets[kFacingCount] = {-1, -1, -1, -1};   // "mapenemy1.bmp" .., -1 missing
     int facilitySheet = -1;                              // "town.bmp"
     int labelFont = -1;  // "Lv.%d" and "+%d"
     int smallFont = -1;  // "回避"
@@ -43,6 +44,10 @@ struct BattleRoster {
 // The unit sheets, the facility sheet and the two label fonts.
 void LoadRosterArt(BattleRoster& roster);
 void FreeRosterArt(BattleRoster& roster);
+
+// The sheet an enemy facing `facing` is drawn from: its own livery, or the
+// unit sheet when the data folder has none.
+int EnemySheet(const BattleRoster& roster, int facing);
 
 // Number of placed units, all types / one type.
 int CountPlaced(const BattleRoster& roster);

@@ -18,9 +18,9 @@ constexpr unsigned kInfoBack = 0x111111;
 
 bool IsType(int type) { return type >= 0 && type < kUnitTypeCount; }
 
-void DrawIcon(const Battle& battle, const Unit& unit, int x, int y) {
-    DrawImageRegion(x, y, unit.iconRect.x, unit.iconRect.y, 32, 32,
-                    battle.sim.roster.facingSheets[0], 1);
+// A unit type's icon facing down, from the player's sheet or the enemies'.
+void DrawIcon(const Unit& unit, int sheet, int x, int y) {
+    DrawImageRegion(x, y, unit.iconRect.x, unit.iconRect.y, 32, 32, sheet, 1);
 }
 
 void DrawButtonFace(Battle& battle, int w, const char* label, int x, int y, int h,
@@ -44,7 +44,7 @@ void DrawUnitInfo(Battle& battle, const Unit& unit, int level, unsigned c) {
     const int lh = QueryFontSize(font);
     DrawRectangle(480, 200, 640, 360, kInfoBack, 1);
     DrawTextWithFont(490, 210, unit.name.c_str(), c, font);
-    DrawIcon(battle, unit, 490, 210 + lh);
+    DrawIcon(unit, sim.roster.facingSheets[0], 490, 210 + lh);
     DrawFormattedTextWithFont(525, 210 + lh, c, font, "攻撃力 %d", AttackAt(unit, level));
     DrawFormattedTextWithFont(525, 210 + 2 * lh, c, font, "攻撃射程 %d", RangeAt(unit, level));
     DrawFormattedTextWithFont(525, 210 + 3 * lh, c, font, "攻撃速度 %3.1f",
@@ -62,7 +62,7 @@ void DrawEnemyInfo(Battle& battle, const Unit& enemy) {
     const int lh = QueryFontSize(font);
     DrawRectangle(480, 200, 640, 360, kInfoBack, 1);
     DrawTextWithFont(490, 210, enemy.name.c_str(), kWhite, font);
-    DrawIcon(battle, enemy, 490, 210 + lh);
+    DrawIcon(enemy, EnemySheet(battle.sim.roster, 0), 490, 210 + lh);
     DrawFormattedTextWithFont(525, 210 + lh, kWhite, font, "攻撃力 %d", AttackAt(enemy, enemy.level));
     DrawFormattedTextWithFont(525, 210 + 2 * lh, kWhite, font, "守備力 %d",
                               DefenceAt(enemy, enemy.level));
@@ -97,7 +97,7 @@ void DrawWaveBar(Battle& battle) {
     for (int i = 0; i < 4 && first + i < waveCount; ++i) {
         const int x = 489 - shift + 50 * i;
         const int type = sim.waveTypes[first + i];
-        if (IsType(type)) DrawIcon(battle, sim.roster.unitTable.rows[type], x, 4);
+        if (IsType(type)) DrawIcon(sim.roster.unitTable.rows[type], EnemySheet(sim.roster, 0), x, 4);
         DrawFormattedTextWithFont(x, 4, kWhite, battle.panelFont, "%d", first + i + 1);
     }
     SetClipArea(0, 0, 640, 480);
@@ -139,7 +139,7 @@ void DrawProductionSlots(Battle& battle) {
             DrawUnitInfo(battle, row, 1, affordable ? kWhite : kRed);
             if (battle.leftClick) SlotClick(sim, i, mx, my);
         }
-        DrawIcon(battle, row, x, y);
+        DrawIcon(row, sim.roster.facingSheets[0], x, y);
     }
     DrawFormattedTextWithFont(485, 165, kWhite, battle.panelFont, "所持資源 %d", sim.resources);
 }

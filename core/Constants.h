@@ -39,6 +39,10 @@ inline constexpr const char* kWorldMapImage = "WorldMap.bmp";
 inline constexpr const char* kTileSheetImage = "map.bmp";
 inline constexpr const char* kUnitSheetImages[4] = {"mapmeka1.bmp", "mapmeka2.bmp",
                                                     "mapmeka3.bmp", "mapmeka4.bmp"};
+// The enemies' livery, the same cells as the unit sheets; a data folder
+// without them draws the enemies from the unit sheets.
+inline constexpr const char* kEnemySheetImages[4] = {"mapenemy1.bmp", "mapenemy2.bmp",
+                                                     "mapenemy3.bmp", "mapenemy4.bmp"};
 inline constexpr const char* kFacilitySheetImage = "town.bmp";
 inline constexpr const char* kPortraitSheetImage = "meka1.bmp";
 inline constexpr const char* kTownBackImage = "townBack.bmp";

@@ -99,3 +99,44 @@ TEST_F(BattleDrawing, RollingTheShakesDrawsWhatDrawingDraws) {
 }
 
 }  // namespace
+
+// Enemies are drawn from their own sheets, the player's units from the unit
+// sheets; a data folder without the enemies' sheets draws both from the unit
+// sheets, facing by facing.
+TEST_F(BattleDrawing, EnemiesWearTheirOwnSheetsOrFallBackToTheUnitSheets) {
+    BattleSim sim = MakeSim(MakeStage(OpenMap(), {MakeFacility(2, 2, 80, 0)}));
+    AddUnit(sim, kBraira, 4, 4);
+    Unit& enemy = AddEnemy(sim, kBraira, 13, 13);
+    auto solid = [](unsigned colour) {
+        const int image = MakeOffscreenImage(160, 384);
+        SetDrawTarget(image);
+        DrawRectangle(0, 0, 160, 384, colour, 1);
+        SetDrawTarget(BACK);
+        return image;
+    };
+    const unsigned unitColours[kFacingCount] = {0x102030, 0x203040, 0x304050, 0x405060};
+    const unsigned enemyColours[kFacingCount] = {0x600000, 0x700000, 0x800000, 0x900000};
+    for (int f = 0; f < kFacingCount; ++f) {
+        sim.roster.facingSheets[f] = solid(unitColours[f]);
+        sim.roster.enemySheets[f] = solid(enemyColours[f]);
+    }
+    for (int f = 0; f < kFacingCount; ++f) {
+        SCOPED_TRACE(f);
+        enemy.facing = f;
+        ClearDrawTarget();
+        DrawBattleObjects(sim);
+        EXPECT_EQ(Pixel(4 * 32 + 16, 4 * 32 + 10), unitColours[0]);
+        EXPECT_EQ(Pixel(13 * 32 + 16, 13 * 32 + 10), enemyColours[f]);
+    }
+    for (int& sheet : sim.roster.enemySheets) {
+        DeleteImage(sheet);
+        sheet = -1;
+    }
+    for (int f = 0; f < kFacingCount; ++f) {
+        SCOPED_TRACE(f);
+        enemy.facing = f;
+        ClearDrawTarget();
+        DrawBattleObjects(sim);
+        EXPECT_EQ(Pixel(13 * 32 + 16, 13 * 32 + 10), unitColours[f]);
+    }
+}

@@ -68,7 +68,9 @@ struct Sheet {
 
 const Sheet kPictures[] = {
     {"map.bmp", 640, 480},      {"mapmeka1.bmp", 160, 384}, {"mapmeka2.bmp", 160, 384},
-    {"mapmeka3.bmp", 160, 384}, {"mapmeka4.bmp", 160, 384}, {"meka1.bmp", 700, 2160},
+    {"mapmeka3.bmp", 160, 384}, {"mapmeka4.bmp", 160, 384}, {"mapenemy1.bmp", 160, 384},
+    {"mapenemy2.bmp", 160, 384}, {"mapenemy3.bmp", 160, 384}, {"mapenemy4.bmp", 160, 384},
+    {"meka1.bmp", 700, 2160},
     {"town.bmp", 96, 64},       {"townBack.bmp", 640, 720}, {"requestOffice.bmp", 640, 480},
     {"store.bmp", 640, 480},    {"customs.bmp", 640, 480},  {"guild.bmp", 640, 480},
     {"WorldMap.bmp", 640, 480}, {"title.bmp", 640, 480},
@@ -196,6 +198,8 @@ TEST(AssetsTest, SpriteSheetsDrawEveryCellOnWhite) {
     };
     const Grid grids[] = {{"mapmeka1.bmp", 32, 32, 5, 12}, {"mapmeka2.bmp", 32, 32, 5, 12},
                           {"mapmeka3.bmp", 32, 32, 5, 12}, {"mapmeka4.bmp", 32, 32, 5, 12},
+                          {"mapenemy1.bmp", 32, 32, 5, 12}, {"mapenemy2.bmp", 32, 32, 5, 12},
+                          {"mapenemy3.bmp", 32, 32, 5, 12}, {"mapenemy4.bmp", 32, 32, 5, 12},
                           {"meka1.bmp", 140, 180, 5, 12},  {"town.bmp", 32, 32, 3, 2}};
     for (const Grid& g : grids) {
         Picture p = Load(Bmp(g.file));
@@ -250,6 +254,43 @@ TEST(AssetsTest, IconsTellModelsGradesAndFacingsApart) {
         for (int f = 1; f < 4; ++f)
             EXPECT_GE(silhouetteDifference(sheets[0], cellX(m), cellY(m, 0), sheets[f], cellX(m), cellY(m, 0)), 16)
                 << "model " << m << " facing " << f << " is not turned";
+    }
+}
+
+// The enemies are the player's machines in another livery: every cell of
+// every facing has the same outline shape as the player's, so the game cuts
+// both sheets alike, but its paint differs clearly and its outline is red
+// where the player's is near black.
+TEST(AssetsTest, EnemiesWearALiveryOfTheirOwn) {
+    for (int f = 1; f <= 4; ++f) {
+        const Picture player = Load(Bmp("mapmeka" + std::to_string(f) + ".bmp"));
+        const Picture enemy = Load(Bmp("mapenemy" + std::to_string(f) + ".bmp"));
+        ASSERT_EQ(enemy.w, player.w);
+        ASSERT_EQ(enemy.h, player.h);
+        for (int cy = 0; cy < player.h; cy += 32)
+            for (int cx = 0; cx < player.w; cx += 32) {
+                int covered = 0, outline = 0, redOutline = 0, shapeDiffers = 0;
+                double paint = 0;
+                for (int y = cy; y < cy + 32; ++y)
+                    for (int x = cx; x < cx + 32; ++x) {
+                        shapeDiffers += player.White(x, y) != enemy.White(x, y);
+                        if (enemy.White(x, y)) continue;
+                        Rgb p = player.At(x, y), e = enemy.At(x, y);
+                        paint += std::abs(p.r - e.r) + std::abs(p.g - e.g) + std::abs(p.b - e.b);
+                        ++covered;
+                        const bool edge = (x > cx && enemy.White(x - 1, y)) || (x + 1 < cx + 32 && enemy.White(x + 1, y)) ||
+                                          (y > cy && enemy.White(x, y - 1)) || (y + 1 < cy + 32 && enemy.White(x, y + 1));
+                        if (!edge) continue;
+                        ++outline;
+                        redOutline += e.r >= 150 && e.g < 80 && e.b < 80;
+                    }
+                SCOPED_TRACE("mapenemy" + std::to_string(f) + ".bmp cell " + std::to_string(cx / 32) + "," +
+                             std::to_string(cy / 32));
+                EXPECT_EQ(shapeDiffers, 0) << "the enemy is not cut like the player's unit";
+                ASSERT_GT(covered, 0);
+                EXPECT_GT(paint / (3.0 * covered), 30) << "the enemy is painted like the player's unit";
+                EXPECT_GT(redOutline * 10, outline * 9) << "the enemy's outline is not red";
+            }
     }
 }
 

@@ -219,7 +219,7 @@ void Store(Canvas& c, Region r, const Style& s, int v) {
         int y = sy + 4 + row * 37;
         for (int k = 0; k < 4; ++k) {
             int model = (row * 4 + k + v * 3) % 15;
-            DrawMachine(c, sx + 2 + k * 31, y, 1.0, model, (row + v) % 4, 0, 0);
+            DrawMachine(c, sx + 2 + k * 31, y, 1.0, model, (row + v) % 4, 0, 0, Livery::Player);
         }
         c.FillRect(sx - 3, y + 32, 132, 4, Shade(s.wood, 1.2));
     }

@@ -98,7 +98,24 @@ std::vector<Piece> MachinePieces(int model, int grade) {
     return p;
 }
 
-Rgb PartColour(Part part, int grade) {
+Rgb PartColour(Part part, int grade, Livery livery) {
+    if (livery == Livery::Enemy) {
+        // Charcoal, night blue, black and oxblood hulls, all trimmed in red,
+        // with red sensors; grade III-kai keeps its gold horns.
+        static const uint32_t body[4] = {0x46464E, 0x2A3A52, 0x303034, 0x3C1618};
+        static const uint32_t dark[4] = {0x26262C, 0x18222E, 0x1C1C20, 0x220A0C};
+        static const uint32_t accent[4] = {0xE0302C, 0xF04C3C, 0xD02424, 0xF06040};
+        switch (part) {
+        case Part::Body: return Hex(body[grade]);
+        case Part::BodyDark: return Hex(dark[grade]);
+        case Part::Accent: return Hex(accent[grade]);
+        case Part::Metal: return Hex(0x5A5C64);
+        case Part::Track: return Hex(0x222226);
+        case Part::Glass: return Hex(0xFF3C2C);
+        case Part::Glow: return Hex(grade == 3 ? 0xF4CC40 : 0xFF5030);
+        }
+        return kInk;
+    }
     // Light steel, blue, gunmetal and crimson: each stands out on grass,
     // sand, snow and pavement alike.
     static const uint32_t body[4] = {0xB8BCC4, 0x4A7CB4, 0x5C626C, 0xB0282E};
@@ -131,7 +148,8 @@ std::pair<double, double> Turn(double u, double v, int facing) {
 
 }  // namespace
 
-void DrawMachine(Canvas& out, int x0, int y0, double scale, int model, int grade, int facing, double lift) {
+void DrawMachine(Canvas& out, int x0, int y0, double scale, int model, int grade, int facing, double lift,
+                 Livery livery) {
     const int size = int(std::lround(32 * scale));
     // First pass: which piece covers each pixel (a label canvas), and at what level.
     std::vector<int> owner(size_t(size) * size, -1);
@@ -193,7 +211,7 @@ void DrawMachine(Canvas& out, int x0, int y0, double scale, int model, int grade
                     }
         }
     }
-    // Second pass: colour with a light from the upper left and a dark outline.
+    // Second pass: colour with a light from the upper left and an outline.
     auto at = [&](int i, int j) { return (i < 0 || j < 0 || i >= size || j >= size) ? -1 : owner[size_t(j) * size + i]; };
     const int bevel = std::max(1, int(scale * 0.75));
     for (int j = 0; j < size; ++j)
@@ -201,10 +219,10 @@ void DrawMachine(Canvas& out, int x0, int y0, double scale, int model, int grade
             int o = at(i, j);
             if (o < 0) {
                 bool edge = at(i - 1, j) >= 0 || at(i + 1, j) >= 0 || at(i, j - 1) >= 0 || at(i, j + 1) >= 0;
-                if (edge) out.Set(x0 + i, y0 + j, Hex(0x181818));
+                if (edge) out.Set(x0 + i, y0 + j, Hex(livery == Livery::Enemy ? 0xC01C1C : 0x181818));
                 continue;
             }
-            Rgb c = PartColour(pieces[size_t(o)].part, grade);
+            Rgb c = PartColour(pieces[size_t(o)].part, grade, livery);
             if (side[size_t(j) * size + i]) {
                 c = Shade(c, 0.62);
             } else {

@@ -9,6 +9,9 @@
 #include "tools/assets/Canvas.h"
 
 enum class Part { Body, BodyDark, Accent, Metal, Track, Glass, Glow };
+// The player's machines wear light steel and colours by grade; the enemies
+// the same shapes in a dark hull with red trim and a red outline.
+enum class Livery { Player, Enemy };
 enum class Shape { Rect, Ellipse, Polygon, Bar };
 
 struct Piece {
@@ -21,10 +24,11 @@ struct Piece {
 // Pieces of `model` (0..14) at `grade` (0..3), drawn in order.
 std::vector<Piece> MachinePieces(int model, int grade);
 // Colour of a part at a grade.
-Rgb PartColour(Part part, int grade);
+Rgb PartColour(Part part, int grade, Livery livery);
 
 // Draws a machine into `out`. The design square maps to the rectangle at
 // (x, y) of size `scale` * 32; `facing` 0 down, 1 left, 2 right, 3 up turns
 // it; `lift` > 0 raises the parts (pixels per stacking level) for the
 // three-quarter view. Pixels not covered keep their colour.
-void DrawMachine(Canvas& out, int x, int y, double scale, int model, int grade, int facing, double lift);
+void DrawMachine(Canvas& out, int x, int y, double scale, int model, int grade, int facing, double lift,
+                 Livery livery);

@@ -15,7 +15,7 @@ namespace {
 void Silhouette(Canvas& c, int x, int y, double scale, int model, int grade) {
     const int size = int(32 * scale) + 2;
     Canvas layer(size, size, kWhite);
-    DrawMachine(layer, 1, 1, scale, model, grade, 0, scale);
+    DrawMachine(layer, 1, 1, scale, model, grade, 0, scale, Livery::Player);
     auto inside = [&](int i, int j) { return !(layer.Get(i, j) == kWhite); };
     for (int j = 0; j < size; ++j)
         for (int i = 0; i < size; ++i) {

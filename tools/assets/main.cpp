@@ -32,10 +32,14 @@ struct Picture {
 
 const Picture kPictures[] = {
     {"map.bmp", PaintTileSheet},
-    {"mapmeka1.bmp", [] { return PaintUnitSheet(0); }},
-    {"mapmeka2.bmp", [] { return PaintUnitSheet(1); }},
-    {"mapmeka3.bmp", [] { return PaintUnitSheet(2); }},
-    {"mapmeka4.bmp", [] { return PaintUnitSheet(3); }},
+    {"mapmeka1.bmp", [] { return PaintUnitSheet(0, Livery::Player); }},
+    {"mapmeka2.bmp", [] { return PaintUnitSheet(1, Livery::Player); }},
+    {"mapmeka3.bmp", [] { return PaintUnitSheet(2, Livery::Player); }},
+    {"mapmeka4.bmp", [] { return PaintUnitSheet(3, Livery::Player); }},
+    {"mapenemy1.bmp", [] { return PaintUnitSheet(0, Livery::Enemy); }},
+    {"mapenemy2.bmp", [] { return PaintUnitSheet(1, Livery::Enemy); }},
+    {"mapenemy3.bmp", [] { return PaintUnitSheet(2, Livery::Enemy); }},
+    {"mapenemy4.bmp", [] { return PaintUnitSheet(3, Livery::Enemy); }},
     {"meka1.bmp", PaintPortraitSheet},
     {"town.bmp", PaintFacilitySheet},
     {"townBack.bmp", PaintTownBacks},
