@@ -3,8 +3,8 @@
 // font, no sound card), the Ogg tracks decoded, the effects read as samples.
 //
 // Levels are RMS in dB of full scale, as the game plays them: MIDI through
-// FluidSynth at gain 1.2 (SDL_mixer's gain at full music volume), Ogg and
-// WAV samples as they are.
+// FluidSynth at gain 1.2 (SDL_mixer's gain at full music volume) with its
+// reverb and chorus on, Ogg and WAV samples as they are.
 #include <fluidsynth.h>
 #include <vorbis/vorbisfile.h>
 
@@ -45,14 +45,33 @@ double RmsDb(const std::vector<float>& s, size_t from, size_t count) {
 
 double RmsDb(const std::vector<float>& s) { return RmsDb(s, 0, s.size()); }
 
-// One pass of the piece, up to its last tick, as the game's synthesiser plays it.
-Samples RenderMidi(const fs::path& file) {
+// The mono sum (L + R) / 2 of stereo samples, what one speaker plays.
+std::vector<float> MonoSum(const Samples& s) {
+    if (s.channels == 1) return s.mono;
+    std::vector<float> sum;
+    for (size_t i = 0; i + 1 < s.mono.size(); i += 2) sum.push_back((s.mono[i] + s.mono[i + 1]) / 2);
+    return sum;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+enum class Effects { On, Off };
+
+// One pass of the piece, up to its last tick, as the game's synthesiser
+// plays it (reverb and chorus on), or dry.
+Samples RenderMidi(const fs::path& file, Effects effects = Effects::On) {
     Samples out;
     out.rate = 44100;
     out.channels = 2;
     fluid_settings_t* settings = new_fluid_settings();
     fluid_settings_setnum(settings, "synth.sample-rate", out.rate);
     fluid_settings_setnum(settings, "synth.gain", 1.2);
+    fluid_settings_setint(settings, "synth.reverb.active", effects == Effects::On);
+    fluid_settings_setint(settings, "synth.chorus.active", effects == Effects::On);
     fluid_synth_t* synth = new_fluid_synth(settings);
     fluid_player_t* player = nullptr;
     if (fluid_synth_sfload(synth, kSoundFont, 1) != FLUID_FAILED) {
@@ -102,20 +121,44 @@ Samples ReadWav(const fs::path& file) {
 
 }  // namespace
 
-TEST(AssetsSoundTest, EveryPieceOfMusicPlaysAtOneLoudness) {
+// Every piece plays at one loudness on two speakers (the power of both
+// channels) and on one (the mono sum, where parts whose left and right are
+// opposite cancel out): each mono sum lies near the median of them all, with
+// the effects as the game plays them and dry, so no piece owes its level to
+// the reverb and chorus sends.
+TEST(AssetsSoundTest, EveryPieceOfMusicPlaysAtOneLoudnessOnTwoSpeakersAndOnOne) {
     ASSERT_TRUE(fs::exists(kSoundFont)) << "the game's sound font is missing";
+    struct Level {
+        std::string name;
+        double mono, dryMono;
+    };
+    std::vector<Level> levels;
     for (const char* name : kMidi) {
         Samples s = RenderMidi(Mid(name));
         ASSERT_GT(s.Seconds(), 1) << name;
         EXPECT_NEAR(RmsDb(s.mono), kMusicTargetDb, kMusicToleranceDb) << name;
-        std::printf("%-14s %6.1f s  %6.1f dB\n", name, s.Seconds(), RmsDb(s.mono));
+        levels.push_back({name, RmsDb(MonoSum(s)), RmsDb(MonoSum(RenderMidi(Mid(name), Effects::Off)))});
+        std::printf("%-14s %6.1f s  %6.1f dB  mono %6.1f dB  dry mono %6.1f dB\n", name, s.Seconds(),
+                    RmsDb(s.mono), levels.back().mono, levels.back().dryMono);
     }
     for (const char* name : kOgg) {
         Samples s = DecodeOgg(Mid(name));
         ASSERT_EQ(s.channels, 1) << name;
         ASSERT_GT(s.mono.size(), size_t(s.rate)) << name;
         EXPECT_NEAR(RmsDb(s.mono), kMusicTargetDb, kMusicToleranceDb) << name;
+        levels.push_back({name, RmsDb(s.mono), RmsDb(s.mono)});
         std::printf("%-14s %6.1f s  %6.1f dB\n", name, s.Seconds(), RmsDb(s.mono));
+    }
+    std::vector<double> mono, dry;
+    for (const Level& l : levels) {
+        mono.push_back(l.mono);
+        dry.push_back(l.dryMono);
+    }
+    const double monoMedian = Median(mono), dryMedian = Median(dry);
+    std::printf("median mono %6.1f dB, dry %6.1f dB\n", monoMedian, dryMedian);
+    for (const Level& l : levels) {
+        EXPECT_NEAR(l.mono, monoMedian, kMusicToleranceDb) << l.name << " on one speaker";
+        EXPECT_NEAR(l.dryMono, dryMedian, kMusicToleranceDb) << l.name << " on one speaker, dry";
     }
 }
 

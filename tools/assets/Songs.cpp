@@ -34,17 +34,17 @@ struct Piece {
 };
 
 const Piece kPieces[] = {
-    {"title", 108, 4, 62, Scale::Major, "1 5 6 4 1 5 4 5 6 4 1 5 6 4 5 1", 16, Bass::RootFifth, Chords::Pad, Drums::March, 60, 48, 32, 11, 1, -7.3},
+    {"title", 108, 4, 62, Scale::Major, "1 5 6 4 1 5 4 5 6 4 1 5 6 4 5 1", 16, Bass::RootFifth, Chords::Pad, Drums::March, 60, 48, 32, 11, 1, -6.2},
     {"field", 120, 4, 67, Scale::Mixolydian, "1 7 4 1 1 7 4 5", 16, Bass::Pulse, Chords::Strum, Drums::Rock, 73, 25, 33, 23, 1, -3.1},
     {"town1", 100, 3, 65, Scale::Major, "1 4 1 5 1 4 5 1", 16, Bass::Waltz, Chords::Waltz, Drums::Waltz, 79, 24, 32, 31, 1, -5.1},
     {"town2", 116, 4, 69, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::RootFifth, Chords::Strum, Drums::Light, 21, 105, 32, 41, 1, -0.4},
-    {"town3", 96, 4, 64, Scale::Phrygian, "1 2 1 7 1 2 3 1", 16, Bass::Root, Chords::Pad, Drums::Tambourine, 104, 48, 33, 53, 1, -2.2},
+    {"town3", 96, 4, 64, Scale::Phrygian, "1 2 1 7 1 2 3 1", 16, Bass::Root, Chords::Pad, Drums::Tambourine, 104, 48, 33, 53, 1, 4.6},
     {"town4", 88, 3, 62, Scale::Dorian, "1 4 1 7 1 4 5 1", 16, Bass::Waltz, Chords::Arpeggio, Drums::Waltz, 75, 46, 32, 61, 0, -2.1},
     {"town5", 104, 4, 70, Scale::Major, "1 6 2 5 1 6 2 5", 16, Bass::Walking, Chords::Stabs, Drums::Shuffle, 11, 4, 32, 71, 1, -1.7},
     {"town6", 80, 4, 61, Scale::HarmonicMinor, "1 6 4 5 1 6 2 5", 16, Bass::Root, Chords::Pad, Drums::Light, 10, 52, 32, 83, 0, 3.1},
     {"store1", 128, 4, 60, Scale::Major, "1 6 4 5 1 6 2 5", 16, Bass::Octaves, Chords::Stabs, Drums::Rock, 12, 4, 33, 97, 2, 1.1},
     {"office1", 96, 4, 65, Scale::Major, "1 3 4 5 1 3 4 1", 16, Bass::RootFifth, Chords::Arpeggio, Drums::Light, 71, 0, 32, 101, 1, -1.5},
-    {"guild1", 84, 4, 58, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::Root, Chords::Pad, Drums::March, 61, 48, 57, 113, 0, -2.9},
+    {"guild1", 84, 4, 58, Scale::Major, "1 4 5 1 6 4 5 1", 16, Bass::Root, Chords::Pad, Drums::March, 61, 48, 57, 113, 0, 2.1},
     {"customs1", 112, 4, 67, Scale::Major, "1 2 5 1 4 2 5 1", 16, Bass::RootFifth, Chords::Stabs, Drums::Light, 73, 45, 32, 127, 1, -2.4},
     {"battle1", 150, 4, 57, Scale::Minor, "1 6 7 5 1 6 4 5", 24, Bass::Pulse, Chords::Arpeggio, Drums::Drive, 81, 80, 38, 131, 2, 0.0},
     {"battle2", 160, 4, 64, Scale::HarmonicMinor, "1 4 5 1 6 4 5 5", 24, Bass::Octaves, Chords::Stabs, Drums::Drive, 80, 81, 38, 137, 2, 0.0},
@@ -57,8 +57,12 @@ const Piece kPieces[] = {
 // was measured against that font so that every piece plays at one loudness;
 // the synthesised pieces are levelled by the synthesiser itself (level 0).
 // Channel volume (controller 7) acts as 40 log10(v / 127) dB.
+int LouderVolume(int volume, double db) {
+    return std::clamp(int(std::lround(volume * std::pow(10.0, db / 40))), 1, 127);
+}
+
 void Louder(Score& s, double db) {
-    for (int& v : s.volumes) v = std::clamp(int(std::lround(v * std::pow(10.0, db / 40))), 1, 127);
+    for (int& v : s.volumes) v = LouderVolume(v, db);
 }
 
 const int kScales[6][7] = {
@@ -354,7 +358,7 @@ Score Win() {
 
 Score Lose() {
     // A slow falling line in A minor over a sinking bass.
-    return WrittenPiece("lose", 80, 3, -12.3, 71, 48,
+    return WrittenPiece("lose", 80, 3, -3.5, 71, 48,
                         {{76, 0, 2}, {74, 2, 2}, {72, 4, 2}, {71, 6, 2}, {69, 8, 3}, {68, 11, 1},
                          {69, 12, 12}},
                         {{60, 0, 8}, {64, 0, 8}, {69, 0, 8}, {62, 8, 4}, {65, 8, 4}, {68, 8, 4},
@@ -370,6 +374,22 @@ Score ComposeSong(const std::string& name) {
     for (const Piece& p : kPieces)
         if (name == p.name) return Composer(p).Compose();
     return Score{};
+}
+
+// TimGM6mb's string ensemble (program 48) is a wide stereo pair whose two
+// sides largely cancel when a speaker folds them to mono, and it is loud:
+// at the harmony's usual volume it carries a piece on two speakers and
+// leaves it thin on one. It plays this much quieter, under the melody and
+// the bass, which hold their level on one speaker.
+constexpr int kStringEnsemble = 48;
+constexpr double kStringEnsembleTrimDb = -15.0;
+
+Score ComposeMidiSong(const std::string& name) {
+    Score s = ComposeSong(name);
+    for (int channel = 0; channel < 16; ++channel)
+        if (channel != kDrumChannel && s.programs[channel] == kStringEnsemble)
+            s.volumes[channel] = LouderVolume(s.volumes[channel], kStringEnsembleTrimDb);
+    return s;
 }
 
 std::vector<std::string> MidiSongNames() {

@@ -81,7 +81,7 @@ bool WriteFolder(const fs::path& root) {
     for (const Picture& p : kPictures)
         if (!WriteFile(bmp / p.file, EncodeBmp(p.paint()))) return false;
     for (const std::string& name : MidiSongNames())
-        if (!WriteFile(mid / (name + ".mid"), EncodeMidi(ComposeSong(name)))) return false;
+        if (!WriteFile(mid / (name + ".mid"), EncodeMidi(ComposeMidiSong(name)))) return false;
     for (const std::string& name : SynthSongNames())
         if (!WriteFile(mid / (name + ".ogg"), EncodeOgg(RenderScore(ComposeSong(name)), kSynthRate, 0.3f)))
             return false;
