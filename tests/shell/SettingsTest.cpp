@@ -62,6 +62,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     ASSERT_TRUE(WriteSettingsFile(file, unplaced));
     Settings again = written;
     again.windowX = again.windowY = kUnplaced;
+    again.language.clear();  // a file without language= leaves it unchosen
     ReadSettingsFile(file, again);
     EXPECT_TRUE(Same(again, unplaced));
 }
