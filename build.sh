@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 PACKAGES="g++ cmake make pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-ipafont-mincho xfonts-shinonome timgm6mb-soundfont libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev libpng-dev zlib1g-dev nlohmann-json3-dev
-  libfluidsynth-dev desktop-file-utils appstream dpkg-dev file libx11-dev xvfb openbox python3"
+  libfluidsynth-dev desktop-file-utils appstream dpkg-dev file libx11-dev xvfb openbox python3 gettext"
 
 install_missing() {
     local missing=()
@@ -50,7 +50,7 @@ build() {
 case "${1:-}" in
     run)
         install_missing
-        build karsolde karsolde-assets
+        build karsolde karsolde-assets karsolde-catalogues
         # A data folder the player put here always wins.
         if [ ! -d data ]; then
             build/karsolde-assets data
@@ -87,7 +87,7 @@ case "${1:-}" in
     web|web-serve|web-test)
         PACKAGES="$PACKAGES $(web/build.sh packages)"
         install_missing
-        build karsolde-assets karsolde-replay
+        build karsolde-assets karsolde-replay karsolde-catalogues
         exec web/build.sh "$1"
         ;;
     *)

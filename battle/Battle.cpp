@@ -5,6 +5,7 @@
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Translate.h"
 #include "core/Watch.h"
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
@@ -77,7 +78,7 @@ void Battle::DrawFrame() {
 void Battle::ShowResult(int result) {
     SetDefaultFontSize(14);
     SetDefaultFontThickness(6);
-    const char* text = result == kBattleWon ? "あなたの勝ちです" : "あなたの負けです";
+    const char* text = result == kBattleWon ? _("あなたの勝ちです") : _("あなたの負けです");
     while (PumpMessages() != -1) {
         if (ReadLeftClick()) break;
         DrawField(sim.field);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "core/Translate.h"
 #include "battle/Shaking.h"
 #include "ui/Colours.h"
 
@@ -65,7 +66,7 @@ void DrawEnemies(const BattleRoster& roster, const FrameShakes& shakes) {
             DrawCircleShape(x + 16, y + 16, 2, kWhite, 0);
         }
         if (enemy.evadeShow > 0)
-            DrawTextWithFont(x, y + 2 * enemy.evadeShow, "回避", kWhite, roster.smallFont);
+            DrawTextWithFont(x, y + 2 * enemy.evadeShow, _("回避"), kWhite, roster.smallFont);
     }
 }
 

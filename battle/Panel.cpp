@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/Battle.h"
+#include "core/Translate.h"
 #include "platform/Platform.h"
 #include "ui/Colours.h"
 #include "ui/NumberToText.h"
@@ -43,33 +44,33 @@ void DrawUnitInfo(Battle& battle, const Unit& unit, int level, unsigned c) {
     const int font = battle.panelFont;
     const int lh = QueryFontSize(font);
     DrawRectangle(480, 200, 640, 360, kInfoBack, 1);
-    DrawTextWithFont(490, 210, unit.name.c_str(), c, font);
+    DrawTextWithFont(490, 210, UnitName(unit).c_str(), c, font);
     DrawIcon(unit, sim.roster.facingSheets[0], 490, 210 + lh);
-    DrawFormattedTextWithFont(525, 210 + lh, c, font, "攻撃力 %d", AttackAt(unit, level));
-    DrawFormattedTextWithFont(525, 210 + 2 * lh, c, font, "攻撃射程 %d", RangeAt(unit, level));
-    DrawFormattedTextWithFont(525, 210 + 3 * lh, c, font, "攻撃速度 %3.1f",
+    DrawFormattedTextWithFont(525, 210 + lh, c, font, _("攻撃力 %d"), AttackAt(unit, level));
+    DrawFormattedTextWithFont(525, 210 + 2 * lh, c, font, _("攻撃射程 %d"), RangeAt(unit, level));
+    DrawFormattedTextWithFont(525, 210 + 3 * lh, c, font, _("攻撃速度 %3.1f"),
                               unit.weapon.shotCount * 10.0 / unit.weapon.reload);
     if (LinkPowerAt(unit, level) > 0)
-        DrawFormattedTextWithFont(525, 210 + 4 * lh, c, font, "連携力 %d", LinkPowerAt(unit, level));
-    DrawFormattedTextWithFont(525, 210 + 5 * lh, c, font, "製造コスト %d", unit.productionCost);
+        DrawFormattedTextWithFont(525, 210 + 4 * lh, c, font, _("連携力 %d"), LinkPowerAt(unit, level));
+    DrawFormattedTextWithFont(525, 210 + 5 * lh, c, font, _("製造コスト %d"), unit.productionCost);
     const ProductionSlot& slot = sim.slots[sim.SlotOf(unit.typeIndex)];
-    DrawFormattedTextWithFont(525, 210 + 6 * lh, c, font, "設置数 %d / %d", slot.placed, slot.owned);
-    DrawWrappedText(482, 220 + 7 * lh, 160, battle.descFont, c, unit.playerText);
+    DrawFormattedTextWithFont(525, 210 + 6 * lh, c, font, _("設置数 %d / %d"), slot.placed, slot.owned);
+    DrawWrappedText(482, 220 + 7 * lh, 160, battle.descFont, c, _(unit.playerText));
 }
 
 void DrawEnemyInfo(Battle& battle, const Unit& enemy) {
     const int font = battle.panelFont;
     const int lh = QueryFontSize(font);
     DrawRectangle(480, 200, 640, 360, kInfoBack, 1);
-    DrawTextWithFont(490, 210, enemy.name.c_str(), kWhite, font);
+    DrawTextWithFont(490, 210, UnitName(enemy).c_str(), kWhite, font);
     DrawIcon(enemy, EnemySheet(battle.sim.roster, 0), 490, 210 + lh);
-    DrawFormattedTextWithFont(525, 210 + lh, kWhite, font, "攻撃力 %d", AttackAt(enemy, enemy.level));
-    DrawFormattedTextWithFont(525, 210 + 2 * lh, kWhite, font, "守備力 %d",
+    DrawFormattedTextWithFont(525, 210 + lh, kWhite, font, _("攻撃力 %d"), AttackAt(enemy, enemy.level));
+    DrawFormattedTextWithFont(525, 210 + 2 * lh, kWhite, font, _("守備力 %d"),
                               DefenceAt(enemy, enemy.level));
-    DrawFormattedTextWithFont(525, 210 + 3 * lh, kWhite, font, "移動 %d", enemy.move);
+    DrawFormattedTextWithFont(525, 210 + 3 * lh, kWhite, font, _("移動 %d"), enemy.move);
     DrawFormattedTextWithFont(525, 210 + 4 * lh, kWhite, font, "HP %d/%d", enemy.hp,
                               MaxHpAt(enemy, enemy.level));
-    DrawWrappedText(482, 220 + 5 * lh, 160, battle.descFont, kWhite, enemy.enemyText);
+    DrawWrappedText(482, 220 + 5 * lh, 160, battle.descFont, kWhite, _(enemy.enemyText));
 }
 
 void DrawFacilityInfo(Battle& battle, const Facility& facility) {
@@ -104,11 +105,11 @@ void DrawWaveBar(Battle& battle) {
     DrawRectangle(480, 0, 530, 40, kRed, 0);
     DrawRectangle(481, 1, 529, 39, 0xEE0000, 0);
 
-    BattleButton(battle, kNextWaveButton, "次ウェーブへ");
+    BattleButton(battle, kNextWaveButton, _("次ウェーブへ"));
     if (battle.leftClick) NextWaveClick(sim, battle.mouseX, battle.mouseY);
     for (int i = 0; i < kSpeedCount; ++i) {
-        char label[16];
-        std::snprintf(label, sizeof label, "%d倍速", kSpeedFactors[i]);
+        const std::string text = FormatText(_("%d倍速"), kSpeedFactors[i]);
+        const char* label = text.c_str();
         if (i == sim.speedIndex) {
             BattleButtonLit(battle, SpeedButton(i), label);
             continue;
@@ -121,7 +122,7 @@ void DrawWaveBar(Battle& battle) {
 void DrawProductionSlots(Battle& battle) {
     BattleSim& sim = battle.sim;
     const int mx = battle.mouseX, my = battle.mouseY;
-    DrawTextWithFont(485, 80, "生産ユニット", kWhite, battle.panelFont);
+    DrawTextWithFont(485, 80, _("生産ユニット"), kWhite, battle.panelFont);
     for (int i = 0; i < kSortieSlots; ++i) {
         const int type = sim.slots[i].typeIndex;
         if (!IsType(type)) continue;  // -1 is an empty slot
@@ -141,7 +142,7 @@ void DrawProductionSlots(Battle& battle) {
         }
         DrawIcon(row, sim.roster.facingSheets[0], x, y);
     }
-    DrawFormattedTextWithFont(485, 165, kWhite, battle.panelFont, "所持資源 %d", sim.resources);
+    DrawFormattedTextWithFont(485, 165, kWhite, battle.panelFont, _("所持資源 %d"), sim.resources);
 }
 
 // What stands on the cell under the mouse; a click on a unit selects it.
@@ -169,9 +170,10 @@ void DrawPlacement(Battle& battle) {
     if (battle.leftClick) PlacementClick(sim, mx, my);
 }
 
-// "label old→new", for a value that grows with the next level.
-void AddPreview(std::vector<std::string>& lines, const char* label, int before, int after) {
-    if (after > before) lines.push_back(label + NumberToText(before) + "→" + NumberToText(after));
+// "label old→new" by `format` (two %s), for a value that grows with the next level.
+void AddPreview(std::vector<std::string>& lines, const char* format, int before, int after) {
+    if (after > before)
+        lines.push_back(FormatText(format, NumberToText(before).c_str(), NumberToText(after).c_str()));
 }
 
 void DrawCommandArea(Battle& battle) {
@@ -186,28 +188,28 @@ void DrawCommandArea(Battle& battle) {
     }
 
     const int mx = battle.mouseX, my = battle.mouseY;
-    if (BattleButton(battle, kRecallButton, "回収")) {
-        DrawTextWithFont(490, 362, "ユニットを回収します", kWhite, font);
-        DrawFormattedTextWithFont(490, 362 + lh2, kWhite, font, "資源 +%d", sim.RecallRefund(slot));
+    if (BattleButton(battle, kRecallButton, _("回収"))) {
+        DrawTextWithFont(490, 362, _("ユニットを回収します"), kWhite, font);
+        DrawFormattedTextWithFont(490, 362 + lh2, kWhite, font, _("資源 +%d"), sim.RecallRefund(slot));
     }
     if (battle.leftClick && RecallClick(sim, mx, my))
         PlaySoundHandle(battle.recallSound, PLAY_BACKGROUND, 1);
 
-    const bool upgradeHovered = BattleButton(battle, kUpgradeButton, "強化");
+    const bool upgradeHovered = BattleButton(battle, kUpgradeButton, _("強化"));
     if (!sim.roster.units[slot]) return;  // recalled just now
     const Unit& unit = *sim.roster.units[slot];
     const int level = unit.level;
     const int cost = sim.UpgradeCost(slot);
     if (upgradeHovered && level + 1 <= kMaxLevel) {
-        DrawTextWithFont(490, 362, "ユニットを強化します", kWhite, font);
+        DrawTextWithFont(490, 362, _("ユニットを強化します"), kWhite, font);
         std::vector<std::string> lines;
-        AddPreview(lines, "攻撃", AttackAt(unit, level), AttackAt(unit, level + 1));
-        AddPreview(lines, "連携", LinkPowerAt(unit, level), LinkPowerAt(unit, level + 1));
-        AddPreview(lines, "攻撃射程", RangeAt(unit, level), RangeAt(unit, level + 1));
+        AddPreview(lines, _("攻撃%s→%s"), AttackAt(unit, level), AttackAt(unit, level + 1));
+        AddPreview(lines, _("連携%s→%s"), LinkPowerAt(unit, level), LinkPowerAt(unit, level + 1));
+        AddPreview(lines, _("攻撃射程%s→%s"), RangeAt(unit, level), RangeAt(unit, level + 1));
         for (size_t k = 0; k < lines.size(); ++k)
             DrawTextWithFont(490, 362 + static_cast<int>(k + 1) * lh2, lines[k].c_str(), kWhite, font);
         DrawFormattedTextWithFont(490, 362 + static_cast<int>(lines.size() + 1) * lh2, kWhite, font,
-                                  "資源 -%d", cost);
+                                  _("資源 -%d"), cost);
     }
     if (battle.leftClick && UpgradeClick(sim, mx, my))
         PlaySoundHandle(battle.upgradeSound, PLAY_BACKGROUND, 1);

@@ -4,6 +4,7 @@
 #include "content/MissionTable.h"
 #include "core/Constants.h"
 #include "core/GameState.h"
+#include "core/Translate.h"
 
 namespace {
 
@@ -56,19 +57,20 @@ PermitRule RankPermit(int rank, int dest) {
 void SetRankCondition(PermitRule& rule, int rank) {
     rule.kind = kPermitRank;
     rule.rank = rank;
-    rule.refusal = {"まだ条件未達成ですね",
-                    std::string("ランクが「") + kRankNames[rank] + "」になったら来てください"};
+    // The lines are made in the language in use when the table is built.
+    rule.refusal = {_("まだ条件未達成ですね"),
+                    FormatText(_("ランクが「%s」になったら来てください"), _(kRankNames[rank]))};
 }
 
 void SetAllUnitsCondition(PermitRule& rule) {
     rule.kind = kPermitAllUnits;
-    rule.refusal = {"まだ条件未達成ですね", "全てのユニットを入手したらまた来てください"};
+    rule.refusal = {_("まだ条件未達成ですね"), _("全てのユニットを入手したらまた来てください")};
 }
 
 void SetDestination(PermitRule& rule, int city) {
     rule.dest = city;
-    rule.grant = {"条件を達成したようですね",
-                  std::string(kCityNames[city]) + "への地図をお受け取りください"};
+    rule.grant = {_("条件を達成したようですね"),
+                  FormatText(_("%sへの地図をお受け取りください"), _(kCityNames[city]))};
 }
 
 std::vector<int> CityMissionNumbers(int city) { return kCityRows[city].missions; }

@@ -78,3 +78,6 @@ double AttackSpeed(const UnitType& unit);           // shotCount * 10 / reload
 inline int ModelOf(int typeIndex) { return typeIndex % kModelCount; }
 inline int GradeOf(int typeIndex) { return typeIndex / kModelCount; }
 const char* GradeSuffix(int grade);  // "", "Ⅱ", "Ⅲ", "Ⅲ-改"
+// The type's name as the player reads it: its model's name and grade suffix
+// in the language in use (`name` itself in Japanese).
+std::string UnitName(const UnitType& unit);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GamePaths.h"
+#include "core/TextMark.h"
 
 inline constexpr char kPathSeparator = '/';
 
@@ -53,19 +54,19 @@ inline constexpr const char* kGuildImage = "guild.bmp";
 
 inline constexpr const char* kCurrencySign = "G";
 inline constexpr const char* kSaveExtension = "sav";
-inline constexpr const char* kNoDataMessage = "データがありません";
+inline constexpr const char* kNoDataMessage = N_("データがありません");
 inline constexpr const char* kGameTitle = "Karsolde";
 inline constexpr double kGameVersion = 1.02;
 
 inline constexpr const char* kCityNames[11] = {
-    "ウラル", "マーレー", "パラナ", "アンガラ", "ザンベジ", "ボルガ",
-    "アムール", "ブラマプトラ", "ジューバ", "リオグランデ", "ユーコン",
+    N_("ウラル"), N_("マーレー"), N_("パラナ"), N_("アンガラ"), N_("ザンベジ"), N_("ボルガ"),
+    N_("アムール"), N_("ブラマプトラ"), N_("ジューバ"), N_("リオグランデ"), N_("ユーコン"),
 };
 
 inline constexpr const char* kRankNames[11] = {
-    "未登録者",     "見習い防衛者",   "初級防衛者", "半人前防衛者",
-    "中級防衛者",   "一人前防衛者",   "上級防衛者", "ベテラン防衛者",
-    "防衛の達人",   "防衛者の英雄",   "マスターディフェンサー",
+    N_("未登録者"),     N_("見習い防衛者"),   N_("初級防衛者"), N_("半人前防衛者"),
+    N_("中級防衛者"),   N_("一人前防衛者"),   N_("上級防衛者"), N_("ベテラン防衛者"),
+    N_("防衛の達人"),   N_("防衛者の英雄"),   N_("マスターディフェンサー"),
 };
 
 // folder + separator + file, e.g. DataPath(kImageFolder, kTitleImage), in the

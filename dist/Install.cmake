@@ -37,6 +37,7 @@ add_custom_command(
   COMMENT "Painting the icons")
 add_custom_target(karsolde-install-files ALL
                   DEPENDS ${CMAKE_BINARY_DIR}/data.stamp ${CMAKE_BINARY_DIR}/icons.stamp)
+add_dependencies(karsolde-install-files karsolde-catalogues)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/karsolde.desktop.in
                ${CMAKE_BINARY_DIR}/dist/${KARSOLDE_APP_ID}.desktop @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/karsolde.metainfo.xml.in
@@ -49,6 +50,8 @@ foreach(program karsolde karsolde-replay karsolde-content karsolde-sim karsolde-
   endif()
 endforeach()
 install(DIRECTORY ${built_data}/ DESTINATION ${KARSOLDE_DATA_DIR})
+# The compiled translations (the top CMakeLists.txt), in the data folder.
+install(DIRECTORY ${CMAKE_BINARY_DIR}/locale/ DESTINATION ${KARSOLDE_DATA_DIR}/locale)
 install(DIRECTORY ${built_icons}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${KARSOLDE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

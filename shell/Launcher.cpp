@@ -10,6 +10,7 @@
 #include "platform/PlayerSettings.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
+#include "core/Translate.h"
 #include "shell/Options.h"
 #include "shell/ProgramEntry.h"
 #include "shell/Settings.h"
@@ -39,6 +40,17 @@ Settings ChosenSettings(const Options& options) {
     if (options.musicVolume >= 0) settings.musicVolume = options.musicVolume;
     if (options.soundVolume >= 0) settings.soundVolume = options.soundVolume;
     return settings;
+}
+
+// --lang, then the settings file, then the system's locale.
+Language ChosenLanguage(const Options& options, const Settings& settings) {
+    Language language = SystemLanguage();
+    if (!options.language.empty()) {
+        LanguageFromName(options.language, language);
+    } else if (!settings.language.empty()) {
+        LanguageFromName(settings.language, language);
+    }
+    return language;
 }
 
 // What the platform needs of the settings: the window and the volumes.
@@ -100,6 +112,7 @@ int LaunchGame(int argc, const char* const* argv) {
     UseGameFolders(folders);
 
     Settings settings = ChosenSettings(options);
+    UseLanguage(ChosenLanguage(options, settings));
     std::unique_ptr<Backend> backend = MakeWindowBackend();
     const Backend& window = *backend;
     UseBackend(std::move(backend), PlayerSettingsOf(settings, options.mute));

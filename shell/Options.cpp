@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "core/Language.h"
+
 namespace {
 
 // One option: its name, and where its value goes (a flag sets `flag`, a
@@ -26,6 +28,7 @@ const OptionRule kRules[] = {
     {"--sound-volume", nullptr, &Options::soundVolume, nullptr, 0, 100},
     {"--data", nullptr, nullptr, &Options::dataFolder, 0, 0},
     {"--saves", nullptr, nullptr, &Options::saveFolder, 0, 0},
+    {"--lang", nullptr, nullptr, &Options::language, 0, 0},
 };
 
 bool ReadWholeNumber(const std::string& text, int low, int high, int& value) {
@@ -86,6 +89,11 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             value = argv[++i];
         }
         if (rule->text != nullptr) {
+            Language language;
+            if (rule->text == &Options::language && !LanguageFromName(value, language)) {
+                error = argument + " takes ja or en, not '" + value + "'";
+                return false;
+            }
             if (value.empty()) {
                 error = argument + " needs a folder";
                 return false;
@@ -112,6 +120,8 @@ std::string UsageText() {
            "  --mute                no music and no sound effects this time\n"
            "  --data DIR            read the game's data from DIR\n"
            "  --saves DIR           keep the save files in DIR\n"
+           "  --lang ja|en          the game's language: Japanese or English (default:\n"
+           "                        the system's, from LC_ALL, LC_MESSAGES or LANG)\n"
            "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n"
            "\n"
@@ -119,6 +129,7 @@ std::string UsageText() {
            "installed with it. Saves go to ./sav beside ./data, else to\n"
            "$XDG_DATA_HOME/karsolde/sav (~/.local/share/karsolde/sav). The window's\n"
            "place and size, fullscreen, maximised and the volumes are remembered in\n"
-           "$XDG_CONFIG_HOME/karsolde/karsolde.ini (~/.config/karsolde/karsolde.ini);\n"
-           "options given here win over it.\n";
+           "$XDG_CONFIG_HOME/karsolde/karsolde.ini (~/.config/karsolde/karsolde.ini),\n"
+           "where language=ja or language=en chooses the language; options given\n"
+           "here win over it.\n";
 }

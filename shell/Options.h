@@ -1,5 +1,6 @@
 // The game's command line. None of the options changes the game's rules or
-// its 640 x 480 frame: they choose folders, the window and the volumes.
+// its 640 x 480 frame: they choose folders, the window, the volumes and the
+// language of its texts.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@ struct Options {
     int musicVolume = -1;  // --music-volume 0..100; -1 when not given
     int soundVolume = -1;  // --sound-volume 0..100; -1 when not given
     bool mute = false;
+    std::string language;  // --lang ja|en; empty when not given
 };
 
 // Reads the arguments after the program's name; "--name VALUE" and

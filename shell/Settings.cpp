@@ -8,6 +8,7 @@
 
 #include "platform/FileReplace.h"
 #include "platform/RegularFile.h"
+#include "core/Language.h"
 
 namespace fs = std::filesystem;
 
@@ -18,6 +19,8 @@ struct SettingKey {
     int Settings::*field;
     int low, high;
 };
+
+constexpr const char* kLanguageKey = "language";
 
 constexpr int kFarAway = 100000;  // window places beyond this are damage
 // The largest window --scale asks for; the window is fitted to its screen.
@@ -59,6 +62,12 @@ std::string ReadLine(const std::string& line, Settings& settings) {
     if (equals == std::string::npos) return "not a key=value line";
     const std::string key = Trimmed(line.substr(0, equals));
     const std::string value = Trimmed(line.substr(equals + 1));
+    if (key == kLanguageKey) {
+        Language language;
+        if (!LanguageFromName(value, language)) return "'language' needs ja or en";
+        settings.language = value;
+        return "";
+    }
     for (const SettingKey& known : kKeys) {
         if (key != known.name) continue;
         if (!ReadInteger(value, known.low, known.high, settings.*known.field)) {
@@ -92,6 +101,7 @@ std::string FormatSettings(const Settings& settings) {
         if (value == kUnplaced) continue;
         text += std::string(key.name) + "=" + std::to_string(value) + "\n";
     }
+    if (!settings.language.empty()) text += std::string(kLanguageKey) + "=" + settings.language + "\n";
     return text;
 }
 

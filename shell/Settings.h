@@ -5,6 +5,7 @@
 //   window_width=1280     window_height=960
 //   fullscreen=0          maximized=0
 //   music_volume=100      sound_volume=100
+//   language=en           (ja or en; absent: the system's language)
 //
 // The place is the window frame's top-left corner and the size the window's
 // outside fullscreen and unmaximised; sizes above 8 x 640 by 8 x 480 are out
@@ -29,6 +30,7 @@ struct Settings {
     int maximized = 0;
     int musicVolume = 100;
     int soundVolume = 100;
+    std::string language;  // "ja", "en" or "" (not chosen)
 };
 
 // Reads settings text over `settings`; each ignored line adds a warning

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "core/Translate.h"
 #include "town/FacilityBackground.h"
 #include "ui/Colours.h"
 #include "ui/DialogueBox.h"
@@ -62,7 +63,7 @@ void CustomsMode::Check() {
         pending = true;
         open = ShowDialogueLines(background_, ApplyPermitRule(rule, state_), font);
     }
-    if (open && !pending) ShowDialogueLines(background_, {kAlreadyIssuedLine}, font);
+    if (open && !pending) ShowDialogueLines(background_, {_(kAlreadyIssuedLine)}, font);
     SetDrawTarget(FRONT);
     DeleteFontHandle(font);
 }

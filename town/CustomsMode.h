@@ -8,9 +8,10 @@
 
 #include "content/CityTable.h"
 #include "core/GameState.h"
+#include "core/TextMark.h"
 
 // Said when no rule of the city was pending.
-inline constexpr const char* kAlreadyIssuedLine = "既に通行許可は発行されています。";
+inline constexpr const char* kAlreadyIssuedLine = N_("既に通行許可は発行されています。");
 
 // Checks one rule against the state: when its condition holds, grants the
 // permit in `state` and returns the grant lines, otherwise the refusal

@@ -3,22 +3,23 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "core/Translate.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 
 const CreditEntry kCredits[kCreditCount] = {
-    {"マップチップ", "地形　Karsolde 開発チーム"},
-    {"マップチップ", "ユニット　Karsolde 開発チーム"},
-    {"音楽", "作曲　Karsolde 開発チーム"},
-    {"音楽", "演奏　TimGM6mb・FluidSynth・libvorbis"},
-    {"効果音", "Karsolde 開発チーム"},
-    {"背景", "Karsolde 開発チーム"},
+    {N_("マップチップ"), N_("地形　Karsolde 開発チーム")},
+    {N_("マップチップ"), N_("ユニット　Karsolde 開発チーム")},
+    {N_("音楽"), N_("作曲　Karsolde 開発チーム")},
+    {N_("音楽"), N_("演奏　TimGM6mb・FluidSynth・libvorbis")},
+    {N_("効果音"), N_("Karsolde 開発チーム")},
+    {N_("背景"), N_("Karsolde 開発チーム")},
 };
 
 const char* const kProductionCredit =
-    "制作　Karsolde 開発チーム　（SDL2・SDL2_ttf・SDL2_mixer・IPAフォント使用）";
+    N_("制作　Karsolde 開発チーム　（SDL2・SDL2_ttf・SDL2_mixer・IPAフォント使用）");
 
-const char* const kCongratulation = "おめでとうございます。ゲームクリアです。";
+const char* const kCongratulation = N_("おめでとうございます。ゲームクリアです。");
 
 namespace {
 
@@ -95,8 +96,9 @@ bool EndingMode::ShowFrame() {
 
 bool EndingMode::Congratulate() {
     DrawBackground();
-    const int width = TextWidth(kCongratulation, bigFont_);
-    DrawTextWithFont((kScreenWidth - width) / 2, 221, kCongratulation, kWhite, bigFont_);
+    const char* congratulation = _(kCongratulation);
+    const int width = TextWidth(congratulation, bigFont_);
+    DrawTextWithFont((kScreenWidth - width) / 2, 221, congratulation, kWhite, bigFont_);
     PresentFrame();
     WaitMilliseconds(kPauseMs);
     return true;
@@ -106,13 +108,14 @@ bool EndingMode::ScrollCredits() {
     const int s = QueryFontSize(smallFont_);
     for (const CreditEntry& entry : kCredits) {
         // Both lines start at the x that centres the longer one.
-        const char* longer =
-            TextColumns(entry.category) > TextColumns(entry.name) ? entry.category : entry.name;
+        const char* category = _(entry.category);
+        const char* name = _(entry.name);
+        const char* longer = TextColumns(category) > TextColumns(name) ? category : name;
         const int x = (kScreenWidth - TextWidth(longer, smallFont_)) / 2;
         auto frame = [&](int i) {
             DrawBackground();
-            DrawTextWithFont(x, kScreenHeight - i, entry.category, kWhite, smallFont_);
-            DrawTextWithFont(x, kScreenHeight - i + s, entry.name, kWhite, smallFont_);
+            DrawTextWithFont(x, kScreenHeight - i, category, kWhite, smallFont_);
+            DrawTextWithFont(x, kScreenHeight - i + s, name, kWhite, smallFont_);
             return ShowFrame();
         };
         // In until the name line stands at y 240, a pause, then out at the top.
@@ -130,10 +133,11 @@ bool EndingMode::ScrollCredits() {
 
 bool EndingMode::ProductionCreditAndFade() {
     const int s = QueryFontSize(smallFont_);
-    const int x = (kScreenWidth - TextWidth(kProductionCredit, smallFont_)) / 2;
+    const char* credit = _(kProductionCredit);
+    const int x = (kScreenWidth - TextWidth(credit, smallFont_)) / 2;
     auto drawLine = [&](int y) {
         DrawBackground();
-        DrawTextWithFont(x, y, kProductionCredit, kWhite, smallFont_);
+        DrawTextWithFont(x, y, credit, kWhite, smallFont_);
     };
     const int finalY = kScreenHeight - (s + 240);
     for (int i = 0; i <= s + 240; ++i) {

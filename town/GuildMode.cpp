@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "core/Translate.h"
 #include "town/FacilityBackground.h"
 #include "town/MapPreviews.h"
 #include "town/RankMoneyBox.h"
@@ -90,8 +91,8 @@ void GuildMode::Entry() {
 }
 
 void GuildMode::Greeting() {
-    RunDialogue(background_, {"はじめまして、ギルドへようこそ。",
-                              "ここでは試験を受けて防衛者としてのランクを上げることができます。"});
+    RunDialogue(background_, {_("はじめまして、ギルドへようこそ。"),
+                              _("ここでは試験を受けて防衛者としてのランクを上げることができます。")});
 }
 
 void GuildMode::FirstExam() {
@@ -104,10 +105,10 @@ void GuildMode::FirstExam() {
 void GuildMode::ExamList() {
     const int font = CreateButtonFont();
     const int smallFont = CreateSmallFont();
-    Button back(facility_buttons::kBack, "戻る");
+    Button back(facility_buttons::kBack, _("戻る"));
 
     std::vector<std::string> names;
-    for (const ExamStage& exam : exams_) names.push_back(exam.name);
+    for (const ExamStage& exam : exams_) names.push_back(_(exam.name));
     ListBox list(names);
     for (size_t i = 0; i < exams_.size(); ++i) {
         list.itemEnabled[i] = exams_[i].requiredRank == state_.rank;
@@ -118,7 +119,7 @@ void GuildMode::ExamList() {
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background_, 0);
-        DrawTextPanel(190, 10, 260, 50, "希望する昇級試験を選んでください。", smallFont);
+        DrawTextPanel(190, 10, 260, 50, _("希望する昇級試験を選んでください。"), smallFont);
         DrawRankMoneyBox(state_, smallFont);
         if (back.Update(font) == kButtonClicked) {
             state_.guildStep = kGuildLeave;
@@ -126,7 +127,7 @@ void GuildMode::ExamList() {
         }
         const int item = list.Update(font);
         if (list.lastState == kButtonHover) {
-            DrawFormattedTextWithFont(475, 60, kWhite, smallFont, "手数料:%d G",
+            DrawFormattedTextWithFont(475, 60, kWhite, smallFont, _("手数料:%d G"),
                                       exams_[item].fee);
             previews.Draw(item, 350, 100, 590, 340);
         } else if (list.lastState == kButtonClicked && exams_[item].fee <= state_.money) {
@@ -149,7 +150,7 @@ void GuildMode::Fight() {
 }
 
 void GuildMode::Passed() {
-    ShowResultMessage(background_, kWinMusic, "合格しました");
+    ShowResultMessage(background_, kWinMusic, _("合格しました"));
     state_.rank += 1;
     if (state_.rank >= kTopRank) {
         state_.rank = kTopRank;
@@ -160,19 +161,19 @@ void GuildMode::Passed() {
 }
 
 void GuildMode::Failed() {
-    ShowResultMessage(background_, kLoseMusic, "不合格です。");
+    ShowResultMessage(background_, kLoseMusic, _("不合格です。"));
     state_.guildStep = kGuildLeave;
 }
 
 void GuildMode::TopRank() {
     const int font = CreateButtonFont();
     const int smallFont = CreateSmallFont();
-    Button back(facility_buttons::kBack, "戻る");
+    Button back(facility_buttons::kBack, _("戻る"));
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background_, 0);
         DrawRankMoneyBox(state_, smallFont);
-        DrawTextPanel(210, 220, 220, 40, "最高ランクのため試験はありません。", smallFont);
+        DrawTextPanel(210, 220, 220, 40, _("最高ランクのため試験はありません。"), smallFont);
         if (back.Update(font) == kButtonClicked) {
             state_.guildStep = kGuildLeave;
             break;

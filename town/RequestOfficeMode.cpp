@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "core/Translate.h"
 #include "town/FacilityBackground.h"
 #include "town/MapPreviews.h"
 #include "town/RankMoneyBox.h"
@@ -16,7 +17,6 @@
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/ListBox.h"
-#include "ui/NumberToText.h"
 
 std::vector<Stage> OfferedMissions(const City& city, int rank) {
     std::vector<Stage> offered;
@@ -27,7 +27,8 @@ std::vector<Stage> OfferedMissions(const City& city, int rank) {
 }
 
 std::string MissionListText(const Stage& mission) {
-    return mission.name + " ： " + NumberToText(mission.reward) + kCurrencySign;
+    // TRANSLATORS: a row of the mission list: the mission's name and its reward.
+    return FormatText(_("%s ： %dG"), _(mission.name.c_str()), mission.reward);
 }
 
 RequestOfficeMode::RequestOfficeMode(GameState state) : state_(state) {
@@ -73,7 +74,7 @@ GameState RequestOfficeMode::run() {
 }
 
 void RequestOfficeMode::MissionList() {
-    Button back(facility_buttons::kBack, "戻る");
+    Button back(facility_buttons::kBack, _("戻る"));
     ListBox list(5);
     for (const Stage& mission : missions_) list.AddItem(MissionListText(mission));
     list.Place(facility_buttons::kMissionList);
@@ -116,12 +117,12 @@ void RequestOfficeMode::Fight() {
 void RequestOfficeMode::Won() {
     const int reward = missions_[selected_].reward;
     ShowResultMessage(background_, kWinMusic,
-                      "依頼金" + NumberToText(reward) + "Gを得ました");
+                      FormatText(_("依頼金%dGを得ました"), reward));
     state_.money = AddMoney(state_.money, reward);
     state_.officeStep = kOfficeLeave;
 }
 
 void RequestOfficeMode::Lost() {
-    ShowResultMessage(background_, kLoseMusic, "依頼金は得られません");
+    ShowResultMessage(background_, kLoseMusic, _("依頼金は得られません"));
     state_.officeStep = kOfficeLeave;
 }

@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "ui/Colours.h"
+#include "core/Translate.h"
 #include "ui/Fonts.h"
 
 // The save folder chosen at start-up, or "sav" named relative to the current
@@ -14,11 +15,9 @@
 // any depth.
 SaveLoad::SaveLoad() : saveFolderPath(ChosenSaveFolder().value_or(kSaveFolder)) {
     for (int i = 0; i < kSaveSlotCount; ++i) {
-        char label[32];
-        std::snprintf(label, sizeof label, "ファイル%02d", i + 1);
-        slotButtons[i] = Button(file_buttons::Slot(i), label);
+        slotButtons[i] = Button(file_buttons::Slot(i), FormatText(_("ファイル%02d"), i + 1));
     }
-    backButton = Button(file_buttons::kBack, "戻る");
+    backButton = Button(file_buttons::kBack, _("戻る"));
     buttonFont = CreateButtonFont();
     infoFont = CreateTextFont();
 }
@@ -47,23 +46,22 @@ void SaveLoad::DrawInfoPanel(int slot) const {
     DrawRectangle(51, 361, 209, 439, kBlack, 1);
     if (read) {
         const int size = QueryFontSize(infoFont);
-        DrawTextWithFont(52, 362, "ランク:", kWhite, infoFont);
-        DrawTextWithFont(52, 362 + size, kRankNames[shown.rank], kWhite, infoFont);
-        DrawTextWithFont(52, 402, "都市:", kWhite, infoFont);
-        DrawTextWithFont(52, 402 + size, kCityNames[shown.cityIndex], kWhite, infoFont);
+        DrawTextWithFont(52, 362, _("ランク:"), kWhite, infoFont);
+        DrawTextWithFont(52, 362 + size, _(kRankNames[shown.rank]), kWhite, infoFont);
+        DrawTextWithFont(52, 402, _("都市:"), kWhite, infoFont);
+        DrawTextWithFont(52, 402 + size, _(kCityNames[shown.cityIndex]), kWhite, infoFont);
     } else {
-        DrawTextWithFont(52, 362, kNoDataMessage, kWhite, infoFont);
+        DrawTextWithFont(52, 362, _(kNoDataMessage), kWhite, infoFont);
     }
 }
 
 void SaveLoad::DrawSaveFailure() const {
-    char first[64];
-    std::snprintf(first, sizeof first, "ファイル%02dに書き込めませんでした。", failedSlot);
+    const std::string first = FormatText(_("ファイル%02dに書き込めませんでした。"), failedSlot);
     const int size = QueryFontSize(infoFont);
     DrawRectangle(190, 190, 450, 250, kWhite, 1);
     DrawRectangle(191, 191, 449, 249, kBlack, 1);
-    DrawTextWithFont(200, 200, first, kWhite, infoFont);
-    DrawTextWithFont(200, 200 + size + 4, "データはセーブされていません。", kWhite, infoFont);
+    DrawTextWithFont(200, 200, first.c_str(), kWhite, infoFont);
+    DrawTextWithFont(200, 200 + size + 4, _("データはセーブされていません。"), kWhite, infoFont);
 }
 
 bool SaveLoad::FileScreenStep(int mode) {

@@ -6,6 +6,7 @@
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Translate.h"
 #include "town/ScreenButtons.h"
 #include "town/UnitPanel.h"
 #include "ui/Button.h"
@@ -48,9 +49,9 @@ void SortieChoice::WriteSortie(GameState& state) const {
 
 namespace {
 
-const char* const kInstruction = "出撃させるユニットを選択して開始ボタンを押してください。";
-const char* const kChooseHelp = "選択したユニットを出撃させます。";
-const char* const kCancelHelp = "選択したユニットの出撃をキャンセルします。";
+const char* const kInstruction = N_("出撃させるユニットを選択して開始ボタンを押してください。");
+const char* const kChooseHelp = N_("選択したユニットを出撃させます。");
+const char* const kCancelHelp = N_("選択したユニットの出撃をキャンセルします。");
 
 constexpr int kPanelX = 200;
 constexpr int kPanelY = 240;
@@ -58,7 +59,7 @@ constexpr int kPanelY = 240;
 std::vector<std::string> ChosenNames(const SortieChoice& choice, const UnitTable& units) {
     std::vector<std::string> names;
     for (size_t i = 0; i < choice.Chosen().size(); ++i) {
-        names.push_back(units.rows[choice.ChosenType(static_cast<int>(i))].name);
+        names.push_back(UnitName(units.rows[choice.ChosenType(static_cast<int>(i))]));
     }
     return names;
 }
@@ -66,15 +67,15 @@ std::vector<std::string> ChosenNames(const SortieChoice& choice, const UnitTable
 }  // namespace
 
 void RunSortieSelection(GameState& state, int background, const SortieCaller& caller) {
-    Button start(sortie_buttons::kStart, "開始");
-    Button back(sortie_buttons::kBack, "戻る");
+    Button start(sortie_buttons::kStart, _("開始"));
+    Button back(sortie_buttons::kBack, _("戻る"));
     UnitTable units = BuildUnitTable();
 
     for (int& slot : state.sortie) slot = -1;
     SortieChoice choice(state);
 
     ListBox owned(5);
-    for (int t : choice.Owned()) owned.AddItem(units.rows[t].name);
+    for (int t : choice.Owned()) owned.AddItem(UnitName(units.rows[t]));
     owned.Place(sortie_buttons::kOwnedList);
     if (caller.guild) {
         owned.CreatePrevPageButton(sortie_buttons::kGuildPrevPage);
@@ -93,12 +94,12 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
 
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
-        DrawTextPanel(190, 10, 260, 50, kInstruction, smallFont);
+        DrawTextPanel(190, 10, 260, 50, _(kInstruction), smallFont);
 
         const int ownedItem = owned.Update(font);
         if (owned.lastState == kButtonHover || owned.lastState == kButtonClicked) {
             const int t = choice.Owned()[ownedItem];
-            DrawTextPanel(190, 10, 260, 50, kChooseHelp, smallFont);
+            DrawTextPanel(190, 10, 260, 50, _(kChooseHelp), smallFont);
             DrawUnitPanel(units, kPanelX, kPanelY, t, state.unitStock[t], smallFont);
             if (owned.lastState == kButtonClicked && choice.Choose(ownedItem)) {
                 owned.itemEnabled[ownedItem] = false;
@@ -107,12 +108,12 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
             }
         }
 
-        DrawCaptionBox("出撃ユニット", font);
+        DrawCaptionBox(_("出撃ユニット"), font);
 
         const int chosenItem = chosen.Update(font);
         if (chosen.lastState == kButtonHover || chosen.lastState == kButtonClicked) {
             const int t = choice.ChosenType(chosenItem);
-            DrawTextPanel(190, 10, 260, 50, kCancelHelp, smallFont);
+            DrawTextPanel(190, 10, 260, 50, _(kCancelHelp), smallFont);
             DrawUnitPanel(units, kPanelX, kPanelY, t, state.unitStock[t], smallFont);
             if (chosen.lastState == kButtonClicked) {
                 const int position = choice.Cancel(chosenItem);

@@ -12,6 +12,7 @@
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "core/Translate.h"
 #include "ui/ListBox.h"
 #include "ui/NumberToText.h"
 
@@ -23,7 +24,7 @@ bool StatusBackButton(int font) {
     int mx = 0, my = 0;
     ReadMousePosition(&mx, &my);
     const bool pressed = ReadLeftClick();
-    const char* label = "戻る";
+    const char* label = _("戻る");
     const int labelX = r.x + (r.w - TextWidthWithFont(label, TextColumns(label), font)) / 2;
     DrawRectangle(r.x, r.y, r.x + r.w, r.y + r.h, kWhite, 1);
     DrawRectangle(r.x + 1, r.y + 1, r.x + r.w - 1, r.y + r.h - 1, kBlack, 1);
@@ -42,7 +43,7 @@ std::vector<StatusRow> StatusUnitRows(const GameState& state, const std::vector<
     std::vector<StatusRow> rows;
     for (int t = 0; t < kUnitTypeCount; ++t) {
         const bool owned = state.unitStock[t] > 0;
-        const std::string name = owned ? units[static_cast<size_t>(t)].name : "------";
+        const std::string name = owned ? UnitName(units[static_cast<size_t>(t)]) : "------";
         rows.push_back({NumberToText(t + 1) + "." + name, owned});
     }
     return rows;
@@ -67,24 +68,24 @@ void TownMode::ShowStatus() {
         DrawImage(0, 0, background, 0);
         DrawRectangle(40, 50, 600, 430, kWhite, 1);
         DrawRectangle(41, 51, 599, 429, 0x111111, 1);
-        DrawFormattedTextWithFont(50, 60, kWhite, textFont, "所持金： %d G", state_.money);
-        DrawFormattedTextWithFont(260, 60, kWhite, textFont, "ランク: %s",
-                                  kRankNames[state_.rank]);
-        DrawFormattedTextWithFont(260, 80, kWhite, textFont, "初期資源： %d",
+        DrawFormattedTextWithFont(50, 60, kWhite, textFont, _("所持金： %d G"), state_.money);
+        DrawFormattedTextWithFont(260, 60, kWhite, textFont, _("ランク: %s"),
+                                  _(kRankNames[state_.rank]));
+        DrawFormattedTextWithFont(260, 80, kWhite, textFont, _("初期資源： %d"),
                                   StartingResources(state_));
-        DrawTextWithFont(50, 120, "所持するユニット", kWhite, textFont);
+        DrawTextWithFont(50, 120, _("所持するユニット"), kWhite, textFont);
 
         const int item = list.Update(textFont);
         if (list.lastState == kButtonHover || list.lastState == kButtonClicked) {
             DrawUnitPanel(units, 200, 150, item, state_.unitStock[item], panelFont);
         }
 
-        DrawTextWithFont(460, 120, "移動可能な都市", kWhite, textFont);
+        DrawTextWithFont(460, 120, _("移動可能な都市"), kWhite, textFont);
         for (int c = 0; c < kCityCount; ++c) {
             const int y = 160 + 20 * c;
             DrawRectangle(450, y - 20, 570, y + 1, kWhite, 1);
             DrawRectangle(451, y - 19, 569, y, kBlack, 1);
-            DrawTextWithFont(453, y - 17, state_.permit[c] == 1 ? kCityNames[c] : "-----",
+            DrawTextWithFont(453, y - 17, state_.permit[c] == 1 ? _(kCityNames[c]) : "-----",
                              kWhite, textFont);
         }
 

@@ -8,6 +8,7 @@
 #include "core/Constants.h"
 #include "core/SaveFile.h"
 #include "core/SceneId.h"
+#include "core/Translate.h"
 #include "town/FacilityBackground.h"
 #include "town/RankMoneyBox.h"
 #include "town/ScreenButtons.h"
@@ -50,7 +51,7 @@ bool SellUnit(GameState& state, const UnitType& unit) {
 }
 
 std::string StoreItemText(const UnitType& unit, int price) {
-    return unit.name + " " + std::to_string(price) + kCurrencySign;
+    return UnitName(unit) + " " + std::to_string(price) + kCurrencySign;
 }
 
 std::vector<int> SellableTypes(const GameState& state) {
@@ -97,11 +98,11 @@ void StoreMode::RunScreen(int step) {
     const int listFont = CreateButtonFont();
     const int textFont = CreateSmallFont();
 
-    Button buyTab(facility_buttons::kBuyTab, "ユニット購入");
-    Button sellTab(facility_buttons::kSellTab, "ユニット売却");
+    Button buyTab(facility_buttons::kBuyTab, _("ユニット購入"));
+    Button sellTab(facility_buttons::kSellTab, _("ユニット売却"));
     SetTabLook(buyTab, buying);
     SetTabLook(sellTab, !buying);
-    Button back(facility_buttons::kBack, "戻る");
+    Button back(facility_buttons::kBack, _("戻る"));
 
     auto priceOf = [&](int t) {
         const UnitType& unit = units.rows[static_cast<size_t>(t)];
@@ -121,7 +122,7 @@ void StoreMode::RunScreen(int step) {
     list.CreateNextPageButton(facility_buttons::kStoreNextPage);
 
     const char* help =
-        buying ? "クリックしたユニットを購入します。" : "クリックしたユニットを売却します。";
+        buying ? _("クリックしたユニットを購入します。") : _("クリックしたユニットを売却します。");
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
@@ -148,7 +149,7 @@ void StoreMode::RunScreen(int step) {
                     }
                 }
             }
-            DrawFormattedTextWithFont(495, 60, kWhite, textFont, "値段:%d G", priceOf(t));
+            DrawFormattedTextWithFont(495, 60, kWhite, textFont, _("値段:%d G"), priceOf(t));
             DrawUnitPanel(units, 220, 215, t, state_.unitStock[t], textFont);
         }
 

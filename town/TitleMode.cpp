@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "core/Translate.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 
@@ -37,8 +38,8 @@ GameState TitleMode::run() {
 }
 
 void TitleMode::RunMainMenu() {
-    Button newGame(title_buttons::kNewGame, "はじめから");
-    Button resume(title_buttons::kContinue, "つづきから");
+    Button newGame(title_buttons::kNewGame, _("はじめから"));
+    Button resume(title_buttons::kContinue, _("つづきから"));
     const int buttonFont = CreateButtonFont();
     const int titleFont = CreateFontToHandle(kFontFace, 64, 8, FONT_OUTLINED);
     const int titleWidth = TextWidthWithFont(kGameTitle, TextColumns(kGameTitle), titleFont);

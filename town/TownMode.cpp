@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "core/Translate.h"
 #include "town/FacilityBackground.h"
 #include "town/ScreenButtons.h"
 #include "ui/Button.h"
@@ -15,14 +16,14 @@
 
 std::vector<TownMenuEntry> TownMenuEntries(const City& city, int clearCount) {
     std::vector<TownMenuEntry> entries = {
-        {"店へ行く", "戦闘に使用するユニットを購入できます。", kTownStore, city.hasStore, 0},
-        {"依頼紹介所へ行く", "依頼を受けることができます。", kTownOffice, city.hasOffice, 0},
-        {"ギルドへ行く", "昇級試験を受けることができます。", kTownGuild, city.hasGuild, 0},
-        {"通行管理所へ行く", "別の都市への移動許可を申請できます。", kTownCustoms,
+        {N_("店へ行く"), N_("戦闘に使用するユニットを購入できます。"), kTownStore, city.hasStore, 0},
+        {N_("依頼紹介所へ行く"), N_("依頼を受けることができます。"), kTownOffice, city.hasOffice, 0},
+        {N_("ギルドへ行く"), N_("昇級試験を受けることができます。"), kTownGuild, city.hasGuild, 0},
+        {N_("通行管理所へ行く"), N_("別の都市への移動許可を申請できます。"), kTownCustoms,
          city.hasCustoms && !(city.needsClear && clearCount == 0), 0},
-        {"ゲームデータ", "データのセーブとロードができます。", kTownGameData, true, 0},
-        {"ステータス", "現在のステータスを確認できます。", kTownStatus, true, 0},
-        {"町を出る", "別の都市へ移動ができます。", kTownLeave, true, 0},
+        {N_("ゲームデータ"), N_("データのセーブとロードができます。"), kTownGameData, true, 0},
+        {N_("ステータス"), N_("現在のステータスを確認できます。"), kTownStatus, true, 0},
+        {N_("町を出る"), N_("別の都市へ移動ができます。"), kTownLeave, true, 0},
     };
     int y = 5;
     for (TownMenuEntry& entry : entries) {
@@ -82,7 +83,7 @@ GameState TownMode::run() {
 }
 
 void TownMode::RunWelcome() {
-    RunDialogue(background, {std::string(kCityNames[state_.cityIndex]) + "へようこそ"});
+    RunDialogue(background, {FormatText(_("%sへようこそ"), _(kCityNames[state_.cityIndex]))});
     state_.townStep = kTownMenu;
 }
 
@@ -93,7 +94,7 @@ void TownMode::RunMenu() {
 
     std::vector<Button> buttons;
     for (const TownMenuEntry& entry : entries) {
-        buttons.emplace_back(town_buttons::MenuButton(entry.y), entry.label);
+        buttons.emplace_back(town_buttons::MenuButton(entry.y), _(entry.label));
         buttons.back().visible = entry.visible;
     }
     const int helpFont = CreateSmallFont();
@@ -102,12 +103,12 @@ void TownMode::RunMenu() {
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
-        DrawTextWithFont(500, 10, city.name.c_str(), kWhite, buttonFont);
+        DrawTextWithFont(500, 10, _(city.name.c_str()), kWhite, buttonFont);
         bool clicked = false;
         for (size_t i = 0; i < buttons.size(); ++i) {
             const int result = buttons[i].Update(buttonFont);
             if (result == kButtonHover) {
-                DrawTextPanel(190, 10, 260, 50, entries[i].help, helpFont);
+                DrawTextPanel(190, 10, 260, 50, _(entries[i].help), helpFont);
             } else if (result == kButtonClicked) {
                 state_.townStep = entries[i].step;
                 clicked = true;
@@ -126,20 +127,20 @@ void TownMode::RunFileScreen() {
     targetState = &state_;
     const int helpFont = CreateSmallFont();
     const int buttonFont = CreateButtonFont();
-    Button saveTab(town_buttons::kSaveTab, "セーブ");
-    Button loadTab(town_buttons::kLoadTab, "ロード");
+    Button saveTab(town_buttons::kSaveTab, _("セーブ"));
+    Button loadTab(town_buttons::kLoadTab, _("ロード"));
     int mode = kFileScreenSave;
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
         if (mode == kFileScreenSave) {
-            DrawTextPanel(190, 10, 260, 50, "データを保存するファイルを選択してください。",
+            DrawTextPanel(190, 10, 260, 50, _("データを保存するファイルを選択してください。"),
                           helpFont);
             saveTab.DrawHighlighted(buttonFont);
             if (loadTab.Update(buttonFont) == kButtonClicked) mode = kFileScreenLoad;
         } else {
-            DrawTextPanel(190, 10, 260, 50, "データを読み込むファイルを選択してください。",
+            DrawTextPanel(190, 10, 260, 50, _("データを読み込むファイルを選択してください。"),
                           helpFont);
             if (saveTab.Update(buttonFont) == kButtonClicked) mode = kFileScreenSave;
             loadTab.DrawHighlighted(buttonFont);

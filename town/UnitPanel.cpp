@@ -1,29 +1,18 @@
 #include "town/UnitPanel.h"
 
-#include <cstdio>
-
 #include "platform/Platform.h"
+#include "core/Translate.h"
 #include "ui/Colours.h"
 #include "ui/WrappedText.h"
 
-namespace {
-
-std::string Format(const char* format, auto value) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
-
-}  // namespace
-
 std::vector<std::string> UnitPanelFigures(const UnitType& unit) {
     std::vector<std::string> lines;
-    lines.push_back(Format("攻撃力 %d", AttackAt(unit, unit.level)));
-    lines.push_back(Format("攻撃射程 %d", RangeAt(unit, unit.level)));
-    lines.push_back(Format("攻撃速度 %3.1f", AttackSpeed(unit)));
+    lines.push_back(FormatText(_("攻撃力 %d"), AttackAt(unit, unit.level)));
+    lines.push_back(FormatText(_("攻撃射程 %d"), RangeAt(unit, unit.level)));
+    lines.push_back(FormatText(_("攻撃速度 %3.1f"), AttackSpeed(unit)));
     const int link = LinkPowerAt(unit, unit.level);
-    if (link > 0) lines.push_back(Format("連携力 %d", link));
-    lines.push_back(Format("製造コスト %d", unit.productionCost));
+    if (link > 0) lines.push_back(FormatText(_("連携力 %d"), link));
+    lines.push_back(FormatText(_("製造コスト %d"), unit.productionCost));
     return lines;
 }
 
@@ -45,8 +34,8 @@ void DrawUnitPanel(const UnitTable& table, int x, int y, int typeIndex, int coun
     // The owned count sits two lines below the last figure.
     line += 1;
     const unsigned ownedColour = count == 0 ? kRed : 0x3333AA;
-    DrawTextWithFont(x + 140, y + 15 + line * lineHeight, Format("%d 機所持", count).c_str(),
+    DrawTextWithFont(x + 140, y + 15 + line * lineHeight, FormatText(_("%d 機所持"), count).c_str(),
                      ownedColour, font);
 
-    DrawWrappedText(x, y + 185, kUnitPanelWidth, font, kWhite, unit.playerText);
+    DrawWrappedText(x, y + 185, kUnitPanelWidth, font, kWhite, _(unit.playerText));
 }

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
+#include "core/Translate.h"
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
@@ -55,7 +56,7 @@ void WorldMapMode::RunMapScreen() {
         DrawImageStretched(0, 0, 640, 480, mapImage, 0);
         UpdateShownCities();
         DrawCities(nameFont);
-        DrawTextPanel(180, 10, 280, 50, "移動する都市を選択してクリックしてください。", panelFont);
+        DrawTextPanel(180, 10, 280, 50, _("移動する都市を選択してクリックしてください。"), panelFont);
         PresentFrame();
     }
 
@@ -83,7 +84,7 @@ void WorldMapMode::DrawCities(int nameFont) const {
         const int x = city.mapX, y = city.mapY;
         unsigned frame = static_cast<int>(i) == state_.cityIndex ? kCurrentCityFrame : kCityFrame;
         if (OnCityMarker(city, mouseX, mouseY)) {
-            DrawTextWithFont(500, 10, city.name.c_str(), kWhite, nameFont);
+            DrawTextWithFont(500, 10, _(city.name.c_str()), kWhite, nameFont);
             frame = kHoveredCityFrame;
         }
         DrawRectangle(x - 2, y - 2, x + 18, y + 18, frame, 1);

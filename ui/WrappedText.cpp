@@ -1,5 +1,7 @@
 #include "ui/WrappedText.h"
 
+#include <algorithm>
+
 #include "platform/Encoding.h"
 #include "platform/Platform.h"
 
@@ -9,9 +11,14 @@ int LineWidth(const std::string& line, int font) {
     return TextWidthWithFont(line.c_str(), TextColumns(line.c_str()), font);
 }
 
-}  // namespace
+bool IsLatin(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
-std::vector<std::string> WrapText(int width, int font, std::string_view text) {
+// Japanese: a line ends after the character that brings it within one font
+// size plus 10 pixels of the width.
+std::vector<std::string> WrapCharacters(int width, int font, std::string_view text) {
     const int lineHeight = QueryFontSize(font);
     std::vector<std::string> lines;
     std::string line;
@@ -29,6 +36,45 @@ std::vector<std::string> WrapText(int width, int font, std::string_view text) {
     }
     if (!line.empty()) lines.push_back(std::move(line));
     return lines;
+}
+
+// Latin text: whole words while the line stays kLatinMargin inside the
+// width; a word longer than a whole line is cut where it reaches the limit.
+std::vector<std::string> WrapWords(int width, int font, std::string_view text) {
+    const int limit = width - kLatinMargin;
+    std::vector<std::string> lines;
+    std::string line;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && text[i] == ' ') ++i;  // blanks at a break vanish
+        if (i >= text.size()) break;
+        size_t end = text.find(' ', i);
+        if (end == std::string_view::npos) end = text.size();
+        std::string word(text.substr(i, end - i));
+        i = end;
+        const std::string joined = line.empty() ? word : line + " " + word;
+        if (LineWidth(joined, font) <= limit) {
+            line = joined;
+            continue;
+        }
+        if (!line.empty()) lines.push_back(std::move(line));
+        line.clear();
+        while (LineWidth(word, font) > limit && word.size() > 1) {
+            size_t cut = 1;
+            while (cut + 1 < word.size() && LineWidth(word.substr(0, cut + 1), font) <= limit) ++cut;
+            lines.push_back(word.substr(0, cut));
+            word.erase(0, cut);
+        }
+        line = std::move(word);
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapText(int width, int font, std::string_view text) {
+    return IsLatin(text) ? WrapWords(width, font, text) : WrapCharacters(width, font, text);
 }
 
 void DrawWrappedText(int x, int y, int width, int font, unsigned colour, std::string_view text) {

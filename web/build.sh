@@ -59,6 +59,8 @@ build_site() {
     ensure_sources
     nice -n 10 web/build-deps.sh "$root"
     stage_data
+    # The translations the desktop build compiled, in the data's locale folder.
+    rm -rf "$out/stage/data/locale" && cp -r build/locale "$out/stage/data/locale"
     [ -f "$out/wasm/CMakeCache.txt" ] ||
         emcmake cmake -S web -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
             -DKARSOLDE_DEPS="$out/deps/prefix" >/dev/null

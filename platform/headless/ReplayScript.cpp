@@ -82,6 +82,13 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, int& error
             script.seed = seed;
             continue;
         }
+        if (command == "lang") {
+            if (seenCommand) return fail("lang must come before any other command");
+            if (!expect(1) || (args[0] != "ja" && args[0] != "en"))
+                return fail("lang needs ja or en");
+            script.language = args[0];
+            continue;
+        }
         seenCommand = true;
 
         if (command == "move" || command == "click" || command == "rclick") {

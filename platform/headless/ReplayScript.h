@@ -2,6 +2,8 @@
 // ('#' starts a comment, blank lines are ignored):
 //   seed N        the current time in seconds the game reads; default 0;
 //                 only before any other command
+//   lang ja|en    the game's language (karsolde-replay); default ja; only
+//                 before any other command
 //   move X Y      the mouse moves to window pixel (X, Y)
 //   press | release      left button down | up
 //   rpress | rrelease    right button down | up
@@ -31,6 +33,7 @@ struct ReplayStep {
 
 struct ReplayScript {
     long long seed = 0;
+    std::string language;  // "ja", "en" or "" (Japanese)
     std::vector<ReplayStep> steps;
 };
 

@@ -21,7 +21,7 @@ TEST(ReplayScriptParse, CommandsCommentsAndClickExpansion) {
     const std::string text =
         "# a comment line\r\n"
         "seed 1234567890\n"
-        "\n"
+        "lang en\n"
         "move 10 -3   # trailing comment\n"
         "press\n"
         "release\n"
@@ -37,6 +37,7 @@ TEST(ReplayScriptParse, CommandsCommentsAndClickExpansion) {
     std::string message;
     ASSERT_TRUE(ParseReplayScript(text, script, line, message)) << line << ": " << message;
     EXPECT_EQ(script.seed, 1234567890);
+    EXPECT_EQ(script.language, "en");
 
     using K = ReplayStep;
     const std::vector<std::pair<ReplayStep::Kind, int>> expected = {
@@ -81,6 +82,10 @@ TEST(ReplayScriptParse, MalformedLinesReportTheirNumber) {
         {"seed", 1},
         {"seed -5", 1},
         {"seed 12 13", 1},
+        {"lang", 1},
+        {"lang fr", 1},
+        {"lang en ja", 1},
+        {"frames 1\nlang en", 2},
         {"Move 1 2", 1},
         {"jump", 1},
         {"# fine\n\nframes 1\nseed 4", 4},

@@ -106,6 +106,8 @@ TEST(Options, MistakesAreRefusedWithAReason) {
         {"--sound-volume", "99999999999999999999"},
         {"--data"},              {"--saves="},
         {"--mute=1"},            {"--fullscreen=yes"},
+        {"--lang"},              {"--lang", "fr"},
+        {"--lang=EN"},           {"--lang="},
     };
     for (const auto& arguments : mistakes) {
         Options options;
@@ -115,10 +117,25 @@ TEST(Options, MistakesAreRefusedWithAReason) {
     }
 }
 
+TEST(Options, LanguageIsJapaneseOrEnglish) {
+    for (const char* name : {"ja", "en"}) {
+        Options spaced, joined;
+        std::string error;
+        ASSERT_TRUE(Parse({"--lang", name}, spaced, error)) << error;
+        ASSERT_TRUE(Parse({(std::string("--lang=") + name).c_str()}, joined, error)) << error;
+        EXPECT_EQ(spaced.language, name);
+        EXPECT_EQ(joined.language, name);
+    }
+    Options none;
+    std::string error;
+    ASSERT_TRUE(Parse({}, none, error));
+    EXPECT_EQ(none.language, "");
+}
+
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name : {"-h, --help", "--version", "--fullscreen", "--scale", "--music-volume",
-                             "--sound-volume", "--mute", "--data", "--saves", "karsolde.ini"})
+                             "--sound-volume", "--mute", "--data", "--saves", "--lang", "karsolde.ini"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

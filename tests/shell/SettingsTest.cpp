@@ -33,7 +33,8 @@ bool Same(const Settings& a, const Settings& b) {
     return a.windowX == b.windowX && a.windowY == b.windowY && a.windowWidth == b.windowWidth &&
            a.windowHeight == b.windowHeight && a.fullscreen == b.fullscreen &&
            a.maximized == b.maximized &&
-           a.musicVolume == b.musicVolume && a.soundVolume == b.soundVolume;
+           a.musicVolume == b.musicVolume && a.soundVolume == b.soundVolume &&
+           a.language == b.language;
 }
 
 TEST(Settings, AFileWrittenReadsBackTheSame) {
@@ -48,6 +49,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     written.maximized = 1;
     written.musicVolume = 0;
     written.soundVolume = 35;
+    written.language = "en";
     ASSERT_TRUE(WriteSettingsFile(file, written));
 
     Settings read;
@@ -60,6 +62,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     ASSERT_TRUE(WriteSettingsFile(file, unplaced));
     Settings again = written;
     again.windowX = again.windowY = kUnplaced;
+    again.language.clear();  // a file without language= leaves it unchosen
     ReadSettingsFile(file, again);
     EXPECT_TRUE(Same(again, unplaced));
 }
@@ -97,6 +100,31 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithAWarning) {
     for (size_t i = 0; i < warnings.size(); ++i) {
         const std::string where = "karsolde.ini:" + std::to_string(5 + i) + ": ignored";
         EXPECT_EQ(warnings[i].rfind(where, 0), 0u) << warnings[i];
+    }
+}
+
+// language= takes ja or en; anything else is skipped with a warning and
+// leaves the language unchosen (the system's).
+TEST(Settings, LanguageIsJapaneseOrEnglish) {
+    const struct {
+        const char* line;
+        const char* language;
+        size_t warnings;
+    } cases[] = {
+        {"language=ja", "ja", 0}, {"language = en", "en", 0}, {"language=fr", "", 1},
+        {"language=", "", 1},     {"language=EN", "", 1},      {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        std::vector<std::string> warnings;
+        ParseSettings(c.line, "karsolde.ini", settings, warnings);
+        EXPECT_EQ(settings.language, c.language) << c.line;
+        EXPECT_EQ(warnings.size(), c.warnings) << c.line;
+        const std::string written = FormatSettings(settings);
+        if (*c.language)
+            EXPECT_NE(written.find(std::string("\nlanguage=") + c.language + "\n"), std::string::npos);
+        else
+            EXPECT_EQ(written.find("language"), std::string::npos) << c.line;
     }
 }
 

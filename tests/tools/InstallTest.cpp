@@ -115,7 +115,7 @@ TEST_F(InstalledTree, HoldsTheProgramsTheDataAndValidDesktopFiles) {
                                 "karsolde-assets"})
         EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / program)) << program;
     for (const char* file : {"bmp/title.bmp", "bmp/meka1.bmp", "mid/title.mid", "mid/ending.ogg",
-                             "wav/coin.wav"})
+                             "wav/coin.wav", "locale/en/LC_MESSAGES/karsolde.mo"})
         EXPECT_TRUE(fs::is_regular_file(prefix / "share/karsolde/data" / file)) << file;
 
     // Icons: one PNG per size, as big as its folder says.

@@ -29,7 +29,8 @@ TEST_F(WrappedTextTest, LinesEndAtTheFirstCharacterThatCrossesTheLimit) {
         "出撃させるユニットを選択して開始ボタンを押してください。",
         "Level 12 ユニット：攻撃力 345 / 防御 67、移動速度は速い。ABCDEFGHIJKLMNOPQRSTUVWXYZ",
         "ここでは試験を受けて防衛者としてのランクを上げることができます。",
-        "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz 0123456789",
+        // Latin letters in a Japanese text follow the Japanese rule.
+        "abcdefghijklmnopqrstuvwxyz abcdefghijklmnopqrstuvwxyz 0123456789。",
     };
     const int lineHeight = QueryFontSize(font);
     ASSERT_EQ(lineHeight, 14);
@@ -57,6 +58,46 @@ TEST_F(WrappedTextTest, LinesEndAtTheFirstCharacterThatCrossesTheLimit) {
             EXPECT_EQ(joined, text);
         }
     }
+}
+
+// Text of ASCII alone (the English texts) breaks at spaces: no word is cut,
+// every line stays kLatinMargin inside the width, and the next word would
+// not have fitted on the line before. Only a word wider than a line is cut.
+TEST_F(WrappedTextTest, LatinTextBreaksAtSpacesAndStaysInside) {
+    const std::vector<std::string> texts = {
+        "Choose the units to send out and press Start.",
+        "A long-range support unit. It excels at long-distance fire.",
+        "Select a file   to save  the data to.",
+        "one",
+    };
+    for (const std::string& text : texts) {
+        for (int width : {150, 160, 250, 540, 2000}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << ": " << text);
+            const std::vector<std::string> lines = WrapText(width, font, text);
+            std::string joined;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                ASSERT_FALSE(lines[i].empty());
+                EXPECT_NE(lines[i].front(), ' ');
+                EXPECT_NE(lines[i].back(), ' ');
+                EXPECT_LE(Width(lines[i], font), width - kLatinMargin);
+                if (i + 1 < lines.size()) {
+                    const std::string next = lines[i + 1].substr(0, lines[i + 1].find(' '));
+                    EXPECT_GT(Width(lines[i] + " " + next, font), width - kLatinMargin);
+                }
+                joined += (i ? " " : "") + lines[i];
+            }
+            // The words, in order, each whole.
+            std::string words;
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] != ' ' || (!words.empty() && words.back() != ' ')) words += text[i];
+            }
+            EXPECT_EQ(joined, words);
+        }
+    }
+    // A word wider than the line is cut into pieces that fit.
+    const std::vector<std::string> cut = WrapText(60, font, "Brahmaputra Brahmaputra");
+    ASSERT_GE(cut.size(), 3u);
+    for (const std::string& line : cut) EXPECT_LE(Width(line, font), 60 - kLatinMargin);
 }
 
 TEST_F(WrappedTextTest, MultiByteCharactersAreNeverSplit) {

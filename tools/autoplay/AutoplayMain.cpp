@@ -1,4 +1,5 @@
-// karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN]: plays the
+// karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN]
+// [--lang ja|en]: plays the
 // whole campaign on the headless backend in DIR (default "autoplay"), from
 // the title through the ending and, with "yukon", the second round to the
 // last mission, by mouse alone (rankN stops once rank N is reached). Writes DIR/campaign.replay, which
@@ -16,6 +17,7 @@
 #include <string>
 
 #include "platform/headless/HeadlessBackend.h"
+#include "core/Translate.h"
 #include "shell/ProgramEntry.h"
 #include "tools/autoplay/Player.h"
 
@@ -24,7 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 int Usage() {
-    std::fprintf(stderr, "usage: karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN]\n");
+    std::fprintf(stderr, "usage: karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN] "
+                         "[--lang ja|en]\n");
     return 2;
 }
 
@@ -53,6 +56,10 @@ int main(int argc, char** argv) {
             if (*end != '\0' || options.seed < 0) return Usage();
         } else if (arg == "--out") {
             out = value;
+        } else if (arg == "--lang") {
+            Language language;
+            if (!LanguageFromName(value, language)) return Usage();
+            options.language = value;
         } else if (arg == "--until") {
             if (value.rfind("rank", 0) == 0 && value.size() > 4) {
                 options.untilRank = std::atoi(value.c_str() + 4);  // for tests: stop at a rank
@@ -78,6 +85,9 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    Language language = Language::Japanese;
+    LanguageFromName(options.language, language);
+    UseLanguage(language);
     Player player(options);
     ReplayScript script;
     script.seed = options.seed;

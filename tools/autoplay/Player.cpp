@@ -92,6 +92,7 @@ std::string Player::Script() const {
     std::ostringstream out;
     out << "# karsolde-autoplay: the whole campaign by mouse\n";
     out << "seed " << options_.seed << "\n";
+    if (options_.language != "ja") out << "lang " << options_.language << "\n";
     long long frames = 0;
     for (const std::string& line : lines_) {
         if (line.rfind("frames ", 0) == 0) {

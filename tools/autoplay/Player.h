@@ -17,6 +17,7 @@
 
 struct PlayerOptions {
     long long seed = 1;
+    std::string language = "ja";  // --lang: the screens it clicks through
     bool secondRound = true;   // --until yukon
     int untilRank = -1;        // --until rankN: stop once the rank is reached (tests)
     int missionsPerRank = 60;  // missions without a rank-up before the campaign counts as stuck

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/headless/HeadlessBackend.h"
+#include "core/Translate.h"
 #include "shell/ProgramEntry.h"
 #include "tools/ScriptArgument.h"
 
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     ReplayScript script;
     if (!ReadScriptArgument(argc, argv, "karsolde-replay", ParseReplayScript, script)) return 2;
 
+    Language language = Language::Japanese;
+    LanguageFromName(script.language, language);
+    UseLanguage(language);
     UseBackend(std::make_unique<HeadlessBackend>(std::move(script)));
     return GameMain() == 0 ? 0 : 1;
 }

@@ -26,6 +26,7 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 id=org.karsolde.Karsolde
 for file in usr/bin/karsolde usr/bin/karsolde-replay usr/share/karsolde/data/bmp/title.bmp \
+            usr/share/karsolde/data/locale/en/LC_MESSAGES/karsolde.mo \
             "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/icons/hicolor/256x256/apps/$id.png" "usr/share/icons/hicolor/16x16/apps/$id.png"; do
     [ -f "$root/$file" ] || fail "missing /$file"

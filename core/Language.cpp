@@ -1,0 +1,49 @@
+#include "core/Language.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct LanguageRow {
+    Language language;
+    const char* name;
+};
+
+constexpr LanguageRow kLanguages[] = {
+    {Language::Japanese, "ja"},
+    {Language::English, "en"},
+};
+
+}  // namespace
+
+bool LanguageFromName(std::string_view name, Language& language) {
+    for (const LanguageRow& row : kLanguages) {
+        if (name == row.name) {
+            language = row.language;
+            return true;
+        }
+    }
+    return false;
+}
+
+const char* LanguageName(Language language) {
+    for (const LanguageRow& row : kLanguages) {
+        if (row.language == language) return row.name;
+    }
+    return "ja";
+}
+
+Language LanguageOfLocale(std::string_view locale) {
+    const bool japanese = locale.substr(0, 2) == "ja" &&
+                          (locale.size() == 2 || locale[2] == '_' || locale[2] == '.' ||
+                           locale[2] == '@');
+    return japanese ? Language::Japanese : Language::English;
+}
+
+Language SystemLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value != nullptr && *value != '\0') return LanguageOfLocale(value);
+    }
+    return Language::English;
+}

@@ -1,0 +1,80 @@
+#include "core/Translate.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "platform/MoCatalogue.h"
+#include "core/GamePaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Language gLanguage = Language::Japanese;
+MoCatalogue gCatalogue;
+
+constexpr const char* kDomain = "karsolde";
+
+}  // namespace
+
+std::string CatalogueInFolder(const std::string& folder, Language language) {
+    return (fs::path(folder) / "locale" / LanguageName(language) / "LC_MESSAGES" /
+            (std::string(kDomain) + ".mo"))
+        .string();
+}
+
+Language UseLanguage(Language language) {
+    gCatalogue = MoCatalogue();
+    gLanguage = Language::Japanese;
+    if (language == Language::Japanese) return gLanguage;
+    // The data folder's catalogue; else the one the build made beside the
+    // program (a source folder's game played from its build).
+    std::vector<std::string> places = {CatalogueInFolder(InDataFolder("data"), language)};
+    const fs::path program = RunningProgramFile();
+    if (!program.empty()) places.push_back(CatalogueInFolder(program.parent_path().string(), language));
+    std::string error = "no catalogue";
+    std::string tried;
+    for (const std::string& place : places) {
+        std::error_code missing;
+        if (!fs::exists(place, missing)) continue;
+        tried = place;
+        if (gCatalogue.ReadFile(place, error)) {
+            gLanguage = language;
+            return gLanguage;
+        }
+        break;  // a damaged catalogue is reported, not passed over
+    }
+    if (tried.empty()) tried = places.front();
+    std::fprintf(stderr, "karsolde: %s: %s; the game stays in Japanese\n", tried.c_str(),
+                 error.c_str());
+    return gLanguage;
+}
+
+Language LanguageInUse() { return gLanguage; }
+
+const char* Translate(const char* text) {
+    if (gLanguage == Language::Japanese || text == nullptr || *text == '\0') return text;
+    const char* found = gCatalogue.Find(text);
+    return found != nullptr ? found : text;
+}
+
+std::string Translate(const std::string& text) { return Translate(text.c_str()); }
+
+std::string FormatText(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    va_list again;
+    va_copy(again, arguments);
+    const int length = std::vsnprintf(nullptr, 0, format, arguments);
+    va_end(arguments);
+    std::string text;
+    if (length > 0) {
+        text.resize(static_cast<size_t>(length) + 1);
+        std::vsnprintf(text.data(), text.size(), format, again);
+        text.resize(static_cast<size_t>(length));
+    }
+    va_end(again);
+    return text;
+}
