@@ -130,4 +130,40 @@ TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
 }
 
+// The same campaign through the English screens: the clicks land on the
+// same buttons and the game is the same, so with the same seed every save
+// file is the same, byte for byte, and the script differs only by its
+// "lang en" line.
+TEST(AutoplayCampaign, EnglishScreensPlayTheSameGame) {
+    const fs::path japanese = fs::absolute("autoplay-ja");
+    const fs::path english = fs::absolute("autoplay-en");
+    fs::remove_all(japanese);
+    fs::remove_all(english);
+    auto play = [](const fs::path& out, const char* language) {
+        const std::string command = kAutoplay.string() + " --seed 5 --until ending --lang " +
+                                    language + " --out " + out.string() + " 2> " +
+                                    out.string() + ".log";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(play(japanese, "ja"), 0) << ReadFile(japanese.string() + ".log");
+    fs::create_directories(english);
+    fs::copy(japanese / "data", english / "data", fs::copy_options::recursive);
+    ASSERT_EQ(play(english, "en"), 0) << ReadFile(english.string() + ".log");
+    // The English catalogue was found: the game did not stay in Japanese.
+    EXPECT_EQ(ReadFile(english.string() + ".log").find("stays in Japanese"), std::string::npos);
+
+    int saves = 0;
+    for (const auto& entry : fs::directory_iterator(japanese / "sav")) {
+        ++saves;
+        const fs::path name = entry.path().filename();
+        EXPECT_EQ(ReadFile(english / "sav" / name), ReadFile(entry.path())) << name;
+    }
+    EXPECT_GT(saves, 0);
+    std::string script = ReadFile(english / "campaign.replay");
+    const size_t lang = script.find("lang en\n");
+    ASSERT_NE(lang, std::string::npos);
+    script.erase(lang, 8);
+    EXPECT_EQ(script, ReadFile(japanese / "campaign.replay"));
+}
+
 }  // namespace
