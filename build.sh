@@ -3,8 +3,8 @@
 #   ./build.sh run    build, make the data folder if it is missing, play
 #   ./build.sh test   build and run every test
 #   ./build.sh test-fast  build and run the fast tier of the tests only
-#   ./build.sh deb    build and pack build/karsolde_VERSION_ARCH.deb
-#   ./build.sh deb-test   pack the .deb and check it without installing it
+#   ./build.sh deb    build and pack build-deb/karsolde_VERSION_ARCH.deb
+#   ./build.sh deb-test   pack the .deb and check it (lintian, no install)
 #   ./build.sh web | web-serve | web-test   the game for the browser (web/build.sh)
 # Installs the Debian packages it needs when they are missing. Safe to run
 # again; the build lives in build/, the game runs in this folder so data/ and
@@ -47,6 +47,22 @@ build() {
     cmake --build build -j"$(nproc)" "${targets[@]}"
 }
 
+# The package's own build in build-deb/: Debian's compiler and linker flags
+# (hardening included) from dpkg-buildflags, and the package's layout.
+# Only what the package holds is built there.
+build_deb() {
+    local launcher=()
+    if command -v ccache >/dev/null; then
+        export CCACHE_BASEDIR="$PWD"
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+    fi
+    eval "$(dpkg-buildflags --export=sh)"
+    export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
+    cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DKARSOLDE_DEB_LAYOUT=ON "${launcher[@]}" >/dev/null
+    cmake --build build-deb -j"$(nproc)" --target karsolde karsolde-replay karsolde-content \
+        karsolde-sim karsolde-assets karsolde-autoplay karsolde-install-files
+}
+
 case "${1:-}" in
     run)
         install_missing
@@ -76,13 +92,14 @@ case "${1:-}" in
         ;;
     deb)
         install_missing
-        build
-        cd build && cpack -G DEB
+        build_deb
+        cd build-deb && cpack -G DEB
         ;;
     deb-test)
+        PACKAGES="$PACKAGES lintian"
         install_missing
-        build
-        tests/tools/deb/deb-test.sh build
+        build_deb
+        tests/tools/deb/deb-test.sh build-deb
         ;;
     web|web-serve|web-test)
         PACKAGES="$PACKAGES $(web/build.sh packages)"

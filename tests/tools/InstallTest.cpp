@@ -117,6 +117,8 @@ TEST_F(InstalledTree, HoldsTheProgramsTheDataAndValidDesktopFiles) {
     for (const char* file : {"bmp/title.bmp", "bmp/meka1.bmp", "mid/title.mid", "mid/ending.ogg",
                              "wav/coin.wav", "locale/en/LC_MESSAGES/karsolde.mo"})
         EXPECT_TRUE(fs::is_regular_file(prefix / "share/karsolde/data" / file)) << file;
+    for (const char* file : {"man/man6/karsolde.6.gz", "doc/karsolde/copyright", "doc/karsolde/changelog.gz"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / "share" / file)) << file;
 
     // Icons: one PNG per size, as big as its folder says.
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
