@@ -10,6 +10,8 @@
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/OverlayText.h"
+#include "ui/Shortcuts.h"
 
 Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
     CreateBattleField(sim.field, sim.map, sim.stage.tileset);
@@ -21,9 +23,11 @@ Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable(
     upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str());
     recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str());
     gameWatch.battle = &sim;
+    SetBattleRunning(true);
 }
 
 Battle::~Battle() {
+    SetBattleRunning(false);
     if (gameWatch.battle == &sim) gameWatch.battle = nullptr;
     DestroyBattleField(sim.field);
     FreeRosterArt(sim.roster);
@@ -42,6 +46,7 @@ GameState Battle::run() {
 
     int result = kBattleRunning;
     while (result == kBattleRunning && PumpMessages() != -1) {
+        if (!TakeShortcuts()) break;
         const int now = ReadProcessClock();
         ReadMousePosition(&mouseX, &mouseY);
         // A frame is drawn only for a tick less than one tick late.
@@ -72,6 +77,62 @@ void Battle::DrawFrame() {
     if (leftClick) sim.ClickMark(mouseX, mouseY);
     UpdatePanel(*this);
     PresentFrame();
+}
+
+// The keys of the battle since the last pass; false when the window closed
+// while the battle was paused.
+bool Battle::TakeShortcuts() {
+    Shortcut key;
+    while (TakeBattleShortcut(key)) {
+        switch (key.action) {
+            case ShortcutAction::Pause:
+                if (!Pause()) return false;
+                break;
+            case ShortcutAction::NextWave: sim.PressNextWave(); break;
+            case ShortcutAction::Speed: sim.SetSpeed(key.value); break;
+            case ShortcutAction::Cancel: sim.Cancel(sim.panelMode); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+// The last drawn frame with the pause box, until Space or P. The clock is
+// held meanwhile, so the battle goes on as if it had never stopped; clicks
+// and the battle's other keys do nothing. False when the window closed.
+bool Battle::Pause() {
+    HoldProcessClock();
+    SaveDrawSettings();
+    SetDrawTarget(BACK);
+    SetBlendMode(BLEND_NONE, 255);
+    const int frozen = MakeOffscreenImage(kScreenWidth, kScreenHeight);
+    CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, frozen);
+    const int titleWidth = TextWidthWithFont(kPausedTitle, TextColumns(kPausedTitle), battleButtonFont);
+    const int hintWidth = TextWidthWithFont(kPausedHint, TextColumns(kPausedHint), panelFont);
+    bool paused = true;
+    bool open = true;
+    while (paused) {
+        DrawImage(0, 0, frozen, 0);
+        DrawRectangle(140, 200, 500, 280, kWhite, 1);
+        DrawRectangle(142, 202, 498, 278, kBlack, 1);
+        DrawTextWithFont(320 - titleWidth / 2, 215, kPausedTitle, kWhite, battleButtonFont);
+        DrawTextWithFont(320 - hintWidth / 2, 248, kPausedHint, kWhite, panelFont);
+        PresentFrame();
+        if (PumpMessages() == -1) {
+            open = false;
+            break;
+        }
+        AdvanceClickLatches(ReadMouseButtons());
+        Shortcut key;
+        while (TakeBattleShortcut(key)) {
+            if (key.action == ShortcutAction::Pause) paused = false;
+        }
+    }
+    DrawImage(0, 0, frozen, 0);  // BACK as the battle left it
+    DeleteImage(frozen);
+    RestoreDrawSettings();
+    ReleaseProcessClock();
+    return open;
 }
 
 // The frozen field with the result box, until the next click.

@@ -36,5 +36,7 @@ public:
     int recallSound = -1;
 
 private:
+    bool TakeShortcuts();
+    bool Pause();
     void ShowResult(int result);
 };

@@ -1,5 +1,7 @@
 #include "core/GamePaths.h"
 
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <system_error>
 
@@ -44,6 +46,38 @@ fs::path BaseFolder(const char* variable, const char* fallback) {
 fs::path Under(const fs::path& base, const fs::path& name) { return base.empty() ? base : base / name; }
 
 }  // namespace
+
+fs::path PicturesFromUserDirs(const std::string& text, const fs::path& home) {
+    std::istringstream lines(text);
+    const std::string key = "XDG_PICTURES_DIR=";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.compare(0, key.size(), key) != 0) continue;
+        std::string value = line.substr(key.size());
+        if (value.size() < 2 || value.front() != '"' || value.back() != '"') return {};
+        value = value.substr(1, value.size() - 2);
+        if (value.compare(0, 5, "$HOME") == 0) {
+            if (home.empty()) return {};
+            value = home.string() + value.substr(5);
+        }
+        return fs::path(value).is_absolute() ? fs::path(value) : fs::path();
+    }
+    return {};
+}
+
+fs::path ScreenshotFolder() {
+    const char* pictures = std::getenv("XDG_PICTURES_DIR");
+    if (IsAbsolute(pictures)) return fs::path(pictures) / "Karsolde";
+    const fs::path home = HomeFolder();
+    const fs::path dirs = Under(BaseFolder("XDG_CONFIG_HOME", ".config"), "user-dirs.dirs");
+    if (!dirs.empty()) {
+        std::ifstream file(dirs);
+        std::ostringstream text;
+        text << file.rdbuf();
+        const fs::path named = PicturesFromUserDirs(text.str(), home);
+        if (!named.empty()) return named / "Karsolde";
+    }
+    return home.empty() ? home : home / "Pictures" / "Karsolde";
+}
 
 GameFolders FindGameFolders(const FolderSearch& search) {
     GameFolders found;

@@ -47,6 +47,15 @@ std::filesystem::path HomeSaveFolder();
 // is unset or not absolute; empty without a home folder, as above.
 std::filesystem::path SettingsFilePath();
 
+// The folder of the window's screenshots: Karsolde in the player's pictures
+// folder, which is $XDG_PICTURES_DIR when absolute, else the one named in
+// user-dirs.dirs of the config folder, else ~/Pictures; empty without a home.
+std::filesystem::path ScreenshotFolder();
+// The pictures folder an XDG user-dirs.dirs text names (XDG_PICTURES_DIR=
+// "$HOME/Pictures" or an absolute path); empty when it names none.
+std::filesystem::path PicturesFromUserDirs(const std::string& text,
+                                           const std::filesystem::path& home);
+
 // The running program's file (empty when the system does not tell).
 std::filesystem::path RunningProgramFile();
 

@@ -42,11 +42,23 @@ public:
     // last read, even when it is up again: a click between two reads is seen,
     // by the next read and every other read before the next pump.
     virtual int MouseButtons() = 0;
+    // The earliest key pressed and not yet taken (platform/KeyNames.h), or
+    // KEY_NONE; keys come in with the window events Pump handles.
+    virtual int TakeKeyPress() = 0;
     virtual int ClockMilliseconds() = 0;
     // Nothing is due before the clock reads `clock`: a backend on the real
     // clock may rest until then instead of being asked again and again.
     virtual void IdleUntil(int clock) { (void)clock; }
     virtual long long CurrentSeconds() = 0;
+
+    // The window as the settings overlay changes it: fullscreen, and its
+    // size as a whole scale of 640 x 480. A window the player cannot size
+    // (the page) answers 0 for the largest scale and ignores the changes.
+    virtual bool Fullscreen() { return false; }
+    virtual void SetFullscreen(bool on) { (void)on; }
+    virtual int LargestWindowScale() { return 0; }  // that fits the screen
+    virtual int WindowScale() { return 0; }         // 0 when not a whole scale
+    virtual void SetWindowScale(int scale) { (void)scale; }
 
     // Audio: failures play nothing and are never reported.
     virtual void PlayMusic(const std::string& path, bool loop) = 0;
@@ -64,6 +76,9 @@ public:
 // place it, and every volume the game sets is scaled by the player's.
 void UseBackend(std::unique_ptr<Backend> backend, const PlayerSettings& settings = {});
 Backend* CurrentBackend();
+// The player's settings as they stand now: the volumes as the game has
+// changed them since UseBackend (the window as it opened).
+PlayerSettings CurrentPlayerSettings();
 
 // The program's window: an SDL window on the desktop, the page in a browser.
 // Each window backend defines it.

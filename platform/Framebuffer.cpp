@@ -22,6 +22,14 @@ struct State {
     uint32_t transparentKey = 0x000000;
     // FRONT's previous pixels, reused once the backend lets go of them.
     std::shared_ptr<std::vector<uint32_t>> spare;
+    // SaveDrawSettings' stack.
+    struct Settings {
+        int target;
+        Rect clip;
+        Blend blend;
+        uint32_t transparentKey;
+    };
+    std::vector<Settings> saved;
 };
 
 State* state = nullptr;
@@ -155,6 +163,25 @@ int SetDrawTarget(int surface) {
     Image* image = FindImage(surface);
     state->clip = image ? Rect{0, 0, image->w, image->h} : Rect{};
     return image ? 0 : -1;
+}
+
+int CurrentDrawTarget() { return state ? state->target : FRONT; }
+
+int SaveDrawSettings() {
+    if (!state) return -1;
+    state->saved.push_back({state->target, state->clip, state->blend, state->transparentKey});
+    return 0;
+}
+
+int RestoreDrawSettings() {
+    if (!state || state->saved.empty()) return -1;
+    const State::Settings& last = state->saved.back();
+    state->target = last.target;
+    state->clip = last.clip;
+    state->blend = last.blend;
+    state->transparentKey = last.transparentKey;
+    state->saved.pop_back();
+    return 0;
 }
 
 int ClearDrawTarget() {

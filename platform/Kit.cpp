@@ -2,6 +2,8 @@
 // the current backend (the SDL window or the headless stand-in). The drawing
 // itself happens in the shared software framebuffer.
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -12,6 +14,8 @@
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
 #include "platform/PlayerSettings.h"
+#include "platform/PngEncoder.h"
+#include "platform/KeyNames.h"
 
 namespace {
 
@@ -29,11 +33,27 @@ std::string captionUtf8;
 bool kitOpen = false;
 // PlaySoundFileOnce keeps one loaded sound per path until EndKit.
 std::map<std::string, int> onceSounds;
+// The volume the game gave each loaded sound and the music, before the
+// player's scaling: a change of the player's volumes scales them anew.
+std::map<int, int> soundVolumes;
+int musicVolume = 255;
+void (*pumpHook)() = nullptr;
+bool inPumpHook = false;
+bool closedInPumpHook = false;  // the window closed while the hook ran
+void (*presentHook)() = nullptr;
+// The held process clock: the game's clock is the backend's minus offset.
+int clockOffset = 0;
+int clockHolds = 0;
+int heldClock = 0;
+bool clockResync = false;  // the next read goes on from heldClock
 
 // A sound starts at the game's full volume, scaled by the player's.
 int LoadPlayerSound(const char* path) {
     const int sound = backend->LoadSound(path);
-    if (sound != -1) backend->SetSoundVolume(sound, ScaledVolume(255, player.soundPercent));
+    if (sound != -1) {
+        backend->SetSoundVolume(sound, ScaledVolume(255, player.soundPercent));
+        soundVolumes[sound] = 255;
+    }
     return sound;
 }
 
@@ -44,9 +64,14 @@ void UseBackend(std::unique_ptr<Backend> newBackend, const PlayerSettings& setti
     OwnedBackend() = std::move(newBackend);
     backend = OwnedBackend().get();
     player = settings;
+    clockOffset = 0;
+    clockHolds = 0;
+    clockResync = false;
 }
 
 Backend* CurrentBackend() { return backend; }
+
+PlayerSettings CurrentPlayerSettings() { return player; }
 
 // --- window ---------------------------------------------------------------
 
@@ -60,7 +85,8 @@ int InitKit() {
     if (kitOpen) return 0;
     if (!backend || !backend->Open(captionUtf8, player.window)) return -1;
     framebuffer::Reset();
-    backend->SetMusicVolume(ScaledVolume(255, player.musicPercent));
+    musicVolume = 255;
+    backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));
     kitOpen = true;
     return 0;
 }
@@ -69,7 +95,9 @@ int EndKit() {
     if (!kitOpen) return 0;
     for (const auto& [path, sound] : onceSounds) backend->DeleteSound(sound);
     onceSounds.clear();
+    soundVolumes.clear();
     kitOpen = false;
+    presentHook = nullptr;
     framebuffer::Release();
     backend->Close();
     // Opened again, the window comes back where it was.
@@ -81,12 +109,31 @@ int EndKit() {
 
 int PumpMessages() {
     if (!kitOpen) return -1;
-    return backend->Pump() ? 0 : -1;
+    if (!backend->Pump()) {
+        closedInPumpHook = inPumpHook;
+        return -1;
+    }
+    if (pumpHook == nullptr || inPumpHook) return 0;
+    inPumpHook = true;
+    closedInPumpHook = false;
+    pumpHook();
+    inPumpHook = false;
+    return closedInPumpHook ? -1 : 0;
 }
+
+void SetPumpHook(void (*hook)()) { pumpHook = hook; }
+
+void SetPresentHook(void (*hook)()) { presentHook = hook; }
 
 int PresentFrame() {
     if (!kitOpen) return -1;
     framebuffer::CopyBackToFront();
+    if (presentHook != nullptr) {
+        SaveDrawSettings();
+        SetDrawTarget(FRONT);
+        presentHook();
+        RestoreDrawSettings();
+    }
     std::shared_ptr<const std::vector<uint32_t>> frame = framebuffer::SharedFront();
     if (frame == nullptr) {
         static const auto black =
@@ -117,6 +164,7 @@ int StopMusicFile() {
 }
 
 int SetMusicVolume(int volume) {
+    musicVolume = volume;
     if (kitOpen) backend->SetMusicVolume(ScaledVolume(volume, player.musicPercent));
     return 0;
 }
@@ -146,12 +194,14 @@ int DeleteSoundHandle(int sound) {
             break;
         }
     }
+    soundVolumes.erase(sound);
     backend->DeleteSound(sound);
     return 0;
 }
 
 int SetSoundVolume(int volume, int sound) {
     if (!kitOpen || sound == -1) return -1;
+    soundVolumes[sound] = volume;
     backend->SetSoundVolume(sound, ScaledVolume(volume, player.soundPercent));
     return 0;
 }
@@ -163,6 +213,40 @@ int PlaySoundFileOnce(const char* path, int type) {
     if (sound == -1) return -1;
     onceSounds[path] = sound;
     backend->PlaySound(sound, type == PLAY_LOOP);
+    return 0;
+}
+
+// --- the player's settings ---------------------------------------------------
+
+int ReadPlayerVolumes(int* music, int* sound) {
+    if (music != nullptr) *music = player.musicPercent;
+    if (sound != nullptr) *sound = player.soundPercent;
+    return 0;
+}
+
+int SetPlayerVolumes(int music, int sound) {
+    player.musicPercent = std::clamp(music, 0, 100);
+    player.soundPercent = std::clamp(sound, 0, 100);
+    if (!kitOpen) return 0;
+    backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));
+    for (const auto& [handle, volume] : soundVolumes)
+        backend->SetSoundVolume(handle, ScaledVolume(volume, player.soundPercent));
+    return 0;
+}
+
+int IsFullscreen() { return kitOpen && backend->Fullscreen() ? 1 : 0; }
+
+int SetFullscreen(int on) {
+    if (kitOpen) backend->SetFullscreen(on != 0);
+    return 0;
+}
+
+int LargestWindowScale() { return kitOpen ? backend->LargestWindowScale() : 0; }
+
+int WindowScale() { return kitOpen ? backend->WindowScale() : 0; }
+
+int SetWindowScale(int scale) {
+    if (kitOpen) backend->SetWindowScale(scale);
     return 0;
 }
 
@@ -178,12 +262,55 @@ int ReadMousePosition(int* x, int* y) {
 
 int ReadMouseButtons() { return kitOpen ? backend->MouseButtons() : 0; }
 
+// --- keyboard -------------------------------------------------------------
+
+int ReadKeyPress() { return kitOpen ? backend->TakeKeyPress() : KEY_NONE; }
+
+// --- frame files ------------------------------------------------------------
+
+// The frame as the game drew it: BACK, which a present hook's note never
+// touches, and which holds the shown frame between two frames.
+int SaveShownFrame(const char* path) {
+    const uint32_t* pixels = framebuffer::SurfacePixels(BACK);
+    if (path == nullptr || pixels == nullptr) return -1;
+    const std::vector<unsigned char> png = EncodePng(pixels, kScreenWidth, kScreenHeight);
+    // "x": created here or not at all, so an existing file is never replaced.
+    std::FILE* file = std::fopen(path, "wbx");
+    if (file == nullptr) return errno == EEXIST ? 1 : -1;
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    if (std::fclose(file) != 0 || !written) {
+        std::remove(path);
+        return -1;
+    }
+    return 0;
+}
+
 // --- clocks ---------------------------------------------------------------
 
-int ReadProcessClock() { return backend ? backend->ClockMilliseconds() : 0; }
+int ReadProcessClock() {
+    if (!backend) return 0;
+    if (clockHolds > 0) return heldClock;
+    const int clock = backend->ClockMilliseconds();
+    if (clockResync) {
+        clockOffset = clock - heldClock;
+        clockResync = false;
+    }
+    return clock - clockOffset;
+}
+
+int HoldProcessClock() {
+    if (clockHolds == 0) heldClock = ReadProcessClock();  // read before it is held
+    ++clockHolds;
+    return 0;
+}
+
+int ReleaseProcessClock() {
+    if (clockHolds > 0 && --clockHolds == 0) clockResync = true;
+    return 0;
+}
 
 int IdleUntilClock(int clock) {
-    if (kitOpen) backend->IdleUntil(clock);
+    if (kitOpen && !clockResync) backend->IdleUntil(clock + clockOffset);
     return 0;
 }
 

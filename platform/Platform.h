@@ -49,6 +49,22 @@ int SetDrawTarget(int surface);  // FRONT, BACK or an off-screen image
 int ClearDrawTarget();           // the whole draw target black
 int SetClipArea(int x1, int y1, int x2, int y2);
 int WaitMilliseconds(int ms);  // keeps pumping messages
+int CurrentDrawTarget();       // FRONT, BACK or an image
+// The draw target, clip area, blend setting and transparent colour onto a
+// stack, and back from it: what the program draws of its own over a screen
+// leaves the screen's settings as they were.
+int SaveDrawSettings();
+int RestoreDrawSettings();
+// Called by every PumpMessages after the window's events, never from within
+// itself: the program's shortcut keys and overlays. nullptr for none.
+void SetPumpHook(void (*hook)());
+// Called by every PresentFrame with FRONT as the draw target, after BACK was
+// copied onto it and before it is shown: a note drawn over the frame leaves
+// BACK as the game drew it. nullptr for none.
+void SetPresentHook(void (*hook)());
+// Writes the frame last shown as a PNG file, never over an existing one:
+// 0 written, 1 the file exists, -1 it cannot be written.
+int SaveShownFrame(const char* path);
 
 // --- images ---------------------------------------------------------------
 int SetTransparentColor(int r, int g, int b);  // for images loaded later
@@ -99,9 +115,26 @@ int DeleteSoundHandle(int sound);
 int SetSoundVolume(int volume, int sound);  // 0..255
 int PlaySoundFileOnce(const char* path, int type);
 
+// --- the player's settings ---------------------------------------------------
+// The player's music and sound volumes, 0..100; a change applies at once to
+// the music playing and to every loaded sound.
+int ReadPlayerVolumes(int* music, int* sound);
+int SetPlayerVolumes(int music, int sound);
+// The window: fullscreen, and its size as a whole scale of 640 x 480.
+// LargestWindowScale is 0 where the player cannot size the window.
+int IsFullscreen();
+int SetFullscreen(int on);
+int LargestWindowScale();
+int WindowScale();  // 0 when the size is no whole scale (or maximised)
+int SetWindowScale(int scale);
+
 // --- mouse ----------------------------------------------------------------
 int ReadMousePosition(int* x, int* y);
 int ReadMouseButtons();  // MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE
+
+// --- keyboard -------------------------------------------------------------
+// The earliest key pressed and not yet read (platform/KeyNames.h), or 0.
+int ReadKeyPress();
 
 // --- clocks ---------------------------------------------------------------
 int ReadProcessClock();         // milliseconds since the program started
@@ -110,3 +143,10 @@ int ReadProcessClock();         // milliseconds since the program started
 // returns at once and the clock does not move.
 int IdleUntilClock(int clock);
 long long ReadCurrentSeconds();  // the current time in seconds
+// Stops the process clock: until ReleaseProcessClock it reads the time it
+// stopped at, and afterwards it goes on from there, as if the held time had
+// never passed (a paused battle or an overlay costs the game no time). The
+// first read after the release reads that time once more, in place of the
+// read HoldProcessClock made. Holds nest.
+int HoldProcessClock();
+int ReleaseProcessClock();

@@ -79,6 +79,13 @@ void RememberWindow(Settings& settings, const WindowPlacement& window) {
     settings.maximized = window.maximized ? 1 : 0;
 }
 
+// The volumes the player changed in the game since `started` (a muted
+// start keeps the file's volumes unless they were changed).
+void RememberVolumes(Settings& settings, const PlayerSettings& started, const PlayerSettings& now) {
+    if (now.musicPercent != started.musicPercent) settings.musicVolume = now.musicPercent;
+    if (now.soundPercent != started.soundPercent) settings.soundVolume = now.soundPercent;
+}
+
 }  // namespace
 
 int LaunchGame(int argc, const char* const* argv) {
@@ -115,11 +122,13 @@ int LaunchGame(int argc, const char* const* argv) {
     UseLanguage(ChosenLanguage(options, settings));
     std::unique_ptr<Backend> backend = MakeWindowBackend();
     const Backend& window = *backend;
-    UseBackend(std::move(backend), PlayerSettingsOf(settings, options.mute));
+    const PlayerSettings started = PlayerSettingsOf(settings, options.mute);
+    UseBackend(std::move(backend), started);
     // A failed start (no window) is exit status 1.
     const int exitCode = GameMain() == -1 ? 1 : 0;
     if (exitCode == 0) {
         RememberWindow(settings, window.ClosedWindow());
+        RememberVolumes(settings, started, CurrentPlayerSettings());
         const fs::path file = SettingsFilePath();
         if (!file.empty() && !WriteSettingsFile(file, settings)) {
             std::fprintf(stderr, "karsolde: could not write the settings to %s\n", file.c_str());

@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "core/GameState.h"
 #include "shell/ModeRegistry.h"
+#include "shell/ProgramKeys.h"
 #include "core/Random.h"
 
 namespace {
@@ -22,6 +23,7 @@ std::string WindowCaption() {
 int GameMain() {
     SetWindowCaption(WindowCaption().c_str());
     if (InitKit() == -1) return -1;
+    SetPumpHook(HandleProgramKeys);
 
     SeedRandom(static_cast<uint32_t>(ReadCurrentSeconds()));
     GameState state = NewGameState();
@@ -33,6 +35,7 @@ int GameMain() {
         if (!RunRegisteredMode(state)) PresentFrame();
     }
 
+    SetPumpHook(nullptr);
     DeleteAllImages();
     EndKit();
     return 0;

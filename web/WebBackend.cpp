@@ -16,6 +16,7 @@
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
 #include "platform/FrameScaling.h"
+#include "platform/KeyNames.h"
 #include "platform/MessageBox.h"
 #include "platform/Platform.h"
 
@@ -32,6 +33,7 @@ EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
 // The mouse in stage CSS pixels (-1 when it never came over the stage), the
 // buttons held and the buttons pressed since the last call.
 EM_JS(void, PageTakeMouse, (int* mouse), { Module.karsolde.takeMouse(mouse); });
+EM_JS(void, PageTakeKey, (char* name, int size), { Module.karsolde.takeKey(name, size); });
 EM_JS(double, PageSeed, (), { return Module.karsolde.seed(); });
 EM_JS(void, PagePlayMusic, (const char* path, int loop), {
     Module.karsolde.playMusic(UTF8ToString(path), loop != 0);
@@ -106,6 +108,12 @@ public:
     }
 
     int MouseButtons() override { return buttons_.Read(); }
+
+    int TakeKeyPress() override {
+        char name[16];
+        PageTakeKey(name, sizeof name);
+        return KeyFromName(name);
+    }
 
     int ClockMilliseconds() override { return int(emscripten_get_now() - start_); }
 

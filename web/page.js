@@ -34,6 +34,27 @@
   });
   stage.addEventListener('contextmenu', (event) => event.preventDefault());
 
+  // --- keys: the game's names (platform/KeyNames.h), by the key's place ----
+  // F5, F11, F12 and every Ctrl, Alt or Meta combination stay the browser's.
+  const keys = [];
+  const kBrowserKeys = new Set(['F5', 'F11', 'F12']);
+  function keyName(code) {
+    if (/^Key[A-Z]$/.test(code)) return code.slice(3);
+    if (/^Digit[0-9]$/.test(code)) return code.slice(5);
+    if (/^F([1-9]|1[0-2])$/.test(code)) return code;
+    return { Space: 'Space', Escape: 'Esc', Enter: 'Return', NumpadEnter: 'Return' }[code] || '';
+  }
+  window.addEventListener('keydown', (event) => {
+    if (event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
+    if (kBrowserKeys.has(event.code)) return;
+    const target = event.target;
+    if (target && (target.tagName === 'INPUT' || target.tagName === 'TEXTAREA')) return;
+    const name = keyName(event.code);
+    if (name === '') return;
+    keys.push(name);
+    event.preventDefault();
+  });
+
   // --- audio: Web Audio, started by the player's first click or key --------
   let audio = null;
   let musicGain = null;
@@ -229,6 +250,14 @@
       canvas.style.width = w / dpr + 'px';
       canvas.style.height = h / dpr + 'px';
       canvas.style.imageRendering = sharp ? 'pixelated' : 'auto';
+    },
+    // The earliest key not yet taken, its (ASCII) name into the buffer with
+    // a closing 0; '' when none.
+    takeKey(buffer, size) {
+      const name = keys.length > 0 ? keys.shift() : '';
+      const n = Math.min(name.length, size - 1);
+      for (let i = 0; i < n; ++i) HEAPU8[buffer + i] = name.charCodeAt(i);
+      HEAPU8[buffer + n] = 0;
     },
     takeMouse(pointer) {
       HEAP32.set([mouse.x, mouse.y, mouse.held, mouse.pressed], pointer >> 2);

@@ -30,6 +30,7 @@ bool HeadlessBackend::Open(const std::string& captionUtf8, const WindowPlacement
 void HeadlessBackend::Close() {
     music_.clear();
     soundsLoaded_ = 0;
+    soundVolumes_.clear();
 }
 
 WindowPlacement HeadlessBackend::ClosedWindow() const { return window_; }
@@ -65,6 +66,7 @@ void HeadlessBackend::Advance() {
         case ReplayStep::Release: buttons_.Release(MOUSE_LEFT); break;
         case ReplayStep::RightPress: buttons_.Press(MOUSE_RIGHT); break;
         case ReplayStep::RightRelease: buttons_.Release(MOUSE_RIGHT); break;
+        case ReplayStep::Key: keys_.push_back(step.count); break;
         case ReplayStep::Frames: pendingFrames_ = step.count; break;
         case ReplayStep::Shot:
             if (!WritePng(step.file, lastFrame_->data(), kScreenWidth, kScreenHeight)) {
@@ -145,6 +147,13 @@ int HeadlessBackend::MouseButtons() {
     return buttons_.Read();
 }
 
+int HeadlessBackend::TakeKeyPress() {
+    if (keys_.empty()) return 0;
+    const int key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
 int HeadlessBackend::ClockMilliseconds() {
     if (!presentedSinceClockRead_) ++clock_;  // a polling loop still makes progress
     presentedSinceClockRead_ = false;
@@ -157,7 +166,7 @@ void HeadlessBackend::PlayMusic(const std::string& path, bool) { music_ = path; 
 
 void HeadlessBackend::StopMusic() { music_.clear(); }
 
-void HeadlessBackend::SetMusicVolume(int) {}
+void HeadlessBackend::SetMusicVolume(int volume) { musicVolume_ = volume; }
 
 int HeadlessBackend::LoadSound(const std::string& path) {
     if (!IsReadableRegularFile(path)) return -1;
@@ -170,4 +179,28 @@ void HeadlessBackend::StopSound(int) {}
 
 void HeadlessBackend::DeleteSound(int) {}
 
-void HeadlessBackend::SetSoundVolume(int, int) {}
+void HeadlessBackend::SetSoundVolume(int sound, int volume) {
+    if (sound < 1) return;
+    if (soundVolumes_.size() < static_cast<size_t>(sound)) soundVolumes_.resize(sound, 255);
+    soundVolumes_[static_cast<size_t>(sound - 1)] = volume;
+}
+
+int HeadlessBackend::SoundVolume(int sound) const {
+    const bool known = sound >= 1 && static_cast<size_t>(sound) <= soundVolumes_.size();
+    return known ? soundVolumes_[static_cast<size_t>(sound - 1)] : 255;
+}
+
+int HeadlessBackend::WindowScale() {
+    if (window_.maximized) return 0;
+    const int scale = window_.width / kScreenWidth;
+    return window_.width == scale * kScreenWidth && window_.height == scale * kScreenHeight ? scale
+                                                                                            : 0;
+}
+
+void HeadlessBackend::SetWindowScale(int scale) {
+    if (scale < 1) return;
+    window_.fullscreen = false;
+    window_.maximized = false;
+    window_.width = scale * kScreenWidth;
+    window_.height = scale * kScreenHeight;
+}

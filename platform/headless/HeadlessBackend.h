@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ public:
     void Wait(int ms) override;
     void MousePosition(int& x, int& y) override;
     int MouseButtons() override;
+    int TakeKeyPress() override;
     int ClockMilliseconds() override;
     long long CurrentSeconds() override;
     void PlayMusic(const std::string& path, bool loop) override;
@@ -46,6 +48,16 @@ public:
     void StopSound(int sound) override;
     void DeleteSound(int sound) override;
     void SetSoundVolume(int sound, int volume) override;
+    // A pretend screen with room for three times 640 x 480; the window's
+    // changes show in ClosedWindow.
+    bool Fullscreen() override { return window_.fullscreen; }
+    void SetFullscreen(bool on) override { window_.fullscreen = on; }
+    int LargestWindowScale() override { return 3; }
+    int WindowScale() override;
+    void SetWindowScale(int scale) override;
+    // The music and sound volumes the game set last, 0..255.
+    int MusicVolume() const { return musicVolume_; }
+    int SoundVolume(int sound) const;
 
     // For tests and tools.
     const std::string& Caption() const { return caption_; }
@@ -58,6 +70,8 @@ public:
     void SetFrameHook(std::function<void(HeadlessBackend&)> hook) { frameHook_ = std::move(hook); }
     // The mouse as it stands from now on; no earlier press is remembered.
     void SetMouse(int x, int y, int buttons);
+    // A key press (platform/KeyNames.h) the game takes after the next pump.
+    void PressKey(int key) { keys_.push_back(key); }
     void CloseWindow() { closed_ = true; }
     // True: the window stays open when the script runs out (tests that drive
     // the input themselves); false (the default): the end is a quit.
@@ -86,13 +100,16 @@ private:
     long long framesPresented_ = 0;
     long long pumpsWithoutFrame_ = 0;
     long long stallPumps_ = 1000000;
-    WindowPlacement window_;  // as it was opened: nothing here moves it
+    WindowPlacement window_;  // as it was opened, or as the game set it since
     int clock_ = 0;
     bool presentedSinceClockRead_ = false;
     int mouseX_ = 0, mouseY_ = 0;
     ButtonPresses buttons_;
+    std::deque<int> keys_;  // pressed, not yet taken
     std::string music_;
-    int soundsLoaded_ = 0;  // handles given out since the last Close
+    int soundsLoaded_ = 0;
+    int musicVolume_ = 255;
+    std::vector<int> soundVolumes_;  // by handle - 1  // handles given out since the last Close
     std::function<void(HeadlessBackend&)> frameHook_;
     bool keepOpenAtEnd_ = false;
     std::function<std::vector<ReplayStep>(HeadlessBackend&)> inputSource_;

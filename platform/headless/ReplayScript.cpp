@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/headless/ReplayScript.h"
+#include "platform/KeyNames.h"
 
 namespace {
 
@@ -113,6 +114,10 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, int& error
                 : command == "rpress"  ? ReplayStep::RightPress
                 : command == "rrelease" ? ReplayStep::RightRelease
                                         : ReplayStep::Quit);
+        } else if (command == "key") {
+            const int key = expect(1) ? KeyFromName(args[0]) : 0;
+            if (key == 0) return fail("key needs one key name such as Space, P, 1, Esc or F1");
+            add(ReplayStep::Key, 0, 0, key);
         } else if (command == "frames") {
             long long count = 0;
             if (!expect(1) || !ParseInteger(args[0], 0, INT_MAX, count))

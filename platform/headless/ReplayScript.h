@@ -11,6 +11,8 @@
 //                 (no frame between them) is a quick click: the next pass
 //                 that reads the buttons sees it down
 //   frames N      N more frames are presented with the input as it stands
+//   key NAME      a press of the key NAME (platform/KeyNames.h: A, 7, Space,
+//                 Esc, Return, F1 .. F12), taken by the game after the next pump
 //   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
 //   rclick X Y    the same with the right button
 //   shot FILE     the most recently presented frame is written to FILE (PNG)
@@ -22,11 +24,11 @@
 #include <vector>
 
 struct ReplayStep {
-    enum Kind { Move, Press, Release, RightPress, RightRelease, Frames, Shot, Quit };
+    enum Kind { Move, Press, Release, RightPress, RightRelease, Key, Frames, Shot, Quit };
     Kind kind = Quit;
     int x = 0;
     int y = 0;       // Move
-    int count = 0;   // Frames
+    int count = 0;   // Frames; the key's code for Key
     std::string file;  // Shot
     int line = 0;      // script line it came from
 };

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <string>
 #include <time.h>
@@ -17,6 +18,7 @@
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
 #include "platform/FrameScaling.h"
+#include "platform/KeyNames.h"
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDesktop.h"
@@ -54,6 +56,20 @@ bool OpenGlRunsOnTheProcessor(SDL_Renderer* renderer) {
     return false;
 }
 
+// The game's code of an SDL key (platform/KeyNames.h), or KEY_NONE.
+int GameKey(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) return 'A' + (key - SDLK_a);
+    if (key >= SDLK_0 && key <= SDLK_9) return '0' + (key - SDLK_0);
+    if (key >= SDLK_F1 && key <= SDLK_F12) return KEY_F1 + (key - SDLK_F1);
+    switch (key) {
+    case SDLK_SPACE: return KEY_SPACE;
+    case SDLK_ESCAPE: return KEY_ESCAPE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KEY_RETURN;
+    default: return KEY_NONE;
+    }
+}
+
 class SdlBackend : public Backend {
 public:
     SdlBackend() : start_(MonotonicMilliseconds()) {}
@@ -68,6 +84,7 @@ public:
     void Wait(int ms) override;
     void MousePosition(int& x, int& y) override;
     int MouseButtons() override;
+    int TakeKeyPress() override;
     int ClockMilliseconds() override;
     void IdleUntil(int clock) override;
     long long CurrentSeconds() override { return static_cast<long long>(std::time(nullptr)); }
@@ -79,6 +96,13 @@ public:
     void StopSound(int sound) override { audio_.StopSound(sound); }
     void DeleteSound(int sound) override { audio_.DeleteSound(sound); }
     void SetSoundVolume(int sound, int volume) override { audio_.SetSoundVolume(sound, volume); }
+    bool Fullscreen() override { return fullscreen_; }
+    void SetFullscreen(bool on) override {
+        if (on != fullscreen_) ToggleFullscreen();
+    }
+    int LargestWindowScale() override;
+    int WindowScale() override;
+    void SetWindowScale(int scale) override;
 
 private:
     void CreateWindowAndRenderer(const std::string& captionUtf8, const WindowPlacement& window);
@@ -114,6 +138,7 @@ private:
     // Mouse in window coordinates; a quick click between two reads counts.
     int mouseX_ = -1, mouseY_ = -1;
     ButtonPresses buttons_;
+    std::deque<int> keys_;  // pressed, not yet taken
 
     // Our own pacing where vsync does not wait.
     uint64_t nextFrame_ = 0;
@@ -229,6 +254,13 @@ void SdlBackend::SetCaption(const std::string& captionUtf8) {
 
 // --- window and frames ----------------------------------------------------
 
+int SdlBackend::TakeKeyPress() {
+    if (keys_.empty()) return KEY_NONE;
+    const int key = keys_.front();
+    keys_.pop_front();
+    return key;
+}
+
 bool SdlBackend::Pump() {
     buttons_.Pumped();
     SDL_Event event;
@@ -265,6 +297,9 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
         if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
             ToggleFullscreen();
+        else if ((event.key.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) == 0 &&
+                 GameKey(key) != KEY_NONE)
+            keys_.push_back(GameKey(key));
         break;
     }
     default: break;
@@ -292,6 +327,44 @@ void SdlBackend::ToggleFullscreen() {
             SDL_SetWindowPosition(window_, savedX_, savedY_);
         }
     }
+    DrawFrame();
+}
+
+// The largest whole scale whose window, frame included, fits the usable
+// area of the window's display.
+int SdlBackend::LargestWindowScale() {
+    if (window_ == nullptr) return 0;
+    SDL_Rect usable;
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
+    const FrameBorders b = fullscreen_ ? windowedBorders_ : Borders();
+    const int w = usable.w - b.left - b.right, h = usable.h - b.top - b.bottom;
+    return std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+}
+
+int SdlBackend::WindowScale() {
+    if (window_ == nullptr) return 0;
+    const WindowPlacement place = fullscreen_ ? windowed_ : WindowedPlacement();
+    if (place.maximized) return 0;
+    const int scale = place.width / kScreenWidth;
+    return place.width == scale * kScreenWidth && place.height == scale * kScreenHeight ? scale : 0;
+}
+
+// Out of fullscreen and maximised, the window at that scale, moved only as
+// far as it must to stay on its screen.
+void SdlBackend::SetWindowScale(int scale) {
+    if (window_ == nullptr || scale < 1) return;
+    if (fullscreen_) ToggleFullscreen();
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
+    WindowPlacement wanted = WindowedPlacement();
+    wanted.width = scale * kScreenWidth;
+    wanted.height = scale * kScreenHeight;
+    wanted.maximized = false;
+    const FrameBorders borders = Borders();
+    const WindowPlacement fitted = FitWindow(wanted, DisplayAreas(), borders);
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    if (fitted.placed)
+        SDL_SetWindowPosition(window_, fitted.x + borders.left, fitted.y + borders.top);
     DrawFrame();
 }
 

@@ -223,3 +223,24 @@ TEST_F(GamePathsTest, TheGameReadsAndSavesInTheChosenFolders) {
 }
 
 }  // namespace
+
+TEST(ScreenshotFolder, ThePicturesFolderOfUserDirs) {
+    struct Case {
+        const char* text;
+        const char* home;
+        const char* pictures;
+    };
+    const Case cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "/home/a",
+         "/home/a/Bilder"},
+        {"# comment\nXDG_PICTURES_DIR=\"/srv/pics\"\n", "/home/a", "/srv/pics"},
+        {"XDG_PICTURES_DIR=\"$HOME/Bilder\"\n", "", ""},
+        {"XDG_PICTURES_DIR=relative\n", "/home/a", ""},
+        {"XDG_PICTURES_DIR=\"Pictures\"\n", "/home/a", ""},
+        {"XDG_MUSIC_DIR=\"$HOME/Music\"\n", "/home/a", ""},
+        {"", "/home/a", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PicturesFromUserDirs(c.text, c.home), std::filesystem::path(c.pictures)) << c.text;
+    }
+}

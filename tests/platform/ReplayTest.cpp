@@ -88,6 +88,9 @@ TEST(ReplayScriptParse, MalformedLinesReportTheirNumber) {
         {"frames 1\nlang en", 2},
         {"Move 1 2", 1},
         {"jump", 1},
+        {"key", 1},
+        {"key Shift", 1},
+        {"key P Q", 1},
         {"# fine\n\nframes 1\nseed 4", 4},
         {"frames 1\n\n  \nbogus 1", 4},
     };

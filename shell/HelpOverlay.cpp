@@ -1,0 +1,105 @@
+#include "shell/HelpOverlay.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/KeyNames.h"
+#include "platform/Platform.h"
+#include "shell/Overlay.h"
+#include "ui/ClickLatch.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/OverlayText.h"
+#include "ui/Shortcuts.h"
+#include "ui/WrappedText.h"
+
+namespace {
+
+constexpr int kLeft = 20, kTop = 16, kRight = 620, kBottom = 464;
+constexpr int kKeysX = 44, kDoesX = 190;
+constexpr unsigned kHeadingColour = 0xFFDD66;
+constexpr unsigned kHintColour = 0xAAAAAA;
+
+// The keys of each action of the shortcut table, in the table's order.
+struct KeyLine {
+    std::string keys;
+    const char* does;
+};
+
+std::vector<KeyLine> ShortcutLines() {
+    std::vector<KeyLine> lines;
+    std::vector<ShortcutAction> seen;
+    for (const Shortcut& shortcut : Shortcuts()) {
+        bool known = false;
+        for (size_t i = 0; i < seen.size(); ++i) {
+            if (seen[i] != shortcut.action) continue;
+            lines[i].keys += " / " + KeyName(shortcut.key);
+            known = true;
+        }
+        if (known) continue;
+        seen.push_back(shortcut.action);
+        lines.push_back({KeyName(shortcut.key), ShortcutDoes(shortcut.action)});
+    }
+    return lines;
+}
+
+class HelpOverlay : public Overlay {
+public:
+    HelpOverlay() : titleFont_(CreateButtonFont()), font_(CreateSmallFont()) {}
+    ~HelpOverlay() override {
+        DeleteFontHandle(titleFont_);
+        DeleteFontHandle(font_);
+    }
+    HelpOverlay(const HelpOverlay&) = delete;
+    HelpOverlay& operator=(const HelpOverlay&) = delete;
+
+    void Draw() override {
+        DrawRectangle(kLeft, kTop, kRight, kBottom, kWhite, 1);
+        DrawRectangle(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kBlack, 1);
+        const int lh = QueryFontSize(font_) + 3;
+        int y = kTop + 12;
+        DrawTextWithFont(kLeft + 16, y, kHelpTitle, kWhite, titleFont_);
+        y += QueryFontSize(titleFont_) + 10;
+        DrawTextWithFont(kLeft + 16, y, kHelpControlsHeading, kHeadingColour, font_);
+        y += lh;
+        for (const ControlLine& line : FixedControlLines()) {
+            DrawTextWithFont(kKeysX, y, line.keys, kWhite, font_);
+            DrawTextWithFont(kDoesX, y, line.does, kWhite, font_);
+            y += lh;
+        }
+        for (const KeyLine& line : ShortcutLines()) {
+            DrawTextWithFont(kKeysX, y, line.keys.c_str(), kWhite, font_);
+            DrawTextWithFont(kDoesX, y, line.does, kWhite, font_);
+            y += lh;
+        }
+        y += 8;
+        DrawTextWithFont(kLeft + 16, y, kHelpTipsHeading, kHeadingColour, font_);
+        y += lh;
+        for (const char* tip : HelpTips()) {
+            const std::vector<std::string> lines = WrapText(kRight - kKeysX - 40, font_, tip);
+            DrawWrappedText(kKeysX - 5, y, kRight - kKeysX - 40, font_, kWhite, tip);
+            y += static_cast<int>(lines.size()) * QueryFontSize(font_) + 6;
+        }
+        const int hintWidth = TextWidthWithFont(kHelpCloseHint, TextColumns(kHelpCloseHint), font_);
+        DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, kHelpCloseHint,
+                         kHintColour, font_);
+    }
+
+    bool Step() override {
+        const ClickEdges clicks = AdvanceClickLatches(ReadMouseButtons());
+        bool keyed = false;
+        while (ReadKeyPress() != KEY_NONE) keyed = true;
+        return !(clicks.left || clicks.right || keyed);
+    }
+
+private:
+    int titleFont_;
+    int font_;
+};
+
+}  // namespace
+
+bool ShowHelp() {
+    HelpOverlay help;
+    return RunOverlay(help);
+}

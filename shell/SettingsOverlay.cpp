@@ -1,0 +1,147 @@
+#include "shell/SettingsOverlay.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "platform/KeyNames.h"
+#include "platform/Platform.h"
+#include "shell/Overlay.h"
+#include "ui/Button.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/OverlayText.h"
+#include "ui/Shortcuts.h"
+
+namespace {
+
+constexpr int kLeft = 110, kTop = 90, kRight = 530, kBottom = 390;
+constexpr int kLabelX = kLeft + 24, kControlX = kLeft + 180;
+constexpr int kRowY = kTop + 56, kRowStep = 44;  // row i at kRowY + i * kRowStep
+constexpr int kButtonHeight = 26;
+constexpr int kVolumeStep = 10;
+constexpr int kMostScales = 4;  // the buttons that fit the row
+constexpr unsigned kHintColour = 0xAAAAAA;
+// Rows: music, sound, fullscreen, window scale; the fifth is kept free.
+enum Row { kMusicRow, kSoundRow, kFullscreenRow, kScaleRow };
+
+int RowY(int row) { return kRowY + row * kRowStep; }
+
+
+}  // namespace
+
+namespace settings_buttons {
+ScreenRect VolumeDown(VolumeRow row) { return {kControlX, RowY(row), 36, kButtonHeight}; }
+ScreenRect VolumeUp(VolumeRow row) { return {kControlX + 110, RowY(row), 36, kButtonHeight}; }
+ScreenRect FullscreenOn() { return {kControlX, RowY(kFullscreenRow), 70, kButtonHeight}; }
+ScreenRect FullscreenOff() { return {kControlX + 80, RowY(kFullscreenRow), 70, kButtonHeight}; }
+ScreenRect Scale(int scale) { return {kControlX + 58 * (scale - 1), RowY(kScaleRow), 52, kButtonHeight}; }
+ScreenRect Close() { return {(kLeft + kRight) / 2 - 50, kBottom - 62, 100, kButtonHeight}; }
+}  // namespace settings_buttons
+
+namespace {
+
+class SettingsOverlay : public Overlay {
+public:
+    SettingsOverlay()
+        : titleFont_(CreateButtonFont()),
+          font_(CreateTextFont()),
+          windowRows_(LargestWindowScale() > 0) {
+        using namespace settings_buttons;
+        for (VolumeRow row : {kMusic, kSound}) {
+            down_[row] = Button(VolumeDown(row), kSettingsDown);
+            up_[row] = Button(VolumeUp(row), kSettingsUp);
+        }
+        on_ = Button(FullscreenOn(), kSettingsOn);
+        off_ = Button(FullscreenOff(), kSettingsOff);
+        const int scales = std::min(LargestWindowScale(), kMostScales);
+        for (int s = 1; s <= scales; ++s) {
+            char label[32];
+            std::snprintf(label, sizeof label, kSettingsScaleFormat, s);
+            scale_.push_back(Button(Scale(s), label));
+        }
+        close_ = Button(Close(), kSettingsClose);
+    }
+    ~SettingsOverlay() override {
+        DeleteFontHandle(titleFont_);
+        DeleteFontHandle(font_);
+    }
+    SettingsOverlay(const SettingsOverlay&) = delete;
+    SettingsOverlay& operator=(const SettingsOverlay&) = delete;
+
+    void Draw() override {
+        DrawRectangle(kLeft, kTop, kRight, kBottom, kWhite, 1);
+        DrawRectangle(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kBlack, 1);
+        DrawTextWithFont(kLabelX, kTop + 16, kSettingsTitle, kWhite, titleFont_);
+        int volumes[2];
+        ReadPlayerVolumes(&volumes[kMusicRow], &volumes[kSoundRow]);
+        for (int row : {kMusicRow, kSoundRow}) {
+            DrawLabel(row, row == kMusicRow ? kSettingsMusic : kSettingsSound);
+            const std::string value = std::to_string(volumes[row]);
+            const int width = TextWidthWithFont(value.c_str(), TextColumns(value.c_str()), font_);
+            const int middle = kControlX + 36 + (110 - 36) / 2;  // between the two buttons
+            DrawTextWithFont(middle - width / 2, RowY(row) + 6, value.c_str(), kWhite, font_);
+            if (down_[row].Update(font_) == kButtonClicked)
+                volumes[row] = std::max(0, volumes[row] - kVolumeStep);
+            if (up_[row].Update(font_) == kButtonClicked)
+                volumes[row] = std::min(100, volumes[row] + kVolumeStep);
+        }
+        SetPlayerVolumes(volumes[kMusicRow], volumes[kSoundRow]);
+        if (windowRows_) DrawWindowRows();
+        DrawTextWithFont(kLabelX, kBottom - 28, kSettingsCloseHint, kHintColour, font_);
+        if (close_.Update(font_) == kButtonClicked) closing_ = true;
+    }
+
+    bool Step() override {
+        for (int key = ReadKeyPress(); key != KEY_NONE; key = ReadKeyPress()) {
+            const Shortcut* shortcut = ShortcutForKey(key, false);
+            if (shortcut != nullptr && shortcut->action == ShortcutAction::Settings) closing_ = true;
+        }
+        return !closing_;
+    }
+
+private:
+    void DrawLabel(int row, const char* label) {
+        DrawTextWithFont(kLabelX, RowY(row) + 6, label, kWhite, font_);
+    }
+
+    // The button of the setting in force is lit; a click on another one
+    // changes it.
+    static bool Choice(Button& button, bool current, int font) {
+        if (current) {
+            button.DrawHighlighted(font);
+            return false;
+        }
+        return button.Update(font) == kButtonClicked;
+    }
+
+    void DrawWindowRows() {
+        const bool fullscreen = IsFullscreen() != 0;
+        DrawLabel(kFullscreenRow, kSettingsFullscreen);
+        if (Choice(on_, fullscreen, font_)) SetFullscreen(1);
+        if (Choice(off_, !fullscreen, font_)) SetFullscreen(0);
+        DrawLabel(kScaleRow, kSettingsScale);
+        const int current = fullscreen ? 0 : WindowScale();
+        for (size_t i = 0; i < scale_.size(); ++i) {
+            const int scale = static_cast<int>(i) + 1;
+            if (Choice(scale_[i], scale == current, font_)) SetWindowScale(scale);
+        }
+    }
+
+    int titleFont_;
+    int font_;
+    bool windowRows_;  // the player can size the window
+    Button down_[2], up_[2];
+    Button on_, off_;
+    std::vector<Button> scale_;
+    Button close_;
+    bool closing_ = false;
+};
+
+}  // namespace
+
+bool ShowSettings() {
+    SettingsOverlay settings;
+    return RunOverlay(settings);
+}

@@ -1,0 +1,135 @@
+// The program's own pictures over any screen: the help (F1) opens over the
+// frame that was showing and closes on a click or a key, leaving the screen
+// as it was; F12 writes the shown frame as a PNG, never over an older one,
+// with a note that fades.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessStart.h"
+#include "shell/ProgramKeys.h"
+#include "shell/Screenshot.h"
+#include "shell/SettingsOverlay.h"
+#include "tests/platform/PngReader.h"
+#include "ui/ClickLatch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Frame = std::vector<uint32_t>;
+
+// A screen that drew its picture once and only presents it, so its BACK
+// must come back as it was; every presented frame is kept.
+class StillScreen : public ::testing::Test {
+protected:
+    std::vector<Frame> frames;
+    std::function<void(HeadlessBackend&)> afterFrame;
+
+    void Play(const std::string& script) {
+        HeadlessBackend& backend = StartHeadlessPlatform(script);
+        backend.SetFrameHook([this](HeadlessBackend& b) {
+            frames.push_back(b.LastFrame());
+            if (afterFrame) afterFrame(b);
+        });
+        SetPumpHook(HandleProgramKeys);
+        clickLatch = kLatchUp;
+        SetDrawTarget(BACK);
+        ClearDrawTarget();
+        DrawRectangle(100, 100, 300, 200, 0x336699, 1);
+        DrawRectangle(0, 400, 640, 480, 0x993300, 1);
+        while (PumpMessages() != -1) PresentFrame();
+        SetPumpHook(nullptr);
+        StopHeadlessPlatform();
+    }
+};
+
+TEST_F(StillScreen, HelpOpensOnF1AndAClickOrAKeyClosesIt) {
+    for (const char* close : {"click 10 10\n", "key Space\n", "rclick 10 10\n"}) {
+        frames.clear();
+        Play(std::string("frames 3\nkey F1\nframes 4\n") + close + "frames 4\n");
+        ASSERT_GE(frames.size(), 11u) << close;
+        const Frame& screen = frames[1];
+        const Frame& help = frames[5];
+        EXPECT_NE(help, screen) << close;
+        EXPECT_EQ(help[16 * 640 + 20], 0xFFFFFFu) << "the help's frame";
+        EXPECT_EQ(frames.back(), screen) << "closed by " << close << " the screen is as it was";
+    }
+}
+
+TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
+    const fs::path pictures = fs::absolute("pictures");
+    fs::remove_all(pictures);
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    Play("frames 3\nkey F12\nframes 2\nkey F12\nframes 200\n");
+    unsetenv("XDG_PICTURES_DIR");
+
+    const Frame& screen = frames[1];
+    for (int copy : {0, 1}) {
+        const fs::path file = pictures / "Karsolde" / ScreenshotName(0, copy);
+        int w = 0, h = 0;
+        Frame shot;
+        ASSERT_TRUE(pngreader::Decode(pngreader::ReadFile(file.string()), w, h, shot)) << file;
+        EXPECT_EQ(w, 640);
+        for (uint32_t& p : shot) p &= 0xFFFFFF;
+        EXPECT_EQ(shot, screen) << file;
+    }
+    EXPECT_NE(frames[4], screen) << "the note shows";
+    EXPECT_EQ(frames.back(), screen) << "and fades away";
+}
+
+std::string ClickAt(const ScreenRect& r) {
+    const ScreenPoint p = Middle(r);
+    return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+}
+
+// What the settings change, frame by frame.
+struct Settled {
+    int music, sound;    // the player's, 0..100
+    int musicVolume;     // what the backend was told, 0..255
+    bool fullscreen;
+    int scale;
+};
+
+TEST_F(StillScreen, SettingsChangeAtOnceAndEscClosesThem) {
+    using namespace settings_buttons;
+    std::vector<Settled> settled;
+    HeadlessBackend* backend = nullptr;
+    afterFrame = [&](HeadlessBackend& b) {
+        backend = &b;
+        Settled now{};
+        ReadPlayerVolumes(&now.music, &now.sound);
+        now.musicVolume = b.MusicVolume();
+        now.fullscreen = b.Fullscreen();
+        now.scale = b.WindowScale();
+        settled.push_back(now);
+    };
+    Play("frames 3\nkey F2\nframes 2\n" + ClickAt(VolumeDown(kMusic)) + ClickAt(VolumeDown(kMusic)) +
+         ClickAt(VolumeUp(kSound)) + "frames 2\n" + ClickAt(Scale(2)) + "frames 2\n" +
+         ClickAt(FullscreenOn()) + "frames 2\nkey Esc\nframes 3\n");
+    ASSERT_NE(backend, nullptr);
+    const Settled& last = settled.back();
+    EXPECT_EQ(last.music, 80);
+    EXPECT_EQ(last.sound, 100) << "never above 100";
+    EXPECT_EQ(last.musicVolume, 204) << "255 at 80 %";
+    EXPECT_TRUE(last.fullscreen);
+    EXPECT_EQ(last.scale, 2) << "the windowed size under fullscreen";
+    EXPECT_EQ(frames.back(), frames[1]) << "Esc closed them; the screen is as it was";
+}
+
+TEST(ScreenshotName, DateAndTimeThenACopyNumber) {
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(ScreenshotName(1797249600, 0), "Karsolde-2026-12-14-120000.png");
+    EXPECT_EQ(ScreenshotName(1797249600, 2), "Karsolde-2026-12-14-120000-2.png");
+    unsetenv("TZ");
+    tzset();
+}
+
+}  // namespace

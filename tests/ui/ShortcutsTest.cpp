@@ -1,0 +1,113 @@
+// The shortcut table: each key means one thing wherever the player is, and
+// the README's key tables (English and Japanese) list the table's keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/KeyNames.h"
+#include "ui/Shortcuts.h"
+
+namespace {
+
+using KeySet = std::set<std::string>;
+
+// The keys of each action, in the table's order.
+std::vector<KeySet> TableKeySets() {
+    std::vector<ShortcutAction> actions;
+    std::vector<KeySet> sets;
+    for (const Shortcut& shortcut : Shortcuts()) {
+        auto it = std::find(actions.begin(), actions.end(), shortcut.action);
+        if (it == actions.end()) {
+            actions.push_back(shortcut.action);
+            sets.push_back({});
+            it = actions.end() - 1;
+        }
+        sets[static_cast<size_t>(it - actions.begin())].insert(KeyName(shortcut.key));
+    }
+    return sets;
+}
+
+// The first cells of the README's table rows that name keys only
+// ("| Space / P | ..."), in the part from `from` to `to`.
+std::vector<KeySet> ReadmeKeySets(const std::string& from, const std::string& to) {
+    std::ifstream file(std::string(KARSOLDE_SOURCE_DIR) + "/README.md");
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string all = text.str();
+    const size_t start = all.find(from);
+    const size_t end = to.empty() ? std::string::npos : all.find(to, start);
+    EXPECT_NE(start, std::string::npos) << from;
+    std::istringstream lines(all.substr(start, end == std::string::npos ? end : end - start));
+    std::vector<KeySet> sets;
+    for (std::string line; std::getline(lines, line);) {
+        line.erase(0, line.find_first_not_of(' '));
+        if (line.rfind("| ", 0) != 0) continue;
+        const std::string cell = line.substr(2, line.find(" |", 2) - 2);
+        KeySet keys;
+        bool allKeys = true;
+        for (size_t at = 0; at <= cell.size();) {
+            size_t slash = cell.find(" / ", at);
+            if (slash == std::string::npos) slash = cell.size();
+            const std::string name = cell.substr(at, slash - at);
+            allKeys = allKeys && KeyFromName(name) != KEY_NONE;
+            keys.insert(name);
+            at = slash + 3;
+        }
+        if (allKeys) sets.push_back(keys);
+    }
+    return sets;
+}
+
+TEST(Shortcuts, EachKeyMeansOneThingInAndOutOfBattle) {
+    for (const Shortcut& shortcut : Shortcuts()) {
+        for (bool inBattle : {false, true}) {
+            const Shortcut* found = ShortcutForKey(shortcut.key, inBattle);
+            const bool applies = shortcut.place == ShortcutPlace::Anywhere ||
+                                 (shortcut.place == ShortcutPlace::Battle) == inBattle;
+            if (applies) {
+                EXPECT_EQ(found, &shortcut) << KeyName(shortcut.key) << " " << inBattle;
+            }
+        }
+    }
+    EXPECT_EQ(ShortcutForKey(KEY_ESCAPE, true)->action, ShortcutAction::Cancel);
+    EXPECT_EQ(ShortcutForKey(KEY_ESCAPE, false)->action, ShortcutAction::Settings);
+    EXPECT_EQ(ShortcutForKey('P', false), nullptr) << "no pause outside battles";
+    EXPECT_EQ(ShortcutForKey('Q', true), nullptr);
+}
+
+TEST(Shortcuts, TheReadmeKeyTablesListTheTable) {
+    std::vector<KeySet> table = TableKeySets();
+    std::sort(table.begin(), table.end());
+    struct Part {
+        const char* from;
+        const char* to;
+    };
+    for (const Part& part : {Part{"## How to play", "## Play in a browser"},
+                             Part{"## プレイヤーの方へ", ""}}) {
+        std::vector<KeySet> readme = ReadmeKeySets(part.from, part.to);
+        std::sort(readme.begin(), readme.end());
+        EXPECT_EQ(readme, table) << part.from;
+    }
+}
+
+TEST(Shortcuts, TheBattleQueueKeepsTheOrderAndEmptiesWithTheBattle) {
+    SetBattleRunning(true);
+    QueueBattleShortcut(*ShortcutForKey('N', true));
+    QueueBattleShortcut(*ShortcutForKey('3', true));
+    Shortcut taken{};
+    ASSERT_TRUE(TakeBattleShortcut(taken));
+    EXPECT_EQ(taken.action, ShortcutAction::NextWave);
+    ASSERT_TRUE(TakeBattleShortcut(taken));
+    EXPECT_EQ(taken.value, 2);
+    EXPECT_FALSE(TakeBattleShortcut(taken));
+    QueueBattleShortcut(*ShortcutForKey('N', true));
+    SetBattleRunning(false);
+    EXPECT_FALSE(TakeBattleShortcut(taken)) << "a key left over never reaches the next battle";
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+// Every text the program draws over a screen of its own: the pause box, the
+// help and settings overlays and the screenshot note. Each is one UTF-8
+// literal in OverlayText.cpp.
+#pragma once
+
+#include <span>
+
+#include "ui/Shortcuts.h"
+
+extern const char* const kPausedTitle;
+extern const char* const kPausedHint;
+
+extern const char* const kHelpTitle;
+extern const char* const kHelpControlsHeading;
+extern const char* const kHelpTipsHeading;
+extern const char* const kHelpCloseHint;
+// The mouse and the window's own keys, as "what" and "does" pairs.
+struct ControlLine {
+    const char* keys;
+    const char* does;
+};
+std::span<const ControlLine> FixedControlLines();
+// What one action of the shortcut table does, for its line in the help.
+const char* ShortcutDoes(ShortcutAction action);
+// What a newcomer cannot guess, one paragraph each.
+std::span<const char* const> HelpTips();
+
+extern const char* const kSettingsTitle;
+extern const char* const kSettingsMusic;
+extern const char* const kSettingsSound;
+extern const char* const kSettingsFullscreen;
+extern const char* const kSettingsScale;
+extern const char* const kSettingsOn;
+extern const char* const kSettingsOff;
+extern const char* const kSettingsScaleFormat;   // "%d倍"
+extern const char* const kSettingsCloseHint;
+extern const char* const kSettingsClose;
+extern const char* const kSettingsDown;
+extern const char* const kSettingsUp;
+
+extern const char* const kShotSaved;
+extern const char* const kShotFailed;

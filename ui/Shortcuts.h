@@ -1,0 +1,42 @@
+// The keyboard shortcuts: which key does what, and where. The one table of
+// key bindings; the help overlay and the README list it.
+#pragma once
+
+#include <span>
+
+enum class ShortcutAction {
+    Pause,       // the battle stops and goes on again
+    NextWave,    // as the panel's next-wave button
+    Speed,       // as the panel's speed button `value` (0..3)
+    Cancel,      // as the right button: the placing, selection or mark ends
+    Help,        // the help overlay
+    Settings,    // the settings overlay
+    Screenshot,  // the shown frame into a PNG file
+};
+
+enum class ShortcutPlace {
+    Battle,    // only while a battle runs
+    Elsewhere, // only outside battles
+    Anywhere,
+};
+
+struct Shortcut {
+    int key;  // platform/KeyNames.h
+    ShortcutAction action;
+    int value;
+    ShortcutPlace place;
+};
+
+std::span<const Shortcut> Shortcuts();
+// What the key does, in a battle or outside; nullptr when nothing.
+const Shortcut* ShortcutForKey(int key, bool inBattle);
+
+// A battle shows itself to the shortcuts while it runs.
+void SetBattleRunning(bool running);
+bool BattleRunning();
+// The battle's own shortcuts, queued by the program's key handling and taken
+// by the battle at its next drawn frame, oldest first; false when none.
+void QueueBattleShortcut(const Shortcut& shortcut);
+bool TakeBattleShortcut(Shortcut& shortcut);
+// Drops the queued battle shortcuts.
+void ClearBattleShortcuts();
