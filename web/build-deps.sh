@@ -83,9 +83,9 @@ fetch_served_sources() {
     for package in freetype libsdl2 libsdl2-ttf harfbuzz zlib; do
         [ -z "$(find "$src" -maxdepth 1 -type d -name "$package-[0-9]*")" ] || continue
         for target in "$package" "$package/$release"; do
-            uris=$(apt-get source --print-uris -qq "$target" 2>/dev/null |
+            mapfile -t uris < <(apt-get source --print-uris -qq "$target" 2>/dev/null |
                 awk '/^'"'"'/ { gsub(/'"'"'/, "", $1); print $1 }')
-            if [ -n "$uris" ] && all_served $uris; then
+            if [ ${#uris[@]} -gt 0 ] && all_served "${uris[@]}"; then
                 (cd "$src" && apt-get source -qq "$target" >/dev/null) && break
             fi
         done

@@ -59,7 +59,7 @@ stage_data() {
 # the game's text (web/game-text.py, web/font-subset.py); made again when
 # the text or the scripts change.
 stage_fonts() {
-    local stage="$out/stage" text="$out/game-text.txt" f
+    local stage="$out/stage" text="$out/game-text.txt"
     mkdir -p "$stage"
     web/game-text.py "$root" >"$text.new"
     if cmp -s "$text.new" "$text" && [ -f "$out/fonts.done" ] &&
@@ -69,11 +69,11 @@ stage_fonts() {
     fi
     mv "$text.new" "$text"
     echo "Cutting the fonts down to the game's text"
-    rm -rf "$stage/usr" && mkdir -p "$stage$(dirname "$font")" "$stage$bitmaps"
+    rm -rf "${stage:?}/usr" && mkdir -p "$stage$(dirname "$font")" "$stage$bitmaps"
     web/font-subset.py "$text" "$font" "$stage$font"
-    for f in $(find "$bitmaps" -maxdepth 1 -regextype egrep \
-        -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz'); do
-        web/font-subset.py "$text" "$f" "$stage$bitmaps/${f##*/}"
+    find "$bitmaps" -maxdepth 1 -regextype egrep \
+        -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz' | while read -r f; do
+        web/font-subset.py "$text" "$f" "$stage$bitmaps/${f##*/}" || exit 1
     done
     touch "$out/fonts.done"
 }
@@ -84,8 +84,7 @@ stage_fonts() {
 precompress() {  # site
     local f
     find "$1" -type f ! -name '*.gz' ! -name '*.br' ! -name '*.ogg' ! -name '*.png' | while read -r f; do
-        gzip -9 -n -k -f "$f"
-        brotli -q 11 -k -f "$f"
+        gzip -9 -n -k -f "$f" && brotli -q 11 -k -f "$f" || exit 1
     done
 }
 
