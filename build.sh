@@ -103,8 +103,10 @@ case "${1:-}" in
         ;;
     web|web-serve|web-test)
         PACKAGES="$PACKAGES $(web/build.sh packages)"
+        # Chromium and npm only for the browser test.
+        [ "$1" != web-test ] || PACKAGES="$PACKAGES $(web/build.sh test-packages)"
         install_missing
-        build karsolde-assets karsolde-replay karsolde-catalogues
+        build karsolde-assets karsolde-replay karsolde-catalogues karsolde-icons
         exec web/build.sh "$1"
         ;;
     *)

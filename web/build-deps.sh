@@ -66,6 +66,33 @@ fi
 echo "$description" >"$entry/key.txt"
 mkdir -p "$src" "$prefix"
 
+# Whether the mirror serves every one of these files.
+all_served() {
+    local uri
+    for uri in "$@"; do
+        curl -sfI --max-time 30 -o /dev/null "$uri" || return 1
+    done
+}
+
+# Each source package into $src, before the recipe asks for it: the newest
+# version whose files the mirror serves (an update's source can be listed
+# before the mirror has it), else the release's own. apt is asked only for
+# what it can fetch; the recipe then finds the source in place.
+fetch_served_sources() {
+    local package target uris
+    for package in freetype libsdl2 libsdl2-ttf harfbuzz zlib; do
+        [ -z "$(find "$src" -maxdepth 1 -type d -name "$package-[0-9]*")" ] || continue
+        for target in "$package" "$package/$release"; do
+            mapfile -t uris < <(apt-get source --print-uris -qq "$target" 2>/dev/null |
+                awk '/^'"'"'/ { gsub(/'"'"'/, "", $1); print $1 }')
+            if [ ${#uris[@]} -gt 0 ] && all_served "${uris[@]}"; then
+                (cd "$src" && apt-get source -qq "$target" >/dev/null) && break
+            fi
+        done
+    done
+}
+fetch_served_sources
+
 # The recipe: how the libraries are built into $prefix. A change from here
 # on is a new key.
 

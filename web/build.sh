@@ -1,10 +1,11 @@
 #!/bin/bash
 # The game as WebAssembly, called by ../build.sh (which installs the packages
 # listed by `web/build.sh packages` and builds the desktop tools first):
-#   web/build.sh packages    the Debian packages the web build needs
-#   web/build.sh web         the static site in build-web/site/
-#   web/build.sh web-serve   the site on http://127.0.0.1:8000/
-#   web/build.sh web-test    the site, played by headless Chromium
+#   web/build.sh packages       the Debian packages the web build needs
+#   web/build.sh test-packages  those the browser test needs besides
+#   web/build.sh web            the static site in build-web/site/
+#   web/build.sh web-serve      the site on http://127.0.0.1:8000/
+#   web/build.sh web-test       the site, played by headless Chromium
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -32,19 +33,17 @@ ensure_sources() {
 }
 
 # The data folder as the page sees it: the game's data with every song
-# rendered to Ogg, and the fonts at the paths the text code looks for them
-# (IPA Mincho, and the Shinonome bitmap Mincho of 12, 14 and 16 pixels).
+# rendered to Ogg, and the fonts (stage_fonts). The songs stay out of the
+# start-up package (data.data): the page fetches each when it first plays.
 stage_data() {
     local stage="$out/stage"
+    stage_fonts
     if [ -f "$out/stage.done" ] && [ "$out/stage.done" -nt build/karsolde-assets ] &&
         [ "$out/stage.done" -nt web/build.sh ]; then
         return 0
     fi
     echo "Making the page's data"
-    rm -rf "$stage" && mkdir -p "$stage$(dirname "$font")" "$stage$bitmaps"
-    cp "$font" "$stage$font"
-    find "$bitmaps" -maxdepth 1 -regextype egrep \
-        -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz' -exec cp {} "$stage$bitmaps" \;
+    rm -rf "$stage/data"
     (cd "$stage" && "$root/build/karsolde-assets" data >/dev/null)
     g++ -O2 -std=c++20 -Wall -Wextra -I"$root" web/MidiToOgg.cpp tools/assets/AudioFiles.cpp \
         $(pkg-config --cflags --libs fluidsynth vorbisenc vorbis ogg) -o "$out/midi-to-ogg"
@@ -53,6 +52,49 @@ stage_data() {
         rm "$song"
     done
     touch "$out/stage.done"
+}
+
+# The fonts at the paths the text code looks for them (IPA Mincho, and the
+# Shinonome bitmap Mincho of 12, 14 and 16 pixels), cut down to the glyphs of
+# the game's text (web/game-text.py, web/font-subset.py); made again when
+# the text or the scripts change.
+stage_fonts() {
+    local stage="$out/stage" text="$out/game-text.txt"
+    mkdir -p "$stage"
+    web/game-text.py "$root" >"$text.new"
+    if cmp -s "$text.new" "$text" && [ -f "$out/fonts.done" ] &&
+        [ "$out/fonts.done" -nt web/font-subset.py ] && [ "$out/fonts.done" -nt web/build.sh ]; then
+        rm "$text.new"
+        return 0
+    fi
+    mv "$text.new" "$text"
+    echo "Cutting the fonts down to the game's text"
+    rm -rf "${stage:?}/usr" && mkdir -p "$stage$(dirname "$font")" "$stage$bitmaps"
+    web/font-subset.py "$text" "$font" "$stage$font"
+    find "$bitmaps" -maxdepth 1 -regextype egrep \
+        -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz' | while read -r f; do
+        web/font-subset.py "$text" "$f" "$stage$bitmaps/${f##*/}" || exit 1
+    done
+    touch "$out/fonts.done"
+}
+
+# The site's files that are sent compressed, each beside its .gz and .br
+# (web/serve.py picks what the browser takes); Ogg and PNG are compressed
+# already.
+precompress() {  # site
+    local f
+    find "$1" -type f ! -name '*.gz' ! -name '*.br' ! -name '*.ogg' ! -name '*.png' | while read -r f; do
+        gzip -9 -n -k -f "$f" && brotli -q 11 -k -f "$f" || exit 1
+    done
+}
+
+# What a first visit downloads before the title, compressed as served.
+startup_size() {  # site
+    local f total=0
+    for f in index.html index.js index.wasm data.js data.data; do
+        total=$((total + $(stat -c %s "$1/$f.br")))
+    done
+    echo "$total"
 }
 
 build_site() {
@@ -66,33 +108,41 @@ build_site() {
             -DKARSOLDE_DEPS="$out/deps/prefix" >/dev/null
     nice -n 10 cmake --build "$out/wasm" -j"$(nproc)"
     local site="$out/site"
-    rm -rf "$site" && mkdir -p "$site"
-    cp web/index.html "$out"/wasm/index.{js,wasm} "$site/"
+    rm -rf "$site" && mkdir -p "$site/data/mid"
+    cp web/index.html web/manifest.webmanifest "$out"/wasm/index.{js,wasm} "$site/"
     (cd "$out" && python3 /usr/share/emscripten/tools/file_packager.py site/data.data \
-        --preload stage@/ --js-output=site/data.js >/dev/null 2>&1)
-    local raw=0 gz=0 f
-    for f in "$site"/*; do
-        raw=$((raw + $(stat -c %s "$f")))
-        gz=$((gz + $(gzip -9c "$f" | wc -c)))
-    done
-    echo "Site in build-web/site/: $((raw / 1024)) KiB, $((gz / 1024)) KiB gzip-compressed"
+        --preload stage@/ --exclude '*/data/mid/*.ogg' --js-output=site/data.js >/dev/null 2>&1)
+    cp "$out"/stage/data/mid/*.ogg "$site/data/mid/"
+    build/karsolde-icons "$site/icons" karsolde 192 512
+    # The service worker is named for this build: a new build replaces it.
+    local build_hash
+    build_hash=$(cd "$site" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
+    sed "s/@BUILD@/$build_hash/" web/sw.js >"$site/sw.js"
+    precompress "$site"
+    local raw
+    raw=$(find "$site" -type f ! -name '*.gz' ! -name '*.br' -printf '%s\n' | awk '{ s += $1 } END { print s }')
+    echo "Site in build-web/site/: $((raw / 1024)) KiB; $(($(startup_size "$site") / 1024))" \
+        "KiB brotli-compressed to download before the title"
 }
 
 case "${1:-}" in
     packages)
-        echo "emscripten dpkg-dev patch python3 libfluidsynth-dev timgm6mb-soundfont"
-        echo "fonts-ipafont-mincho xfonts-shinonome chromium"
+        echo "emscripten dpkg-dev patch python3 curl libfluidsynth-dev timgm6mb-soundfont"
+        echo "fonts-ipafont-mincho xfonts-shinonome python3-fonttools pcf2bdf xfonts-utils brotli"
+        ;;
+    test-packages)
+        echo "chromium"
         # npm comes with some Node.js builds; Debian's own only when missing.
         command -v npm >/dev/null || echo "npm"
         ;;
     web) build_site ;;
     web-serve)
         build_site
-        echo "Serving on http://127.0.0.1:8000/ (Ctrl+C stops)"
-        exec python3 -m http.server 8000 --bind 127.0.0.1 --directory "$out/site"
+        exec web/serve.py "$out/site" 8000
         ;;
     web-test)
         build_site
+        web/test/font-test.py "$root" "$out/stage"
         mkdir -p "$out/node"
         cp web/test/package.json web/test/package-lock.json "$out/node/"
         [ -d "$out/node/node_modules/puppeteer-core" ] ||
@@ -100,7 +150,7 @@ case "${1:-}" in
         NODE_PATH="$out/node/node_modules" node web/test/browser-test.js "$out/site" build "$out/stage/data"
         ;;
     *)
-        echo "usage: $0 packages|web|web-serve|web-test" >&2
+        echo "usage: $0 packages|test-packages|web|web-serve|web-test" >&2
         exit 2
         ;;
 esac

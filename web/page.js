@@ -96,7 +96,7 @@
   }
   function startMusic() {
     const token = ++music.token;
-    decode(music.path).then((buffer) => {
+    fetchSong(music.path).then((buffer) => {
       if (!buffer || token !== music.token) return;
       const source = audio.createBufferSource();
       source.buffer = buffer;
@@ -109,6 +109,36 @@
   // Every song is an Ogg file on the page: the .mid files were rendered to
   // Ogg when the site was built.
   function songPath(path) { return path.replace(/\.mid$/i, '.ogg'); }
+
+  // --- songs: fetched from the site when first played ----------------------
+  // The songs are not in the start-up data (data.data): each is fetched, at
+  // the same path beside the page, the first time it plays, and decoded once.
+  // A song that cannot be fetched or decoded plays nothing, and is asked for
+  // again the next time.
+  const songs = new Map();  // path -> Promise of AudioBuffer
+  function fetchSong(path) {
+    if (!songs.has(path)) {
+      const forget = () => {
+        songs.delete(path);
+        return null;
+      };
+      songs.set(path, fetch(path)
+        .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject()))
+        .then((bytes) => audio.decodeAudioData(bytes))
+        .catch(forget));
+    }
+    return songs.get(path);
+  }
+
+  // --- offline play: the service worker (sw.js) ----------------------------
+  // Registered once the game runs, so the worker's copy of the site comes
+  // after the page's own loading (mostly from the browser's HTTP cache).
+  function registerServiceWorker() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    navigator.serviceWorker.register('sw.js').catch(() => {});
+  }
+  Module.postRun = Module.postRun || [];
+  Module.postRun.push(registerServiceWorker);
 
   // --- saves: IndexedDB, written back after every save ---------------------
   let syncing = false, syncAgain = false;

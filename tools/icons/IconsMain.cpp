@@ -1,8 +1,11 @@
-// karsolde-icons DIR ID: the game's icon as PNG files in the sizes a desktop
-// asks for, one per DIR/NxN/apps/ID.png (the hicolor theme's layout).
+// karsolde-icons DIR ID [SIZE...]: the game's icon as PNG files, one per
+// DIR/NxN/apps/ID.png (the hicolor theme's layout), in the sizes given or
+// else in those a desktop asks for.
 // Exit codes: 0 written, 1 a file could not be written, 2 wrong arguments.
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -26,11 +29,20 @@ bool WriteIcon(const fs::path& file, int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: karsolde-icons DIR ID\n");
+    bool usage = argc < 3;
+    std::vector<int> sizes(std::begin(kIconSizes), std::end(kIconSizes));
+    if (argc > 3) sizes.clear();
+    for (int i = 3; i < argc; ++i) {
+        char* end = nullptr;
+        const long size = std::strtol(argv[i], &end, 10);
+        if (*end != '\0' || size < 1 || size > 4096) usage = true;
+        sizes.push_back(int(size));
+    }
+    if (usage) {
+        std::fprintf(stderr, "usage: karsolde-icons DIR ID [SIZE...]\n");
         return 2;
     }
-    for (int size : kIconSizes) {
+    for (int size : sizes) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         const fs::path file = fs::path(argv[1]) / folder / "apps" / (std::string(argv[2]) + ".png");
         if (!WriteIcon(file, size)) {

@@ -5,13 +5,16 @@
 // reference frames and save file; the page must show the same pixels (the
 // software framebuffer, the font code and the rules are the same sources)
 // and write the same save file, keep it over a reload, and log no error.
+// The site is served by web/serve.py: it must come compressed, show the
+// title after little enough download, fetch a song when it first plays, and
+// come back from its service worker with the server stopped.
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { execFileSync } = require('child_process');
+const { execFileSync, spawn } = require('child_process');
 const puppeteer = require('puppeteer-core');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -104,29 +107,72 @@ function readPng(file) {
 }
 const expected = (name) => readPng(path.join(reference, name + '.png'));
 
-// --- the site on 127.0.0.1 -------------------------------------------------
-const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-const server = http.createServer((req, res) => {
-  const file = path.join(siteDir, decodeURIComponent(new URL(req.url, 'http://x').pathname));
-  if (!file.startsWith(siteDir) || !fs.existsSync(file) || fs.statSync(file).isDirectory()) {
-    const index = path.join(siteDir, 'index.html');
-    if (req.url.split('?')[0] !== '/') {
-      res.writeHead(404);
-      res.end();
-      return;
-    }
-    res.writeHead(200, { 'Content-Type': 'text/html' });
-    fs.createReadStream(index).pipe(res);
-    return;
+// --- the site on 127.0.0.1, served by web/serve.py ----------------------------
+// At most this much (compressed, as sent) is downloaded before the title.
+const kMostBeforeTitle = 3 * 1000 * 1000;
+let server = null;
+function startServer() {
+  server = spawn(path.join(__dirname, '..', 'serve.py'), [siteDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let said = '';
+    server.stdout.on('data', (chunk) => {
+      said += chunk;
+      const port = /127\.0\.0\.1:(\d+)/.exec(said);
+      if (port) resolve(Number(port[1]));
+    });
+    server.on('exit', () => reject(new Error('web/serve.py stopped: ' + said)));
+  });
+}
+function stopServer() {
+  if (server) server.kill();
+  server = null;
+}
+
+// One file fetched from the server as a browser asking for `encoding`.
+function get(port, file, encoding) {
+  return new Promise((resolve, reject) => {
+    const headers = encoding ? { 'Accept-Encoding': encoding } : {};
+    http.get({ host: '127.0.0.1', port, path: '/' + file, headers }, (res) => {
+      const chunks = [];
+      res.on('data', (c) => chunks.push(c));
+      res.on('end', () => resolve({ headers: res.headers, body: Buffer.concat(chunks) }));
+    }).on('error', reject);
+  });
+}
+
+// Every file of the site comes as the browser takes it: brotli, gzip or as
+// it is, with its own type and a Vary header; Ogg is sent as it is.
+async function checkServedCompressed(port) {
+  const unpack = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, none: (b) => b };
+  const cases = [
+    ['index.wasm', 'gzip, deflate, br', 'br', 'application/wasm'],
+    ['index.wasm', 'gzip', 'gzip', 'application/wasm'],
+    ['index.wasm', '', 'none', 'application/wasm'],
+    ['index.wasm', 'br;q=0, gzip', 'gzip', 'application/wasm'],
+    ['data.data', 'br', 'br', 'application/octet-stream'],
+    ['index.html', 'gzip, br', 'br', 'text/html'],
+    ['sw.js', 'gzip, br', 'br', 'text/javascript'],
+    ['manifest.webmanifest', 'br', 'br', 'application/manifest+json'],
+  ];
+  for (const [file, accept, encoding, type] of cases) {
+    const { headers, body } = await get(port, file, accept);
+    const sent = headers['content-encoding'] || 'none';
+    const same = sent === encoding && unpack[sent](body).equals(fs.readFileSync(path.join(siteDir, file)));
+    check(same && headers['content-type'].startsWith(type) && headers.vary === 'Accept-Encoding',
+          `${file} asked for with "${accept}" comes ${encoding} as ${type} ` +
+          `(${sent}, ${headers['content-type']}, Vary: ${headers.vary})`);
   }
-  res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream' });
-  fs.createReadStream(file).pipe(res);
-});
+  const song = fs.readdirSync(path.join(siteDir, 'data', 'mid')).find((f) => f.endsWith('.ogg'));
+  const { headers, body } = await get(port, 'data/mid/' + song, 'gzip, br');
+  check(!headers['content-encoding'] && headers['content-type'] === 'audio/ogg' &&
+        body.equals(fs.readFileSync(path.join(siteDir, 'data', 'mid', song))),
+        `a song comes as it is, as audio/ogg (${headers['content-type']})`);
+}
 
 async function main() {
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  const url = `http://127.0.0.1:${server.address().port}/?seed=0`;
+  const port = await startServer();
+  await checkServedCompressed(port);
+  const url = `http://127.0.0.1:${port}/?seed=0`;
   const browser = await puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
@@ -140,7 +186,7 @@ async function main() {
     await play(browser, url);
   } finally {
     await browser.close();
-    server.close();
+    stopServer();
   }
 }
 
@@ -155,16 +201,25 @@ async function play(browser, url) {
   fs.mkdirSync(downloads);
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+  // What the page downloads: each request's address and its bytes as sent.
+  const requests = new Map();
+  let downloaded = 0;
+  await cdp.send('Network.enable');
+  cdp.on('Network.requestWillBeSent', (e) => requests.set(e.requestId, e.request.url));
+  cdp.on('Network.loadingFinished', (e) => { downloaded += e.encodedDataLength; });
+  const fetched = () => [...requests.values()].map((u) => new URL(u).pathname);
 
+  let frameTakenAt = 0;  // when the page's last frame was read, ms after navigation
   const canvasFrame = async () => {
-    const b64 = await page.evaluate(() => {
+    let b64;
+    [b64, frameTakenAt] = await page.evaluate(() => {
       const c = document.getElementById('canvas');
       const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
       let s = '';
       for (let i = 0; i < d.length; i += 0x8000) {
         s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
       }
-      return btoa(s);
+      return [btoa(s), performance.now()];
     });
     const rgba = Buffer.from(b64, 'base64'), out = new Uint32Array(W * H);
     for (let i = 0; i < W * H; ++i) out[i] = rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2];
@@ -224,6 +279,13 @@ async function play(browser, url) {
   check(await page.title() !== '', 'the page has a title');
   const silent = await page.evaluate(() => Module.karsolde.audioStatus());
   check(silent.state === 'not started', `no sound before the first click (${silent.state})`);
+  // The first visit: what comes down before the title, and how soon it shows.
+  const titleShown = await waitForFrame('title') === 0;
+  const beforeTitle = downloaded, fetchedBeforeTitle = fetched();
+  check(titleShown && beforeTitle <= kMostBeforeTitle,
+        `the title shows after ${(beforeTitle / 1e6).toFixed(2)} MB downloaded ` +
+        `(at most ${kMostBeforeTitle / 1e6} MB), ${(frameTakenAt / 1000).toFixed(2)} s after navigation`);
+  check(!fetchedBeforeTitle.some((p) => p.endsWith('.ogg')), 'no song is downloaded before the title');
   const played = await session(firstSession);
   // The first click started the sound; the town's song is the Ogg rendering
   // of its MIDI file.
@@ -234,6 +296,10 @@ async function play(browser, url) {
   }
   check(sound.state === 'running' && /(^|\/)data\/mid\/town\d\.ogg$/.test(sound.song),
         `sound runs after the first click and the town's song plays (${sound.state} ${sound.song})`);
+  // The song came from the site when it first played, not in data.data.
+  const songFetched = fetched().some((p) => p === '/' + sound.song);
+  const songPackaged = await page.evaluate((song) => FS.analyzePath('/' + song).exists, sound.song || 'none');
+  check(songFetched && !songPackaged, `the town's song is fetched when it first plays (${sound.song})`);
   // document.title drops the caption's trailing space.
   check((await page.title()) === 'Karsolde ver1.02', `the caption is the page title ("${await page.title()}")`);
   const box = await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight, c.style.imageRendering]);
@@ -325,6 +391,28 @@ async function play(browser, url) {
     check(said.includes('empty') && !fs.existsSync(path.join(downloads, '04.sav')),
           `downloading an empty slot says there is nothing to download ("${said}")`);
   }
+  // The memory the game grew to (the wasm's INITIAL_MEMORY is set to hold it).
+  const memory = await page.evaluate(() => HEAPU8.length);
+  console.log(`     the game's memory after these screens: ${(memory / 1048576).toFixed(1)} MiB`);
+
+  // After the first visit the game plays with the server stopped: the service
+  // worker has the site and the song played so far; the saves stay.
+  const offline = await page.evaluate(async (song) => {
+    await navigator.serviceWorker.ready;
+    for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) {
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return { controlled: !!navigator.serviceWorker.controller, song: !!(await caches.match(song)) };
+  }, sound.song || 'none');
+  check(offline.controlled && offline.song,
+        `the service worker runs the page and keeps the song played (${JSON.stringify(offline)})`);
+  stopServer();
+  await page.reload();
+  const offlineTitle = await waitForFrame('title');
+  check(offlineTitle === 0, 'with the server stopped a reload shows the title' +
+        (offlineTitle ? ` (${offlineTitle} pixels differ)` : ''));
+  check(!played || sameSave(await readSave('01.sav'), desktopSave), 'the saves are there offline');
+
   // The fullscreen button puts the game's stage on the whole screen, the frame
   // placed again by the same rule.
   await page.click('#fullscreen');
