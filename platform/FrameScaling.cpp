@@ -42,7 +42,9 @@ FrameRect FillFrame(int outW, int outH) {
     if (outW <= 0 || outH <= 0) return FrameRect{};
     const FrameRect filling = Filling(outW, outH);
     const int factor = WholeFactor(outW, outH);
-    if (factor >= 1 && 4 * kScreenWidth * factor >= 3 * filling.w)
+    // Areas compared: the whole factor's is at least three quarters of the filling one.
+    const long long whole = static_cast<long long>(kScreenWidth) * factor;
+    if (factor >= 1 && 4 * whole * whole >= 3LL * filling.w * filling.w)
         return Centred(outW, outH, kScreenWidth * factor, kScreenHeight * factor, true);
     return filling;
 }

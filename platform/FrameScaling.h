@@ -16,9 +16,10 @@ struct FrameRect {
 FrameRect FitFrame(int outW, int outH);
 
 // The frame's place on the browser's page, whose room is often a phone's
-// screen: the largest whole factor when it is at least three quarters of the
-// size that fills the room (the bars it leaves are small), otherwise the
-// filling size itself, nearest-neighbour all the same; below 1x as FitFrame.
+// screen: the largest whole factor when its area is at least three quarters
+// of the area of the size that fills the room (the bars it leaves are
+// small), otherwise the filling size itself, nearest-neighbour all the same;
+// below 1x as FitFrame.
 FrameRect FillFrame(int outW, int outH);
 
 // Maps a mouse position in window coordinates (a window of winW x winH, whose

@@ -38,7 +38,7 @@ TEST(FrameScaling, FitsTheLargestWholeFactorOrShrinksKeeping4To3) {
 }
 
 // The page's rule: a whole factor while it loses at most a quarter of the
-// size that fills the room, the filling size (still sharp) where it loses more.
+// area that fills the room, the filling size (still sharp) where it loses more.
 TEST(FrameScaling, FillsThePageUnlessAWholeFactorIsCloseEnough) {
     struct Case {
         int outW, outH;
@@ -47,15 +47,15 @@ TEST(FrameScaling, FillsThePageUnlessAWholeFactorIsCloseEnough) {
     } cases[] = {
         {640, 480, 0, 0, 640, 480, true},
         {1280, 960, 0, 0, 1280, 960, true},
-        {1920, 1080, 320, 60, 1280, 960, true},     // 2x is 89% of the height
+        {1920, 1080, 320, 60, 1280, 960, true},     // 2x is 79% of the area
         {1400, 1070, 60, 55, 1280, 960, true},      // a desktop browser's page
         {2560, 1440, 320, 0, 1920, 1440, true},     // 3x fills the height
-        {852, 639, 106, 79, 640, 480, true},        // 1x is just three quarters
-        {856, 642, 0, 0, 856, 642, true},           // 1x is just less: filled
+        {738, 553, 49, 36, 640, 480, true},         // 1x is three quarters
+        {740, 555, 0, 0, 740, 555, true},           // 1x is just less: filled
         {1080, 2000, 0, 595, 1080, 810, true},      // a phone upright: the width
-        {2010, 1080, 365, 60, 1280, 960, true},     // a phone on its side: 2x
-        {1174, 880, 0, 0, 1173, 880, true},         // the height decides
-        {850, 700, 105, 110, 640, 480, true},
+        {2154, 1179, 291, 0, 1572, 1179, true},     // a phone on its side: the height
+        {1174, 880, 0, 0, 1173, 880, true},
+        {850, 700, 0, 31, 850, 637, true},
         {639, 480, 0, 0, 639, 479, false},          // below 1x: smooth, as in a window
         {320, 240, 0, 0, 320, 240, false},
         {0, 0, 0, 0, 0, 0, false},

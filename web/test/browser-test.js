@@ -496,9 +496,8 @@ async function playOnAPhone(browser, url) {
                            height: phone.viewport.width, isLandscape: true });
   await sleep(500);
   f = await fit();
-  check(f.stageH === f.height && f.h >= 0.75 * f.stageH && f.sharp && !f.turnHint,
-        `on its side, the game has the whole height and the frame three quarters of it or more, ` +
-        `pixelated (${size(f)})`);
+  check(f.stageH === f.height && Math.abs(f.h - f.stageH) < 1 && f.sharp && !f.turnHint,
+        `on its side, the frame fills the whole height, pixelated (${size(f)})`);
   await page.setViewport(phone.viewport);
   await sleep(500);
 
