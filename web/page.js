@@ -1,6 +1,7 @@
 // The page's side of the web backend (WebBackend.cpp calls Module.karsolde)
-// and the page around the game: the save folder in IndexedDB, fullscreen,
-// and downloading and loading a slot file.
+// and the page around the game: the mouse and touch, the page's clock and
+// rests, the start gate, the save folder in IndexedDB, fullscreen, and
+// downloading and loading a slot file.
 (function () {
   'use strict';
   const kWidth = 640, kHeight = 480;
@@ -13,15 +14,31 @@
   let frame = null;   // ImageData reused for every frame
   let dpr = 1;
   const mouse = { x: -1, y: -1, held: 0, pressed: 0 };
+  // Every input the game may answer counts: a still screen rests until the
+  // count moves (see rest below).
+  let inputs = 0;
+  function noteInput() {
+    ++inputs;
+    wakeRest();
+  }
 
   // --- mouse --------------------------------------------------------------
-  function track(event) {
+  function stagePoint(event) {
     const r = stage.getBoundingClientRect();
-    mouse.x = Math.floor(event.clientX - r.left);
-    mouse.y = Math.floor(event.clientY - r.top);
+    return { x: Math.floor(event.clientX - r.left), y: Math.floor(event.clientY - r.top) };
   }
-  stage.addEventListener('pointermove', track);
+  function track(event) {
+    const p = stagePoint(event);
+    mouse.x = p.x;
+    mouse.y = p.y;
+    noteInput();
+  }
+  const isTouch = (event) => event.pointerType === 'touch';
+  stage.addEventListener('pointermove', (event) => {
+    if (!isTouch(event)) track(event);
+  });
   stage.addEventListener('pointerdown', (event) => {
+    if (isTouch(event)) return;
     track(event);
     const bit = MOUSE_BITS[event.button] || 0;
     mouse.held |= bit;
@@ -29,10 +46,83 @@
     event.preventDefault();
   });
   window.addEventListener('pointerup', (event) => {
+    if (isTouch(event)) return;
     if (event.target === stage || stage.contains(event.target)) track(event);
     mouse.held &= ~(MOUSE_BITS[event.button] || 0);
+    noteInput();
   });
   stage.addEventListener('contextmenu', (event) => event.preventDefault());
+  window.addEventListener('resize', noteInput);
+
+  // --- touch --------------------------------------------------------------
+  // A finger acts when it lifts: the game sees the pointer come to the place
+  // with the buttons up for a frame (so a button there is ready for a
+  // press), then a left click. Holding still for kLongPress, or a tap with
+  // two fingers, is a right click (it cancels a placement in battle).
+  const kLongPress = 500;  // ms
+  const kSteady = 12;      // CSS pixels a finger may wander and still hold still
+  const clicks = [];       // { x, y, bit, shown }: the clicks still to give the game
+  let gesture = null;      // the fingers down: { fingers, first, start, timer, right }
+  function clickAt(point, bit) {
+    clicks.push({ x: point.x, y: point.y, bit, shown: false });
+    noteInput();
+  }
+  // What the game takes at one pump: the pointer moves to the next click's
+  // place at one pump and the button goes down and up at the next.
+  function nextClickStep() {
+    const click = clicks[0];
+    if (!click) return;
+    mouse.x = click.x;
+    mouse.y = click.y;
+    if (!click.shown) {
+      click.shown = true;
+    } else {
+      mouse.pressed |= click.bit;
+      clicks.shift();
+    }
+    ++inputs;  // the game has more to see: no rest meanwhile
+  }
+  stage.addEventListener('pointerdown', (event) => {
+    if (!isTouch(event)) return;
+    event.preventDefault();
+    const point = stagePoint(event);
+    if (!gesture) {
+      gesture = { fingers: new Map(), first: point, start: point, right: false, several: false,
+                  timer: 0 };
+      gesture.timer = setTimeout(() => {
+        gesture.timer = 0;
+        gesture.right = true;
+        clickAt(gesture.first, MOUSE_BITS[2]);
+      }, kLongPress);
+    } else {
+      clearTimeout(gesture.timer);  // a second finger: a right click when they lift
+      gesture.timer = 0;
+      gesture.several = true;
+    }
+    gesture.fingers.set(event.pointerId, point);
+  });
+  stage.addEventListener('pointermove', (event) => {
+    if (!isTouch(event) || !gesture || !gesture.fingers.has(event.pointerId)) return;
+    const point = stagePoint(event);
+    gesture.fingers.set(event.pointerId, point);
+    if (gesture.several || gesture.right) return;
+    gesture.first = point;
+    if (Math.hypot(point.x - gesture.start.x, point.y - gesture.start.y) > kSteady) {
+      clearTimeout(gesture.timer);
+      gesture.timer = 0;
+    }
+  });
+  function liftFinger(event, cancelled) {
+    if (!isTouch(event) || !gesture || !gesture.fingers.has(event.pointerId)) return;
+    if (!gesture.several && !cancelled) gesture.first = stagePoint(event);
+    gesture.fingers.delete(event.pointerId);
+    if (gesture.fingers.size > 0) return;
+    clearTimeout(gesture.timer);
+    if (!cancelled && !gesture.right) clickAt(gesture.first, MOUSE_BITS[gesture.several ? 2 : 0]);
+    gesture = null;
+  }
+  window.addEventListener('pointerup', (event) => liftFinger(event, false));
+  window.addEventListener('pointercancel', (event) => liftFinger(event, true));
 
   // --- keys: the game's names (platform/KeyNames.h), by the key's place ----
   // F5, F11, F12 and every Ctrl, Alt or Meta combination stay the browser's.
@@ -51,7 +141,9 @@
     if (target && (target.tagName === 'INPUT' || target.tagName === 'TEXTAREA')) return;
     const name = keyName(event.code);
     if (name === '') return;
+    if (gateShown && !gate.hidden) return;  // the gate's own keys
     keys.push(name);
+    noteInput();
     event.preventDefault();
   });
 
@@ -80,7 +172,11 @@
     return decoded.get(path);
   }
   function startAudio() {
-    if (audio) return;
+    if (audio) {
+      // A touch's first press may come before the browser lets sound start.
+      if (audio.state === 'suspended' && !document.hidden) audio.resume().catch(() => {});
+      return;
+    }
     try {
       audio = new AudioContext();
     } catch (e) {
@@ -91,7 +187,7 @@
     musicGain.connect(audio.destination);
     if (music.path) startMusic();
   }
-  for (const type of ['pointerdown', 'keydown']) {
+  for (const type of ['pointerdown', 'pointerup', 'keydown']) {
     window.addEventListener(type, startAudio, { capture: true });
   }
   function startMusic() {
@@ -139,6 +235,88 @@
   }
   Module.postRun = Module.postRun || [];
   Module.postRun.push(registerServiceWorker);
+
+  // --- the page's clock and rests ------------------------------------------
+  // The game's clock stands still while the page is hidden, and so does the
+  // game: a rest lasts until the page shows again, with the sound paused.
+  // Back on the page, the game goes on from where it stopped.
+  let hiddenFor = 0;     // ms the page has been hidden so far
+  let hiddenAt = null;   // performance.now() when it was hidden, while it is
+  let wake = null;       // ends the rest under way early
+  let restTimer = 0;
+  function pageClock() {
+    const now = performance.now();
+    return now - hiddenFor - (hiddenAt === null ? 0 : now - hiddenAt);
+  }
+  function wakeRest() {
+    if (wake) wake();
+  }
+  function restFor(ms) {
+    return new Promise((resolve) => {
+      wake = resolve;
+      restTimer = setTimeout(resolve, Math.max(0, ms));
+    }).then(() => {
+      clearTimeout(restTimer);
+      wake = null;
+    });
+  }
+  // At least one turn for the browser, then until `ms` of the page's clock
+  // have passed (or, untilInput, an input after the `seen`th one).
+  async function rest(ms, untilInput, seen) {
+    const due = pageClock() + ms;
+    const inputCame = () => untilInput && inputs !== seen;
+    do {
+      await restFor(inputCame() ? 0 : due - pageClock());
+      while (document.hidden) await restFor(kLongestHiddenRest);
+    } while (pageClock() < due && !inputCame());
+  }
+  const kLongestHiddenRest = 60000;
+  function pageHiddenOrShown() {
+    if (document.hidden && hiddenAt === null) {
+      hiddenAt = performance.now();
+      if (audio && audio.state === 'running') audio.suspend().catch(() => {});
+    } else if (!document.hidden && hiddenAt !== null) {
+      hiddenFor += performance.now() - hiddenAt;
+      hiddenAt = null;
+      if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
+      noteInput();
+    }
+  }
+  document.addEventListener('visibilitychange', pageHiddenOrShown);
+
+  // --- the start gate -------------------------------------------------------
+  // Browsers let sound start only from a click. The game's first frame shows
+  // under a gate whose click starts the sound and the title's song; that
+  // click is the gate's alone, the game never sees it.
+  const gate = document.getElementById('gate');
+  let gateShown = false;
+  function showGate() {
+    if (gateShown || !gate) return;
+    gateShown = true;
+    gate.hidden = false;
+    document.getElementById('status').textContent = '';
+  }
+  function passGate() {
+    if (!gateShown || gate.hidden) return;
+    gate.hidden = true;
+    startAudio();
+    noteInput();
+  }
+  if (gate) {
+    gate.addEventListener('pointerdown', (event) => {
+      event.stopPropagation();
+      event.preventDefault();
+    });
+    gate.addEventListener('pointerup', (event) => {
+      event.stopPropagation();
+      passGate();
+    });
+    gate.addEventListener('pointermove', (event) => event.stopPropagation());
+    gate.addEventListener('contextmenu', (event) => event.preventDefault());
+    window.addEventListener('keydown', (event) => {
+      if (gateShown && !gate.hidden && (event.key === 'Enter' || event.key === ' ')) passGate();
+    });
+  }
 
   // --- saves: IndexedDB, written back after every save ---------------------
   let syncing = false, syncAgain = false;
@@ -258,6 +436,7 @@
     FS.writeFile(path + '.tmp', bytes);
     FS.rename(path + '.tmp', path);  // written back like a save the game makes
     say(file.name + ' is now in slot ' + slot + '.');
+    noteInput();  // a file screen on show lists it
   });
 
   // --- what WebBackend.cpp calls --------------------------------------------
@@ -268,6 +447,7 @@
       if (!frame) frame = context.createImageData(kWidth, kHeight);
       frame.data.set(HEAPU8.subarray(pointer, pointer + kWidth * kHeight * 4));
       context.putImageData(frame, 0, 0);
+      showGate();
     },
     stageSize(pointer) {
       dpr = window.devicePixelRatio || 1;
@@ -290,9 +470,12 @@
       HEAPU8[buffer + n] = 0;
     },
     takeMouse(pointer) {
-      HEAP32.set([mouse.x, mouse.y, mouse.held, mouse.pressed], pointer >> 2);
+      nextClickStep();
+      HEAP32.set([mouse.x, mouse.y, mouse.held, mouse.pressed, inputs], pointer >> 2);
       mouse.pressed = 0;
     },
+    clock: pageClock,
+    rest,
     seed() {
       const seed = new URLSearchParams(location.search).get('seed');
       return seed !== null && /^\d+$/.test(seed) ? Number(seed) : -1;
@@ -352,6 +535,8 @@
       sound.volume = volume;
       sound.playing.forEach((p) => { p.gain.gain.value = volume / 255; });
     },
+    // For the browser test: the start gate 'not yet' up, 'up', or 'passed'.
+    gateState() { return !gateShown ? 'not yet' : gate.hidden ? 'passed' : 'up'; },
     // For the browser test: whether sound runs, and the song playing.
     audioStatus() {
       return { state: audio ? audio.state : 'not started', song: music.source ? music.path : '' };

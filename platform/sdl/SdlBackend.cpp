@@ -438,7 +438,7 @@ void SdlBackend::DrawFrame() {
     SDL_RenderClear(renderer_);
     if (rect.w > 0) {
         SDL_SetTextureScaleMode(texture_,
-                                rect.wholeFactor ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+                                rect.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_Rect target{rect.x, rect.y, rect.w, rect.h};
         SDL_RenderCopy(renderer_, texture_, nullptr, &target);
     }

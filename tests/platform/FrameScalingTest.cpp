@@ -33,7 +33,42 @@ TEST(FrameScaling, FitsTheLargestWholeFactorOrShrinksKeeping4To3) {
         EXPECT_EQ(r.y, c.y);
         EXPECT_EQ(r.w, c.w);
         EXPECT_EQ(r.h, c.h);
-        EXPECT_EQ(r.wholeFactor, c.whole);
+        EXPECT_EQ(r.sharp, c.whole);
+    }
+}
+
+// The page's rule: a whole factor while it loses at most a quarter of the
+// area that fills the room, the filling size (still sharp) where it loses more.
+TEST(FrameScaling, FillsThePageUnlessAWholeFactorIsCloseEnough) {
+    struct Case {
+        int outW, outH;
+        int x, y, w, h;
+        bool sharp;
+    } cases[] = {
+        {640, 480, 0, 0, 640, 480, true},
+        {1280, 960, 0, 0, 1280, 960, true},
+        {1920, 1080, 320, 60, 1280, 960, true},     // 2x is 79% of the area
+        {1400, 1070, 60, 55, 1280, 960, true},      // a desktop browser's page
+        {2560, 1440, 320, 0, 1920, 1440, true},     // 3x fills the height
+        {738, 553, 49, 36, 640, 480, true},         // 1x is three quarters
+        {740, 555, 0, 0, 740, 555, true},           // 1x is just less: filled
+        {1080, 2000, 0, 595, 1080, 810, true},      // a phone upright: the width
+        {2154, 1179, 291, 0, 1572, 1179, true},     // a phone on its side: the height
+        {1174, 880, 0, 0, 1173, 880, true},
+        {850, 700, 0, 31, 850, 637, true},
+        {639, 480, 0, 0, 639, 479, false},          // below 1x: smooth, as in a window
+        {320, 240, 0, 0, 320, 240, false},
+        {0, 0, 0, 0, 0, 0, false},
+        {1, 1, 0, 0, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        FrameRect r = FillFrame(c.outW, c.outH);
+        SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+        EXPECT_EQ(r.w, c.w);
+        EXPECT_EQ(r.h, c.h);
+        EXPECT_EQ(r.sharp, c.sharp);
     }
 }
 
@@ -73,19 +108,21 @@ TEST(FrameScaling, MapsWindowPositionsIntoTheFrame) {
 // No position over a bar may land on the frame: an edge button must never
 // take a click aimed at the black border.
 TEST(FrameScaling, EveryBarPixelIsOutsideAndEveryFramePixelInside) {
-    for (auto [w, h] : {std::pair{1920, 1080}, {1366, 768}, {800, 400}, {300, 400}, {1000, 1000}}) {
-        FrameRect r = FitFrame(w, h);
-        int wrong = 0;
-        for (int y = 0; y < h; ++y) {
-            for (int x = 0; x < w; ++x) {
-                int fx, fy;
-                bool inside = WindowToFrame(x, y, w, h, w, h, fx, fy);
-                bool overFrame = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
-                bool inRange = fx >= 0 && fx < 640 && fy >= 0 && fy < 480;
-                if (inside != overFrame || inside != inRange) ++wrong;
+    for (auto [w, h] : {std::pair{1920, 1080}, {1366, 768}, {800, 400}, {300, 400}, {1000, 1000},
+                        {1080, 1800}, {1174, 880}}) {
+        for (FrameRect r : {FitFrame(w, h), FillFrame(w, h)}) {
+            int wrong = 0;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    int fx, fy;
+                    bool inside = WindowToFrame(r, x, y, w, h, w, h, fx, fy);
+                    bool overFrame = x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+                    bool inRange = fx >= 0 && fx < 640 && fy >= 0 && fy < 480;
+                    if (inside != overFrame || inside != inRange) ++wrong;
+                }
             }
+            EXPECT_EQ(wrong, 0) << w << "x" << h << " at " << r.w << "x" << r.h;
         }
-        EXPECT_EQ(wrong, 0) << w << "x" << h;
     }
 }
 

@@ -8,6 +8,8 @@
 // The site is served by web/serve.py: it must come compressed, show the
 // title after little enough download, fetch a song when it first plays, and
 // come back from its service worker with the server stopped.
+// A phone's touches (Pixel 5 emulation) play the same frames, and the page
+// rests on a still screen and while hidden.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -16,6 +18,7 @@ const path = require('path');
 const zlib = require('zlib');
 const { execFileSync, spawn } = require('child_process');
 const puppeteer = require('puppeteer-core');
+const { KnownDevices } = puppeteer;
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const W = 640, H = 480;
@@ -43,6 +46,19 @@ const secondSession = [
 ];
 const thirdSession = [['title', null], ['load', kContinue]];
 const pointAt = (slot, name) => `move ${slot[0]} ${slot[1]}\nframes 2\nshot ${name}.png\n`;
+// On a phone: a new game to the town menu, then the guild's first exam, a
+// unit type chosen for placing and the placing cancelled (a long press, then
+// a two-finger tap): a tap on a ground cell after it places nothing.
+const kGuild = [75, 20], kTalk = [320, 420], kFirstType = [160, 100], kSecondType = [160, 120];
+const kSortie = [570, 415], kPanelUnit = [500, 111], kCell = [80, 112], kField = [240, 300];
+const phoneSession = firstSession.slice(0, 4);
+const battleSession = [
+  ...phoneSession, ['guild', kGuild], ['guild2', kTalk], ['sortie', kTalk], ['picked', kFirstType],
+  ['picked2', kSecondType], ['battle', kSortie], ['chosen', kPanelUnit],
+];
+const cancelThenTap = (name) =>
+  `rclick ${kField[0]} ${kField[1]}\nframes 10\nshot ${name}-cancelled.png\n` +
+  `click ${kCell[0]} ${kCell[1]}\nframes 10\nshot ${name}-cell.png\n`;
 
 function replay(folder, steps, extra) {
   let script = 'frames 2\n';
@@ -60,6 +76,11 @@ fs.symlinkSync(dataDir, path.join(reference, 'data'));
 replay(reference, firstSession, '');
 replay(reference, secondSession, '');
 replay(reference, thirdSession, pointAt(kSlot1, 'slot1') + pointAt(kSlot2, 'slot2'));
+const battleReference = path.join(work, 'desktop-battle');
+fs.mkdirSync(path.join(battleReference, 'sav'), { recursive: true });
+fs.symlinkSync(dataDir, path.join(battleReference, 'data'));
+replay(battleReference, battleSession, cancelThenTap('long') + click(...kPanelUnit) + 'frames 10\n' +
+       cancelThenTap('two'));
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -105,7 +126,77 @@ function readPng(file) {
   }
   return out;
 }
-const expected = (name) => readPng(path.join(reference, name + '.png'));
+const expected = (name) => readPng(path.join(
+  fs.existsSync(path.join(reference, name + '.png')) ? reference : battleReference, name + '.png'));
+
+// The canvas's pixels as 0xRRGGBB.
+let frameTakenAt = 0;  // when the page's last frame was read, ms after navigation
+async function canvasFrame(page) {
+  let b64;
+  [b64, frameTakenAt] = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 0x8000) {
+      s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
+    }
+    return [btoa(s), performance.now()];
+  });
+  const rgba = Buffer.from(b64, 'base64'), out = new Uint32Array(W * H);
+  for (let i = 0; i < W * H; ++i) out[i] = rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2];
+  return out;
+}
+const differing = (a, b) => a.reduce((n, v, i) => n + (v !== b[i]), 0);
+// Waits up to `seconds` for the canvas to show `name`'s desktop frame;
+// the number of pixels that still differ (0: the same frame).
+async function waitForCanvas(page, name, seconds = 20) {
+  const want = expected(name);
+  const end = Date.now() + seconds * 1000;
+  let got;
+  for (;;) {
+    got = await canvasFrame(page);
+    const n = differing(got, want);
+    if (n === 0 || Date.now() > end) {
+      if (n !== 0) writePpm(path.join(work, name + '-browser.ppm'), got);
+      return n;
+    }
+    await sleep(100);
+  }
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+// Waits for the start gate over the first frame: its state, 'up' or
+// 'passed' ('not yet' when it never came).
+async function gateState(page, seconds = 30) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100)) {
+    const state = await page.evaluate(() => (typeof Module !== 'undefined' && Module.karsolde
+                                            ? Module.karsolde.gateState() : 'not yet'));
+    if (state !== 'not yet') return state;
+  }
+  return 'not yet';
+}
+// Waits up to 5 s for sound to run with a song whose path matches `song`.
+async function soundPlaying(page, song) {
+  let sound = {};
+  for (let i = 0; i < 50 && !(sound.state === 'running' && song.test(sound.song)); ++i) {
+    await sleep(100);
+    sound = await page.evaluate(() => Module.karsolde.audioStatus());
+  }
+  return sound;
+}
+const kTitleSong = /(^|\/)data\/mid\/title\.ogg$/;
+// The share of one core the page's main thread kept busy over `seconds`.
+async function busyShare(page, seconds) {
+  const before = await page.metrics();
+  await sleep(seconds * 1000);
+  const after = await page.metrics();
+  return (after.TaskDuration - before.TaskDuration) / seconds;
+}
+const percent = (share) => (100 * share).toFixed(1) + '%';
+// Where frame pixel (x, y) shows on the page, in CSS pixels.
+async function pageSpot(page, x, y) {
+  const r = await page.$eval('#canvas', (c) => c.getBoundingClientRect().toJSON());
+  return { x: r.left + (x + 0.5) * r.width / W, y: r.top + (y + 0.5) * r.height / H };
+}
 
 // --- the site on 127.0.0.1, served by web/serve.py ----------------------------
 // At most this much (compressed, as sent) is downloaded before the title.
@@ -184,6 +275,7 @@ async function main() {
   });
   try {
     await play(browser, url);
+    await playOnAPhone(browser, url);
   } finally {
     await browser.close();
     stopServer();
@@ -209,39 +301,7 @@ async function play(browser, url) {
   cdp.on('Network.loadingFinished', (e) => { downloaded += e.encodedDataLength; });
   const fetched = () => [...requests.values()].map((u) => new URL(u).pathname);
 
-  let frameTakenAt = 0;  // when the page's last frame was read, ms after navigation
-  const canvasFrame = async () => {
-    let b64;
-    [b64, frameTakenAt] = await page.evaluate(() => {
-      const c = document.getElementById('canvas');
-      const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-      let s = '';
-      for (let i = 0; i < d.length; i += 0x8000) {
-        s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
-      }
-      return [btoa(s), performance.now()];
-    });
-    const rgba = Buffer.from(b64, 'base64'), out = new Uint32Array(W * H);
-    for (let i = 0; i < W * H; ++i) out[i] = rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2];
-    return out;
-  };
-  const differing = (a, b) => a.reduce((n, v, i) => n + (v !== b[i]), 0);
-  // Waits up to `seconds` for the canvas to show `name`'s desktop frame;
-  // the number of pixels that still differ (0: the same frame).
-  const waitForFrame = async (name, seconds = 20) => {
-    const want = expected(name);
-    const end = Date.now() + seconds * 1000;
-    let got;
-    for (;;) {
-      got = await canvasFrame();
-      const n = differing(got, want);
-      if (n === 0 || Date.now() > end) {
-        if (n !== 0) writePpm(path.join(work, name + '-browser.ppm'), got);
-        return n;
-      }
-      await new Promise((r) => setTimeout(r, 100));
-    }
-  };
+  const waitForFrame = (name, seconds) => waitForCanvas(page, name, seconds);
   // A left click on frame pixel (x, y), with real mouse events on the page at
   // the place the scaled frame shows it.
   const clickFrame = async (x, y) => {
@@ -256,6 +316,7 @@ async function play(browser, url) {
     await new Promise((res) => setTimeout(res, 100));
     await page.mouse.up();
   };
+  // The start gate of a page loaded again is clicked through as a player would.
   const session = async (steps) => {
     for (const [name, at] of steps) {
       if (at) await clickFrame(at[0], at[1]);
@@ -263,6 +324,11 @@ async function play(browser, url) {
       check(n === 0, `${name}: the canvas matches the desktop's headless frame` +
                      (n ? ` (${n} pixels differ)` : ''));
       if (n) return false;
+      if (!at && (await gateState(page)) === 'up') {
+        const spot = await pageSpot(page, W / 2, H / 2);
+        await page.mouse.click(spot.x, spot.y);
+        await page.mouse.move(1, 1);
+      }
     }
     return true;
   };
@@ -286,6 +352,9 @@ async function play(browser, url) {
         `the title shows after ${(beforeTitle / 1e6).toFixed(2)} MB downloaded ` +
         `(at most ${kMostBeforeTitle / 1e6} MB), ${(frameTakenAt / 1000).toFixed(2)} s after navigation`);
   check(!fetchedBeforeTitle.some((p) => p.endsWith('.ogg')), 'no song is downloaded before the title');
+  await startGate(page);
+  await atRest(page);
+  await hiddenPage(browser, page);
   const played = await session(firstSession);
   // The first click started the sound; the town's song is the Ogg rendering
   // of its MIDI file.
@@ -425,6 +494,150 @@ async function play(browser, url) {
   await page.evaluate(() => document.exitFullscreen().catch(() => {}));
 
   check(errors.length === 0, 'no errors in the browser console' + (errors.length ? ': ' + errors.join(' | ') : ''));
+}
+
+// The game's first frame shows under the start gate; the gate's click, here
+// where はじめから stands, starts the sound and the title's song, and the game
+// never sees it.
+async function startGate(page) {
+  check(await gateState(page) === 'up', 'a start gate covers the game\'s first frame');
+  let n = await waitForCanvas(page, 'title');
+  check(n === 0, 'the title shows under the start gate' + (n ? ` (${n} pixels differ)` : ''));
+  const spot = await pageSpot(page, ...kNewGame);
+  await page.mouse.click(spot.x, spot.y);
+  await page.mouse.move(1, 1);
+  const sound = await soundPlaying(page, kTitleSong);
+  check(sound.state === 'running' && kTitleSong.test(sound.song),
+        `the gate's click starts the sound and the title's song (${sound.state} ${sound.song})`);
+  await sleep(1000);
+  n = await waitForCanvas(page, 'title', 1);
+  check(await gateState(page) === 'passed' && n === 0,
+        'the gate\'s click is not the game\'s: the title stays' + (n ? ` (${n} pixels differ)` : ''));
+}
+
+// The title with nothing happening: the page rests.
+async function atRest(page) {
+  await sleep(1000);
+  const busy = await busyShare(page, 5);
+  check(busy < 0.10, `the still title keeps the main thread busy ${percent(busy)} of the time (under 10%)`);
+}
+
+// Hidden, the game stops with its clock and its sound; shown again, it goes
+// on from the same time.
+async function setHidden(browser, page, hidden) {
+  if (hidden) {
+    const other = await browser.newPage();
+    await other.bringToFront();
+    page.otherTab = other;
+  } else {
+    await page.bringToFront();
+    await page.otherTab.close();
+  }
+  await sleep(200);
+  return page.evaluate(() => document.visibilityState);
+}
+async function hiddenPage(browser, page) {
+  const clock = () => page.evaluate(() => Module.karsolde.clock());
+  const state = await setHidden(browser, page, true);
+  check(state === 'hidden', `another tab in front hides the page (${state})`);
+  const hiddenAt = await clock();
+  const busy = await busyShare(page, 2);
+  const stood = (await clock()) - hiddenAt;
+  const hiddenSound = (await page.evaluate(() => Module.karsolde.audioStatus())).state;
+  check(stood < 50 && hiddenSound === 'suspended' && busy < 0.05,
+        `hidden, the clock stands (${stood.toFixed(0)} ms in 2 s), the sound pauses (${hiddenSound}) ` +
+        `and the page rests (${percent(busy)} busy)`);
+  await setHidden(browser, page, false);
+  const sound = await soundPlaying(page, kTitleSong);
+  const moved = (await clock()) - hiddenAt;
+  check(sound.state === 'running' && moved < 1000,
+        `shown again, the sound goes on (${sound.state}) and the clock from where it stood ` +
+        `(${moved.toFixed(0)} ms on)`);
+}
+
+// A Pixel 5: the frame fills the page upright and on its side, and single
+// taps play a new game to the town menu and into a battle, where a long
+// press and a two-finger tap each cancel the placing of a unit.
+async function playOnAPhone(browser, url) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  const phone = KnownDevices['Pixel 5'];
+  await page.emulate(phone);
+  await page.goto(url);
+  check(await gateState(page) === 'up', 'on a phone the start gate comes up');
+  const fit = () => page.evaluate(() => {
+    const stage = document.getElementById('stage').getBoundingClientRect();
+    const canvas = document.getElementById('canvas');
+    const frame = canvas.getBoundingClientRect();
+    const shown = (e) => e.getClientRects().length > 0;
+    return { stageW: stage.width, stageH: stage.height, w: frame.width, h: frame.height,
+             sharp: canvas.style.imageRendering === 'pixelated', height: innerHeight,
+             turnHint: shown(document.querySelector('.hint.upright')),
+             touchHint: shown(document.querySelector('.hint.touch')) };
+  });
+  const size = (f) => `${f.w.toFixed(1)} x ${f.h.toFixed(1)} in ${f.stageW} x ${f.stageH}`;
+  let f = await fit();
+  check(Math.abs(f.w - f.stageW) < 1 && f.sharp && f.turnHint && f.touchHint,
+        `upright, the frame fills the width, pixelated (${size(f)}), with the touch and turn hints`);
+  await page.setViewport({ ...phone.viewport, width: phone.viewport.height,
+                           height: phone.viewport.width, isLandscape: true });
+  await sleep(500);
+  f = await fit();
+  check(f.stageH === f.height && Math.abs(f.h - f.stageH) < 1 && f.sharp && !f.turnHint,
+        `on its side, the frame fills the whole height, pixelated (${size(f)})`);
+  await page.setViewport(phone.viewport);
+  await sleep(500);
+
+  const tap = async (at) => {
+    const spot = await pageSpot(page, ...at);
+    await page.touchscreen.tap(spot.x, spot.y);
+  };
+  await tap([W / 2, H / 2]);
+  const sound = await soundPlaying(page, kTitleSong);
+  check(await gateState(page) === 'passed' && sound.state === 'running',
+        `a tap opens the gate and starts the sound (${sound.state} ${sound.song})`);
+  const taps = async (steps) => {
+    for (const [name, at] of steps) {
+      if (at) await tap(at);
+      const n = at ? await waitForCanvas(page, name) : 0;
+      if (at) check(n === 0, `${name} after a single tap` + (n ? ` (${n} pixels differ)` : ''));
+      if (n) return false;
+    }
+    return true;
+  };
+  const cdp = await page.createCDPSession();
+  const cancels = {
+    long: async () => {
+      const spot = await pageSpot(page, ...kField);
+      await page.touchscreen.touchStart(spot.x, spot.y);
+      await sleep(800);
+      await page.touchscreen.touchEnd();
+    },
+    two: async () => {
+      const spot = await pageSpot(page, ...kField);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [
+        { x: spot.x, y: spot.y, id: 1 }, { x: spot.x + 30, y: spot.y, id: 2 }] });
+      await sleep(100);
+      await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    },
+  };
+  if (await taps(battleSession)) {
+    for (const [name, cancel] of Object.entries(cancels)) {
+      if (name !== 'long') await tap(kPanelUnit);
+      await sleep(300);
+      await cancel();
+      let n = await waitForCanvas(page, name + '-cancelled');
+      check(n === 0, `a ${name === 'long' ? 'long press' : 'two-finger tap'} cancels the placing` +
+                     (n ? ` (${n} pixels differ)` : ''));
+      await tap(kCell);
+      n = await waitForCanvas(page, name + '-cell');
+      check(n === 0, `then a tap on a ground cell places nothing: the resources stay` +
+                     (n ? ` (${n} pixels differ)` : ''));
+    }
+  }
+  check(errors.length === 0, 'no errors on the phone' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await page.close();
 }
 
 function writePpm(file, pixels) {
