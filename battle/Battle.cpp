@@ -1,17 +1,17 @@
 #include "battle/Battle.h"
 
-#include "battle/BattleDrawing.h"
-#include "battle/Panel.h"
-#include "content/UnitTable.h"
 #include "platform/Platform.h"
-#include "core/Constants.h"
-#include "core/Translate.h"
-#include "core/Watch.h"
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
-#include "ui/OverlayText.h"
 #include "ui/Shortcuts.h"
+#include "core/Constants.h"
+#include "core/OverlayText.h"
+#include "core/Translate.h"
+#include "core/Watch.h"
+#include "content/UnitTable.h"
+#include "battle/BattleDrawing.h"
+#include "battle/Panel.h"
 
 Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
     CreateBattleField(sim.field, sim.map, sim.stage.tileset);
@@ -107,16 +107,18 @@ bool Battle::Pause() {
     SetBlendMode(BLEND_NONE, 255);
     const int frozen = MakeOffscreenImage(kScreenWidth, kScreenHeight);
     CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, frozen);
-    const int titleWidth = TextWidthWithFont(kPausedTitle, TextColumns(kPausedTitle), battleButtonFont);
-    const int hintWidth = TextWidthWithFont(kPausedHint, TextColumns(kPausedHint), panelFont);
+    const char* title = _(kPausedTitle);
+    const char* hint = _(kPausedHint);
+    const int titleWidth = TextWidthWithFont(title, TextColumns(title), battleButtonFont);
+    const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), panelFont);
     bool paused = true;
     bool open = true;
     while (paused) {
         DrawImage(0, 0, frozen, 0);
         DrawRectangle(140, 200, 500, 280, kWhite, 1);
         DrawRectangle(142, 202, 498, 278, kBlack, 1);
-        DrawTextWithFont(320 - titleWidth / 2, 215, kPausedTitle, kWhite, battleButtonFont);
-        DrawTextWithFont(320 - hintWidth / 2, 248, kPausedHint, kWhite, panelFont);
+        DrawTextWithFont(320 - titleWidth / 2, 215, title, kWhite, battleButtonFont);
+        DrawTextWithFont(320 - hintWidth / 2, 248, hint, kWhite, panelFont);
         PresentFrame();
         if (PumpMessages() == -1) {
             open = false;

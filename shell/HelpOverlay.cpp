@@ -5,13 +5,14 @@
 
 #include "platform/KeyNames.h"
 #include "platform/Platform.h"
-#include "shell/Overlay.h"
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
-#include "ui/OverlayText.h"
 #include "ui/Shortcuts.h"
 #include "ui/WrappedText.h"
+#include "core/OverlayText.h"
+#include "core/Translate.h"
+#include "shell/Overlay.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ std::vector<KeyLine> ShortcutLines() {
         }
         if (known) continue;
         seen.push_back(shortcut.action);
-        lines.push_back({KeyName(shortcut.key), ShortcutDoes(shortcut.action)});
+        lines.push_back({KeyName(shortcut.key), _(ShortcutDoes(shortcut.action))});
     }
     return lines;
 }
@@ -58,13 +59,13 @@ public:
         DrawRectangle(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kBlack, 1);
         const int lh = QueryFontSize(font_) + 3;
         int y = kTop + 12;
-        DrawTextWithFont(kLeft + 16, y, kHelpTitle, kWhite, titleFont_);
+        DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
         y += QueryFontSize(titleFont_) + 10;
-        DrawTextWithFont(kLeft + 16, y, kHelpControlsHeading, kHeadingColour, font_);
+        DrawTextWithFont(kLeft + 16, y, _(kHelpControlsHeading), kHeadingColour, font_);
         y += lh;
         for (const ControlLine& line : FixedControlLines()) {
             DrawTextWithFont(kKeysX, y, line.keys, kWhite, font_);
-            DrawTextWithFont(kDoesX, y, line.does, kWhite, font_);
+            DrawTextWithFont(kDoesX, y, _(line.does), kWhite, font_);
             y += lh;
         }
         for (const KeyLine& line : ShortcutLines()) {
@@ -73,15 +74,17 @@ public:
             y += lh;
         }
         y += 8;
-        DrawTextWithFont(kLeft + 16, y, kHelpTipsHeading, kHeadingColour, font_);
+        DrawTextWithFont(kLeft + 16, y, _(kHelpTipsHeading), kHeadingColour, font_);
         y += lh;
-        for (const char* tip : HelpTips()) {
+        for (const char* text : HelpTips()) {
+            const char* tip = _(text);
             const std::vector<std::string> lines = WrapText(kRight - kKeysX - 40, font_, tip);
             DrawWrappedText(kKeysX - 5, y, kRight - kKeysX - 40, font_, kWhite, tip);
             y += static_cast<int>(lines.size()) * QueryFontSize(font_) + 6;
         }
-        const int hintWidth = TextWidthWithFont(kHelpCloseHint, TextColumns(kHelpCloseHint), font_);
-        DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, kHelpCloseHint,
+        const char* hint = _(kHelpCloseHint);
+        const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), font_);
+        DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, hint,
                          kHintColour, font_);
     }
 

@@ -14,6 +14,7 @@
 #include "shell/Options.h"
 #include "shell/ProgramEntry.h"
 #include "shell/Settings.h"
+#include "shell/SettingsOverlay.h"
 
 namespace fs = std::filesystem;
 
@@ -129,6 +130,8 @@ int LaunchGame(int argc, const char* const* argv) {
     if (exitCode == 0) {
         RememberWindow(settings, window.ClosedWindow());
         RememberVolumes(settings, started, CurrentPlayerSettings());
+        Language chosen;
+        if (LanguageChosenInGame(chosen)) settings.language = LanguageName(chosen);
         const fs::path file = SettingsFilePath();
         if (!file.empty() && !WriteSettingsFile(file, settings)) {
             std::fprintf(stderr, "karsolde: could not write the settings to %s\n", file.c_str());

@@ -2,10 +2,10 @@
 
 #include "platform/KeyNames.h"
 #include "platform/Platform.h"
+#include "ui/Shortcuts.h"
 #include "shell/HelpOverlay.h"
 #include "shell/Screenshot.h"
 #include "shell/SettingsOverlay.h"
-#include "ui/Shortcuts.h"
 
 void HandleProgramKeys() {
     for (int key = ReadKeyPress(); key != KEY_NONE; key = ReadKeyPress()) {

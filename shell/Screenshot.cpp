@@ -4,11 +4,12 @@
 #include <ctime>
 #include <system_error>
 
-#include "core/GamePaths.h"
 #include "platform/Platform.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
-#include "ui/OverlayText.h"
+#include "core/GamePaths.h"
+#include "core/OverlayText.h"
+#include "core/Translate.h"
 
 namespace fs = std::filesystem;
 
@@ -70,4 +71,4 @@ std::string ScreenshotName(long long seconds, int copy) {
     return file + ".png";
 }
 
-void TakeScreenshot() { ShowNote(Save() ? kShotSaved : kShotFailed); }
+void TakeScreenshot() { ShowNote(_(Save() ? kShotSaved : kShotFailed)); }

@@ -7,24 +7,31 @@
 
 #include "platform/KeyNames.h"
 #include "platform/Platform.h"
-#include "shell/Overlay.h"
 #include "ui/Button.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
-#include "ui/OverlayText.h"
 #include "ui/Shortcuts.h"
+#include "core/Language.h"
+#include "core/OverlayText.h"
+#include "core/Translate.h"
+#include "shell/Overlay.h"
 
 namespace {
 
-constexpr int kLeft = 110, kTop = 90, kRight = 530, kBottom = 390;
+constexpr int kLeft = 110, kTop = 70, kRight = 530, kBottom = 420;
 constexpr int kLabelX = kLeft + 24, kControlX = kLeft + 180;
 constexpr int kRowY = kTop + 56, kRowStep = 44;  // row i at kRowY + i * kRowStep
 constexpr int kButtonHeight = 26;
 constexpr int kVolumeStep = 10;
 constexpr int kMostScales = 4;  // the buttons that fit the row
 constexpr unsigned kHintColour = 0xAAAAAA;
-// Rows: music, sound, fullscreen, window scale; the fifth is kept free.
-enum Row { kMusicRow, kSoundRow, kFullscreenRow, kScaleRow };
+// Rows: music, sound, and where the window can be sized (not on the page,
+// whose bar chooses the language), fullscreen, window scale, language.
+enum Row { kMusicRow, kSoundRow, kFullscreenRow, kScaleRow, kLanguageRow };
+
+// The language chosen here for the next start, if one was.
+bool languageChosen = false;
+Language nextLanguage = Language::Japanese;
 
 int RowY(int row) { return kRowY + row * kRowStep; }
 
@@ -37,6 +44,9 @@ ScreenRect VolumeUp(VolumeRow row) { return {kControlX + 110, RowY(row), 36, kBu
 ScreenRect FullscreenOn() { return {kControlX, RowY(kFullscreenRow), 70, kButtonHeight}; }
 ScreenRect FullscreenOff() { return {kControlX + 80, RowY(kFullscreenRow), 70, kButtonHeight}; }
 ScreenRect Scale(int scale) { return {kControlX + 58 * (scale - 1), RowY(kScaleRow), 52, kButtonHeight}; }
+ScreenRect LanguageChoice(Language language) {
+    return {kControlX + (language == Language::English ? 80 : 0), RowY(kLanguageRow), 70, kButtonHeight};
+}
 ScreenRect Close() { return {(kLeft + kRight) / 2 - 50, kBottom - 62, 100, kButtonHeight}; }
 }  // namespace settings_buttons
 
@@ -50,18 +60,21 @@ public:
           windowRows_(LargestWindowScale() > 0) {
         using namespace settings_buttons;
         for (VolumeRow row : {kMusic, kSound}) {
-            down_[row] = Button(VolumeDown(row), kSettingsDown);
-            up_[row] = Button(VolumeUp(row), kSettingsUp);
+            down_[row] = Button(VolumeDown(row), _(kSettingsDown));
+            up_[row] = Button(VolumeUp(row), _(kSettingsUp));
         }
-        on_ = Button(FullscreenOn(), kSettingsOn);
-        off_ = Button(FullscreenOff(), kSettingsOff);
+        on_ = Button(FullscreenOn(), _(kSettingsOn));
+        off_ = Button(FullscreenOff(), _(kSettingsOff));
+        // Each language by its own name, readable whatever the language in use.
+        japanese_ = Button(LanguageChoice(Language::Japanese), "日本語");
+        english_ = Button(LanguageChoice(Language::English), "English");
         const int scales = std::min(LargestWindowScale(), kMostScales);
         for (int s = 1; s <= scales; ++s) {
             char label[32];
-            std::snprintf(label, sizeof label, kSettingsScaleFormat, s);
+            std::snprintf(label, sizeof label, _(kSettingsScaleFormat), s);
             scale_.push_back(Button(Scale(s), label));
         }
-        close_ = Button(Close(), kSettingsClose);
+        close_ = Button(Close(), _(kSettingsClose));
     }
     ~SettingsOverlay() override {
         DeleteFontHandle(titleFont_);
@@ -73,11 +86,11 @@ public:
     void Draw() override {
         DrawRectangle(kLeft, kTop, kRight, kBottom, kWhite, 1);
         DrawRectangle(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kBlack, 1);
-        DrawTextWithFont(kLabelX, kTop + 16, kSettingsTitle, kWhite, titleFont_);
+        DrawTextWithFont(kLabelX, kTop + 16, _(kSettingsTitle), kWhite, titleFont_);
         int volumes[2];
         ReadPlayerVolumes(&volumes[kMusicRow], &volumes[kSoundRow]);
         for (int row : {kMusicRow, kSoundRow}) {
-            DrawLabel(row, row == kMusicRow ? kSettingsMusic : kSettingsSound);
+            DrawLabel(row, _(row == kMusicRow ? kSettingsMusic : kSettingsSound));
             const std::string value = std::to_string(volumes[row]);
             const int width = TextWidthWithFont(value.c_str(), TextColumns(value.c_str()), font_);
             const int middle = kControlX + 36 + (110 - 36) / 2;  // between the two buttons
@@ -89,7 +102,9 @@ public:
         }
         SetPlayerVolumes(volumes[kMusicRow], volumes[kSoundRow]);
         if (windowRows_) DrawWindowRows();
-        DrawTextWithFont(kLabelX, kBottom - 28, kSettingsCloseHint, kHintColour, font_);
+        const bool switching = windowRows_ && NextLanguage() != LanguageInUse();
+        DrawTextWithFont(kLabelX, kBottom - 28, _(switching ? kSettingsLanguageHint : kSettingsCloseHint),
+                         kHintColour, font_);
         if (close_.Update(font_) == kButtonClicked) closing_ = true;
     }
 
@@ -118,15 +133,27 @@ private:
 
     void DrawWindowRows() {
         const bool fullscreen = IsFullscreen() != 0;
-        DrawLabel(kFullscreenRow, kSettingsFullscreen);
+        DrawLabel(kFullscreenRow, _(kSettingsFullscreen));
         if (Choice(on_, fullscreen, font_)) SetFullscreen(1);
         if (Choice(off_, !fullscreen, font_)) SetFullscreen(0);
-        DrawLabel(kScaleRow, kSettingsScale);
+        DrawLabel(kScaleRow, _(kSettingsScale));
         const int current = fullscreen ? 0 : WindowScale();
         for (size_t i = 0; i < scale_.size(); ++i) {
             const int scale = static_cast<int>(i) + 1;
             if (Choice(scale_[i], scale == current, font_)) SetWindowScale(scale);
         }
+        // The texts already on screen keep the language they were made in,
+        // so a new language takes over at the next start.
+        DrawLabel(kLanguageRow, _(kSettingsLanguage));
+        const Language next = NextLanguage();
+        if (Choice(japanese_, next == Language::Japanese, font_)) ChooseLanguage(Language::Japanese);
+        if (Choice(english_, next == Language::English, font_)) ChooseLanguage(Language::English);
+    }
+
+    static Language NextLanguage() { return languageChosen ? nextLanguage : LanguageInUse(); }
+    static void ChooseLanguage(Language language) {
+        languageChosen = true;
+        nextLanguage = language;
     }
 
     int titleFont_;
@@ -134,12 +161,19 @@ private:
     bool windowRows_;  // the player can size the window
     Button down_[2], up_[2];
     Button on_, off_;
+    Button japanese_, english_;
     std::vector<Button> scale_;
     Button close_;
     bool closing_ = false;
 };
 
 }  // namespace
+
+bool LanguageChosenInGame(Language& language) {
+    if (!languageChosen) return false;
+    language = nextLanguage;
+    return true;
+}
 
 bool ShowSettings() {
     SettingsOverlay settings;

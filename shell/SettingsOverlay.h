@@ -1,8 +1,10 @@
-// F2, and Esc outside battles: the music and sound volumes, fullscreen and
-// the window's scale, over any screen. Each change applies at once; the
-// launcher stores them in the settings file when the game closes.
+// F2, and Esc outside battles: the music and sound volumes, fullscreen, the
+// window's scale and the language, over any screen. Each change applies at
+// once, but the language, which takes over at the next start; the launcher
+// stores them in the settings file when the game closes.
 #pragma once
 
+#include "core/Language.h"
 #include "ui/ScreenRect.h"
 
 // Where its buttons stand.
@@ -13,8 +15,12 @@ ScreenRect VolumeUp(VolumeRow row);
 ScreenRect FullscreenOn();
 ScreenRect FullscreenOff();
 ScreenRect Scale(int scale);  // 1 .. the largest that fits
+ScreenRect LanguageChoice(Language language);
 ScreenRect Close();
 }  // namespace settings_buttons
 
 // False when the window closed meanwhile.
 bool ShowSettings();
+
+// The language chosen in the settings for the next start, if one was.
+bool LanguageChosenInGame(Language& language);

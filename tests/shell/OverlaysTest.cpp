@@ -15,6 +15,7 @@
 #include "platform/headless/HeadlessStart.h"
 #include "shell/ProgramKeys.h"
 #include "shell/Screenshot.h"
+#include "core/Translate.h"
 #include "shell/SettingsOverlay.h"
 #include "tests/platform/PngReader.h"
 #include "ui/ClickLatch.h"
@@ -121,6 +122,17 @@ TEST_F(StillScreen, SettingsChangeAtOnceAndEscClosesThem) {
     EXPECT_TRUE(last.fullscreen);
     EXPECT_EQ(last.scale, 2) << "the windowed size under fullscreen";
     EXPECT_EQ(frames.back(), frames[1]) << "Esc closed them; the screen is as it was";
+}
+
+TEST_F(StillScreen, TheLanguageChosenInTheSettingsWaitsForTheNextStart) {
+    using namespace settings_buttons;
+    Play("frames 3\nkey F2\nframes 2\n" + ClickAt(LanguageChoice(Language::English)) +
+         "frames 2\nkey Esc\nframes 3\n");
+    Language chosen = Language::Japanese;
+    ASSERT_TRUE(LanguageChosenInGame(chosen));
+    EXPECT_EQ(chosen, Language::English);
+    EXPECT_EQ(LanguageInUse(), Language::Japanese) << "the texts on screen keep their language";
+    EXPECT_EQ(frames.back(), frames[1]) << "the screen is as it was";
 }
 
 TEST(ScreenshotName, DateAndTimeThenACopyNumber) {

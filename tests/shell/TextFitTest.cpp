@@ -26,6 +26,7 @@
 #include "core/Translate.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
+#include "shell/SettingsOverlay.h"
 #include "town/ScreenButtons.h"
 #include "town/UnitPanel.h"
 #include "ui/DialogueBox.h"
@@ -96,6 +97,9 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
     const Box help = PanelBox(260, 50, Small12, 12);
     // The status list's rows start with the type's number, "60." at most:
     // three half-width characters of the 13-pixel font.
+    const Box helpLine = LineBox(190, 616, Small12);
+    const Box tip = {Box::Wrapped, 536, 2, Small12};
+    const Box settingLabel = LineBox(134, 286, Text13);
     Box statusRow = RowBox(town_buttons::kStatusList, Text13);
     statusRow.width -= 3 * 7;
     return {
@@ -234,6 +238,53 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"Karsolde 開発チーム", LineBox(0, 640, Credit16), {}},
         {"制作　Karsolde 開発チーム　（SDL2・SDL2_ttf・SDL2_mixer・IPAフォント使用）",
          LineBox(0, 640, Credit16), {}},
+        // The pause box over a battle, (142, 202)-(498, 278) inside its frame.
+        {"一時停止中", LineBox(142, 498, Plain14), {}},
+        {"Space か P で再開します", LineBox(142, 498, Text13), {}},
+        // The help: keys from x 44, what they do from 190, up to 616. Each
+        // tip keeps to two lines, so the five fit above the closing hint.
+        {"ヘルプ", LineBox(36, 616, Button14), {}},
+        {"操作", LineBox(36, 616, Small12), {}},
+        {"覚えておくと役に立つこと", LineBox(36, 616, Small12), {}},
+        {"左クリック", LineBox(44, 186, Small12), {}},
+        {"右クリック", LineBox(44, 186, Small12), {}},
+        {"決定", helpLine, {}},
+        {"戦闘中の取り消し", helpLine, {}},
+        {"全画面表示の切り替え", helpLine, {}},
+        {"一時停止と再開（戦闘中）", helpLine, {}},
+        {"次のウェーブへ（戦闘中）", helpLine, {}},
+        {"1倍速・2倍速・4倍速・8倍速（戦闘中）", helpLine, {}},
+        {"配置や選択の取り消し（戦闘中）", helpLine, {}},
+        {"このヘルプ", helpLine, {}},
+        {"設定（Esc は戦闘の外で）", helpLine, {}},
+        {"画面を画像に保存", helpLine, {}},
+        {"ランクはギルドの昇級試験に合格すると上がります。受けられる依頼、戦闘の初期資源、"
+         "通行管理所で移動を許可される都市はランクで決まります。", tip, {}},
+        {"設置したユニットの強化は、最初は製造コストの半分で済みます。新しく置くより、"
+         "強化したほうが強くなることがよくあります。", tip, {}},
+        {"連携力を持つユニットは、近くにいる味方ユニットの攻撃力を上げます。", tip, {}},
+        {"飛行する敵は道を通らず、地面の上を越えて施設へ向かってきます。", tip, {}},
+        {"お金は依頼の報酬と、店でユニットを売ること（半額）でしか増えません。"
+         "戦闘中の資源はその戦闘の中だけで使われます。", tip, {}},
+        {"クリックするかキーを押すと閉じます", LineBox(22, 618, Small12), {}},
+        // The settings: labels from x 134, their controls from 290.
+        {"設定", LineBox(134, 528, Button14), {}},
+        {"音楽の音量", settingLabel, {}},
+        {"効果音の音量", settingLabel, {}},
+        {"全画面表示", settingLabel, {}},
+        {"ウィンドウの大きさ", settingLabel, {}},
+        {"言語", settingLabel, {}},
+        {"－", ButtonBox(settings_buttons::VolumeDown(settings_buttons::kMusic), Text13), {}},
+        {"＋", ButtonBox(settings_buttons::VolumeUp(settings_buttons::kMusic), Text13), {}},
+        {"オン", ButtonBox(settings_buttons::FullscreenOn(), Text13), {}},
+        {"オフ", ButtonBox(settings_buttons::FullscreenOff(), Text13), {}},
+        {"%d倍", ButtonBox(settings_buttons::Scale(4), Text13), {{"4"}}},
+        {"閉じる", ButtonBox(settings_buttons::Close(), Text13), {}},
+        {"変更はすぐに反映されます。Esc か F2 でも閉じます", LineBox(134, 528, Text13), {}},
+        {"言語は次回の起動から切り替わります", LineBox(134, 528, Text13), {}},
+        // The screenshot note, in the top left corner.
+        {"画面を保存しました", LineBox(16, 624, Small12), {}},
+        {"画面を保存できませんでした", LineBox(16, 624, Small12), {}},
     };
 }
 

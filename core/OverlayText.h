@@ -1,6 +1,7 @@
 // Every text the program draws over a screen of its own: the pause box, the
 // help and settings overlays and the screenshot note. Each is one UTF-8
-// literal in OverlayText.cpp.
+// literal in OverlayText.cpp, marked for translation; each is looked up
+// with _() where it is drawn.
 #pragma once
 
 #include <span>
@@ -33,6 +34,8 @@ extern const char* const kSettingsScale;
 extern const char* const kSettingsOn;
 extern const char* const kSettingsOff;
 extern const char* const kSettingsScaleFormat;   // "%d倍"
+extern const char* const kSettingsLanguage;
+extern const char* const kSettingsLanguageHint;
 extern const char* const kSettingsCloseHint;
 extern const char* const kSettingsClose;
 extern const char* const kSettingsDown;
