@@ -15,7 +15,7 @@ namespace {
 constexpr ControlLine kFixedControls[] = {
     {N_("左クリック"), N_("決定")},
     {N_("右クリック"), N_("戦闘中の取り消し")},
-    {"F11 / Alt+Enter", N_("全画面表示の切り替え")},
+    {"F11 / Alt+Enter", N_("全画面表示の切り替え")},  // key names stay as they are
 };
 
 constexpr const char* kTips[] = {

@@ -64,7 +64,7 @@ public:
         DrawTextWithFont(kLeft + 16, y, _(kHelpControlsHeading), kHeadingColour, font_);
         y += lh;
         for (const ControlLine& line : FixedControlLines()) {
-            DrawTextWithFont(kKeysX, y, line.keys, kWhite, font_);
+            DrawTextWithFont(kKeysX, y, _(line.keys), kWhite, font_);
             DrawTextWithFont(kDoesX, y, _(line.does), kWhite, font_);
             y += lh;
         }
