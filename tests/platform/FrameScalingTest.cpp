@@ -2,16 +2,33 @@
 // position lands in the frame.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "platform/FrameScaling.h"
 
 namespace {
 
+// A room of outW x outH and where the frame must sit in it.
+struct FitCase {
+    int outW, outH;
+    int x, y, w, h;
+    bool sharp;
+};
+
+void ExpectPlaces(FrameRect (*fit)(int, int), std::initializer_list<FitCase> cases) {
+    for (const FitCase& c : cases) {
+        const FrameRect r = fit(c.outW, c.outH);
+        SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH);
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+        EXPECT_EQ(r.w, c.w);
+        EXPECT_EQ(r.h, c.h);
+        EXPECT_EQ(r.sharp, c.sharp);
+    }
+}
+
 TEST(FrameScaling, FitsTheLargestWholeFactorOrShrinksKeeping4To3) {
-    struct Case {
-        int outW, outH;
-        int x, y, w, h;
-        bool whole;
-    } cases[] = {
+    ExpectPlaces(FitFrame, {
         {640, 480, 0, 0, 640, 480, true},
         {1280, 960, 0, 0, 1280, 960, true},
         {1920, 1080, 320, 60, 1280, 960, true},     // 2x with bars all round
@@ -25,26 +42,13 @@ TEST(FrameScaling, FitsTheLargestWholeFactorOrShrinksKeeping4To3) {
         {639, 480, 0, 0, 639, 479, false},
         {0, 0, 0, 0, 0, 0, false},                  // minimised
         {1, 1, 0, 0, 0, 0, false},
-    };
-    for (const Case& c : cases) {
-        FrameRect r = FitFrame(c.outW, c.outH);
-        SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH);
-        EXPECT_EQ(r.x, c.x);
-        EXPECT_EQ(r.y, c.y);
-        EXPECT_EQ(r.w, c.w);
-        EXPECT_EQ(r.h, c.h);
-        EXPECT_EQ(r.sharp, c.whole);
-    }
+    });
 }
 
 // The page's rule: a whole factor while it loses at most a quarter of the
 // area that fills the room, the filling size (still sharp) where it loses more.
 TEST(FrameScaling, FillsThePageUnlessAWholeFactorIsCloseEnough) {
-    struct Case {
-        int outW, outH;
-        int x, y, w, h;
-        bool sharp;
-    } cases[] = {
+    ExpectPlaces(FillFrame, {
         {640, 480, 0, 0, 640, 480, true},
         {1280, 960, 0, 0, 1280, 960, true},
         {1920, 1080, 320, 60, 1280, 960, true},     // 2x is 79% of the area
@@ -60,16 +64,7 @@ TEST(FrameScaling, FillsThePageUnlessAWholeFactorIsCloseEnough) {
         {320, 240, 0, 0, 320, 240, false},
         {0, 0, 0, 0, 0, 0, false},
         {1, 1, 0, 0, 0, 0, false},
-    };
-    for (const Case& c : cases) {
-        FrameRect r = FillFrame(c.outW, c.outH);
-        SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH);
-        EXPECT_EQ(r.x, c.x);
-        EXPECT_EQ(r.y, c.y);
-        EXPECT_EQ(r.w, c.w);
-        EXPECT_EQ(r.h, c.h);
-        EXPECT_EQ(r.sharp, c.sharp);
-    }
+    });
 }
 
 TEST(FrameScaling, MapsWindowPositionsIntoTheFrame) {
