@@ -32,15 +32,17 @@ install_missing() {
     fi
 }
 
+# ccache, when the machine has it, lets a fresh clone reuse what another
+# clone compiled: paths below this folder are compared as relative ones, and
+# the build folder's own path is left out of the debug info's hash.
+launcher=()
+if command -v ccache >/dev/null; then
+    export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+
 # build [TARGET...]: everything when no target is named.
 build() {
-    # ccache, when the machine has it, lets a fresh clone reuse what another
-    # clone compiled (the paths below this folder are what it compares).
-    local launcher=()
-    if command -v ccache >/dev/null; then
-        export CCACHE_BASEDIR="$PWD"
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    fi
     cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
     local targets=()
     [ $# -gt 0 ] && targets=(--target "$@")
@@ -51,11 +53,6 @@ build() {
 # (hardening included) from dpkg-buildflags, and the package's layout.
 # Only what the package holds is built there.
 build_deb() {
-    local launcher=()
-    if command -v ccache >/dev/null; then
-        export CCACHE_BASEDIR="$PWD"
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
-    fi
     eval "$(dpkg-buildflags --export=sh)"
     export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
     cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DKARSOLDE_DEB_LAYOUT=ON "${launcher[@]}" >/dev/null
