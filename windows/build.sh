@@ -98,7 +98,7 @@ case "${1:-}" in
         echo "libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-mincho xfonts-shinonome"
         ;;
     test-packages)
-        echo "wine64 wine xvfb xdotool openbox python3-xlib"
+        echo "wine64 wine xvfb xdotool python3-xlib"
         ;;
     windows) build_zip ;;
     windows-test)
