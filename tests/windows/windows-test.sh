@@ -121,8 +121,10 @@ if [ -z "$window" ]; then
     kill "$player" 2>/dev/null || true
 else
     # The clicks of "$here/new-save.replay": new game, Ural, past the welcome, the
-    # save screen, slot 1; each screen is given time to come up, and the
-    # button is held down a moment, as a hand does.
+    # save screen, slot 1; each screen is given time to come up. As with a
+    # hand, the pointer rests on the button before the press (a button takes
+    # no press that comes with the move onto it, on Linux too) and the
+    # button is held down a moment.
     sleep 3
     for point in "320 385" "108 108" "320 420" "75 80" "270 372"; do
         xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
