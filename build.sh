@@ -6,6 +6,7 @@
 #   ./build.sh deb    build and pack build-deb/karsolde_VERSION_ARCH.deb
 #   ./build.sh deb-test   pack the .deb and check it (lintian, no install)
 #   ./build.sh web | web-serve | web-test   the game for the browser (web/build.sh)
+#   ./build.sh windows | windows-test   the portable zip for Windows (windows/build.sh)
 # Installs the Debian packages it needs when they are missing. Safe to run
 # again; the build lives in build/, the game runs in this folder so data/ and
 # sav/ survive every rebuild and clean.
@@ -106,8 +107,20 @@ case "${1:-}" in
         build karsolde-assets karsolde-replay karsolde-catalogues karsolde-icons
         exec web/build.sh "$1"
         ;;
+    windows)
+        PACKAGES="$PACKAGES $(windows/build.sh packages)"
+        install_missing
+        build karsolde-assets karsolde-icons karsolde-catalogues
+        exec windows/build.sh windows
+        ;;
+    windows-test)
+        PACKAGES="$PACKAGES $(windows/build.sh packages) $(windows/build.sh test-packages)"
+        install_missing
+        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay
+        exec windows/build.sh windows-test
+        ;;
     *)
-        echo "usage: $0 run|test|test-fast|deb|deb-test|web|web-serve|web-test" >&2
+        echo "usage: $0 run|test|test-fast|deb|deb-test|web|web-serve|web-test|windows|windows-test" >&2
         exit 2
         ;;
 esac

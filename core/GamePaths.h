@@ -35,29 +35,21 @@ struct GameFolders {
 // current directory when it holds "bmp"; the installed folder relative to the
 // program. The save
 // folder: --saves DIR; "sav" when the data is the current directory's
-// "data"; otherwise HomeSaveFolder().
+// "data" and the system keeps saves there (KeepsSavesInPlace); otherwise
+// HomeSaveFolder(). The options are UTF-8.
 GameFolders FindGameFolders(const FolderSearch& search);
 
-// $XDG_DATA_HOME/karsolde/sav, with ~/.local/share when XDG_DATA_HOME is
-// unset or not absolute. The home folder is $HOME when absolute, else the
-// user's passwd entry; with neither the result is empty.
+// "sav" in the player's data folder (PlayerDataFolder, platform/UserFolders.h:
+// $XDG_DATA_HOME/karsolde on Linux); empty when there is none.
 std::filesystem::path HomeSaveFolder();
 
-// $XDG_CONFIG_HOME/karsolde/karsolde.ini, with ~/.config when XDG_CONFIG_HOME
-// is unset or not absolute; empty without a home folder, as above.
+// "karsolde.ini" in the player's settings folder (PlayerConfigFolder:
+// $XDG_CONFIG_HOME/karsolde on Linux); empty when there is none.
 std::filesystem::path SettingsFilePath();
 
 // The folder of the window's screenshots: Karsolde in the player's pictures
-// folder, which is $XDG_PICTURES_DIR when absolute, else the one named in
-// user-dirs.dirs of the config folder, else ~/Pictures; empty without a home.
+// folder (PlayerPicturesFolder, platform/UserFolders.h); empty without one.
 std::filesystem::path ScreenshotFolder();
-// The pictures folder an XDG user-dirs.dirs text names (XDG_PICTURES_DIR=
-// "$HOME/Pictures" or an absolute path); empty when it names none.
-std::filesystem::path PicturesFromUserDirs(const std::string& text,
-                                           const std::filesystem::path& home);
-
-// The running program's file (empty when the system does not tell).
-std::filesystem::path RunningProgramFile();
 
 // Makes the chosen folders the game's own; an empty save folder is one where
 // no save can be kept (the file screens then find no data and say that a

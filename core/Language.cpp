@@ -1,6 +1,6 @@
 #include "core/Language.h"
 
-#include <cstdlib>
+#include "platform/SystemLocale.h"
 
 namespace {
 
@@ -40,10 +40,4 @@ Language LanguageOfLocale(std::string_view locale) {
     return japanese ? Language::Japanese : Language::English;
 }
 
-Language SystemLanguage() {
-    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') return LanguageOfLocale(value);
-    }
-    return Language::English;
-}
+Language SystemLanguage() { return LanguageOfLocale(SystemLocaleName()); }

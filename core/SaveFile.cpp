@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/FileReplace.h"
+#include "platform/PathText.h"
 #include "platform/RegularFile.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
@@ -50,7 +51,7 @@ std::string EncodeSaveFile(const GameState& state) {
 }
 
 bool ReadSaveFile(const std::filesystem::path& file, GameState& state) {
-    std::FILE* in = OpenRegularFile(file.string());
+    std::FILE* in = OpenRegularFile(Utf8OfPath(file));
     if (in == nullptr) return false;
     // Only the first 353 bytes matter; never read more than that.
     uint8_t bytes[kSaveFileSize];

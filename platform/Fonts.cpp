@@ -2,27 +2,16 @@
 #include "platform/Fonts.h"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
 
+#include "platform/FontFiles.h"
+
 namespace fonts {
 namespace {
 
-const char* const kOutlineFiles[] = {
-    "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
-    "/usr/share/fonts/truetype/ipafont-mincho/ipam.ttf",
-    "/usr/share/fonts/opentype/ipafont/ipam.ttf",
-    "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf",
-};
-
 constexpr int kSmallestMonochrome = 12;  // see smallShapes_
-
-const char* const kBitmapFolder = "/usr/share/fonts/X11/misc/";
 
 // The Shinonome Mincho of one size: kanji and kana (JIS X 0208), ASCII
 // (ISO 8859-1) and half-width katakana (JIS X 0201). The bold files add "b".
@@ -54,23 +43,6 @@ std::unordered_map<std::string, FontFile>& Files() {
     return *files;
 }
 
-// The whole file mapped read-only, its pages read in at once.
-FontFile Map(const std::string& path) {
-    FontFile file;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return file;
-    struct stat st {};
-    if (fstat(fd, &st) == 0 && st.st_size > 0) {
-        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
-        if (p != MAP_FAILED) {
-            file.data = static_cast<const uint8_t*>(p);
-            file.size = size_t(st.st_size);
-        }
-    }
-    close(fd);
-    return file;
-}
-
 // The contents of a gzip file; empty when it is damaged.
 Bytes Gunzip(const uint8_t* packed, size_t size) {
     Bytes out;
@@ -95,12 +67,12 @@ const FontFile& Load(const std::string& path) {
     auto found = Files().find(path);
     if (found != Files().end()) return found->second;
     FontFile& file = Files()[path];
-    const FontFile mapped = Map(path);
+    const FileBytes mapped = MapFontFile(path);
     if (path.size() > 3 && path.compare(path.size() - 3, 3, ".gz") == 0) {
         file.unpacked = Gunzip(mapped.data, mapped.size);
         file.data = file.unpacked.data();
         file.size = file.unpacked.size();
-        if (mapped.data) munmap(const_cast<uint8_t*>(mapped.data), mapped.size);
+        UnmapFontFile(mapped);
     } else {
         file.data = mapped.data;
         file.size = mapped.size;
@@ -117,15 +89,13 @@ TTF_Font* Open(const std::string& path, int size) {
 
 TTF_Font* OpenOutline(int size, const std::string& only) {
     if (!only.empty()) return Open(only, size);
-    for (const char* path : kOutlineFiles) {
+    for (const std::string& path : OutlineFiles()) {
         if (TTF_Font* font = Open(path, size)) return font;
     }
     return nullptr;
 }
 
-std::string BitmapPath(const char* name, bool bold) {
-    return std::string(kBitmapFolder) + name + (bold ? "b" : "") + ".pcf.gz";
-}
+std::string BitmapPath(const char* name, bool bold) { return BitmapFile(std::string(name) + (bold ? "b" : "")); }
 
 TTF_Font* OpenBitmap(const char* name, bool bold, int size) {
     return Open(BitmapPath(name, bold), size);
@@ -151,7 +121,7 @@ uint32_t JisOf(Code code) {
 }  // namespace
 
 void ReadFontFiles() {
-    for (const char* path : kOutlineFiles) {
+    for (const std::string& path : OutlineFiles()) {
         if (Load(path).size > 0) break;
     }
     for (const BitmapFiles& files : kBitmapFaces) {

@@ -15,6 +15,7 @@
 #include "platform/Platform.h"
 #include "platform/PlayerSettings.h"
 #include "platform/PngEncoder.h"
+#include "platform/RegularFile.h"
 #include "platform/KeyNames.h"
 
 namespace {
@@ -275,7 +276,7 @@ int SaveShownFrame(const char* path) {
     if (path == nullptr || pixels == nullptr) return -1;
     const std::vector<unsigned char> png = EncodePng(pixels, kScreenWidth, kScreenHeight);
     // "x": created here or not at all, so an existing file is never replaced.
-    std::FILE* file = std::fopen(path, "wbx");
+    std::FILE* file = OpenFile(path, "wbx");
     if (file == nullptr) return errno == EEXIST ? 1 : -1;
     const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
     if (std::fclose(file) != 0 || !written) {

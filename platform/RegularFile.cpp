@@ -25,6 +25,8 @@ std::FILE* OpenRegularFile(const std::string& path) {
     return file;
 }
 
+std::FILE* OpenFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+
 bool IsReadableRegularFile(const std::string& path) {
     std::FILE* file = OpenRegularFile(path);
     if (file == nullptr) return false;

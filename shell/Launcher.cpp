@@ -7,7 +7,9 @@
 
 #include "platform/Backend.h"
 #include "platform/MessageBox.h"
+#include "platform/PathText.h"
 #include "platform/PlayerSettings.h"
+#include "platform/UserFolders.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "core/Translate.h"
@@ -22,7 +24,7 @@ namespace {
 
 void ReportMissingData(const GameFolders& folders) {
     std::string text = "Karsolde cannot find its data folder. It looked in:\n";
-    for (const fs::path& place : folders.looked) text += "  " + fs::absolute(place).string() + "\n";
+    for (const fs::path& place : folders.looked) text += "  " + Utf8OfPath(fs::absolute(place)) + "\n";
     text += "Start it with --data DIR to name the folder.\n";
     std::fputs(("karsolde: " + text).c_str(), stderr);
     ShowStartupError(text.c_str());
@@ -134,7 +136,8 @@ int LaunchGame(int argc, const char* const* argv) {
         if (LanguageChosenInGame(chosen)) settings.language = LanguageName(chosen);
         const fs::path file = SettingsFilePath();
         if (!file.empty() && !WriteSettingsFile(file, settings)) {
-            std::fprintf(stderr, "karsolde: could not write the settings to %s\n", file.c_str());
+            std::fprintf(stderr, "karsolde: could not write the settings to %s\n",
+                         Utf8OfPath(file).c_str());
         }
     }
     return exitCode;

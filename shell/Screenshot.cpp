@@ -4,6 +4,7 @@
 #include <ctime>
 #include <system_error>
 
+#include "platform/PathText.h"
 #include "platform/Platform.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
@@ -52,7 +53,7 @@ bool Save() {
     fs::create_directories(folder, error);
     const long long now = ReadCurrentSeconds();
     for (int copy = 0; copy < kMostCopies; ++copy) {
-        const int result = SaveShownFrame((folder / ScreenshotName(now, copy)).c_str());
+        const int result = SaveShownFrame(Utf8OfPath(folder / ScreenshotName(now, copy)).c_str());
         if (result != 1) return result == 0;
     }
     return false;
@@ -62,10 +63,11 @@ bool Save() {
 
 std::string ScreenshotName(long long seconds, int copy) {
     const std::time_t time = static_cast<std::time_t>(seconds);
-    std::tm local{};
-    localtime_r(&time, &local);
-    char name[64];
-    std::strftime(name, sizeof name, "Karsolde-%Y-%m-%d-%H%M%S", &local);
+    // The game has one thread: localtime's shared result is safe here, and
+    // it is the one form every system's C library has.
+    const std::tm* local = std::localtime(&time);
+    char name[64] = "Karsolde";
+    if (local != nullptr) std::strftime(name, sizeof name, "Karsolde-%Y-%m-%d-%H%M%S", local);
     std::string file = name;
     if (copy > 0) file += "-" + std::to_string(copy);
     return file + ".png";

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "platform/FileReplace.h"
+#include "platform/PathText.h"
 #include "platform/RegularFile.h"
 #include "core/Language.h"
 
@@ -131,7 +132,7 @@ void Warn(const std::string& name, const std::string& warning) {
 }  // namespace
 
 void ReadSettingsFile(const fs::path& file, Settings& settings) {
-    const std::string name = file.string();
+    const std::string name = Utf8OfPath(file);
     std::FILE* in = OpenRegularFile(name);
     if (in == nullptr) {
         std::error_code error;

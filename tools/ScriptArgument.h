@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/RegularFile.h"
+
 // `parse` is the script format's parser:
 // bool (const std::string& text, Script& script, int& errorLine, std::string& errorMessage).
 // Returns whether `script` was read.
@@ -17,7 +19,7 @@ bool ReadScriptArgument(int argc, char** argv, const char* tool, Parse parse, Sc
     }
     // A file that opens but cannot be read (a directory) is refused too.
     std::string text;
-    std::FILE* file = std::fopen(argv[1], "rb");
+    std::FILE* file = OpenFile(argv[1], "rb");
     bool read = file != nullptr;
     if (file != nullptr) {
         char buffer[4096];

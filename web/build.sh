@@ -11,26 +11,8 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/build-web"
 export NODE_PATH=/usr/share/nodejs
-soundfont=/usr/share/sounds/sf2/TimGM6mb.sf2
 font=/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf
 bitmaps=/usr/share/fonts/X11/misc
-
-# The libraries for the web come from Debian's source packages: apt needs a
-# deb-src line for the suites it already uses.
-ensure_sources() {
-    grep -rqs '^\s*\(Types:.*deb-src\|deb-src\)' /etc/apt/sources.list /etc/apt/sources.list.d/ &&
-        return 0
-    local sudo=""
-    [ "$(id -u)" -eq 0 ] || sudo="sudo"
-    if [ -f /etc/apt/sources.list.d/debian.sources ]; then
-        sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources |
-            $sudo tee /etc/apt/sources.list.d/karsolde-src.sources >/dev/null
-    else
-        sed -n 's/^deb /deb-src /p' /etc/apt/sources.list |
-            $sudo tee /etc/apt/sources.list.d/karsolde-src.list >/dev/null
-    fi
-    $sudo apt-get update -qq
-}
 
 # The data folder as the page sees it: the game's data with every song
 # rendered to Ogg, and the fonts (stage_fonts). The songs stay out of the
@@ -45,12 +27,7 @@ stage_data() {
     echo "Making the page's data"
     rm -rf "$stage/data"
     (cd "$stage" && "$root/build/karsolde-assets" data >/dev/null)
-    g++ -O2 -std=c++20 -Wall -Wextra -I"$root" web/MidiToOgg.cpp tools/assets/AudioFiles.cpp \
-        $(pkg-config --cflags --libs fluidsynth vorbisenc vorbis ogg) -o "$out/midi-to-ogg"
-    for song in "$stage"/data/mid/*.mid; do
-        "$out/midi-to-ogg" "$soundfont" "$song" "${song%.mid}.ogg"
-        rm "$song"
-    done
+    dist/render-songs.sh "$stage/data" "$out"
     touch "$out/stage.done"
 }
 
@@ -98,7 +75,7 @@ startup_size() {  # site
 }
 
 build_site() {
-    ensure_sources
+    dist/debian-sources.sh
     nice -n 10 web/build-deps.sh "$root"
     stage_data
     # The translations the desktop build compiled, in the data's locale folder.

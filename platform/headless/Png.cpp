@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/RegularFile.h"
 #include "platform/headless/Png.h"
 
 bool WritePng(const std::string& path, const uint32_t* pixels, int w, int h) {
@@ -18,7 +19,7 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int w, int h) {
         rgb[3 * i + 2] = static_cast<uint8_t>(pixels[i]);
     }
 
-    FILE* file = std::fopen(path.c_str(), "wb");
+    FILE* file = OpenFile(path, "wb");
     if (file == nullptr) return false;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;

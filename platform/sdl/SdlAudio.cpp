@@ -54,13 +54,20 @@ bool EndsWith(const std::string& text, const char* suffix) {
     return true;
 }
 
+bool IsMidiName(const std::string& path) { return EndsWith(path, ".mid") || EndsWith(path, ".midi"); }
+
+// A song's Ogg rendering: NAME.ogg beside NAME.mid.
+std::string OggRendering(const std::string& song) {
+    return song.substr(0, song.rfind('.')) + ".ogg";
+}
+
 // MIDI is ours to play: by its name, or by its first bytes whatever the name
 // (SDL_mixer would otherwise pick it up by them).
 bool IsMidi(const std::string& path, const std::vector<uint8_t>& head) {
     auto starts = [&](size_t at, const char* magic) {
         return head.size() >= at + 4 && std::memcmp(head.data() + at, magic, 4) == 0;
     };
-    return EndsWith(path, ".mid") || EndsWith(path, ".midi") || starts(0, "MThd") ||
+    return IsMidiName(path) || starts(0, "MThd") ||
            (starts(0, "RIFF") && starts(8, "RMID"));
 }
 
@@ -85,7 +92,8 @@ void SdlAudio::Open() {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Mix_QuerySpec(&frequency, &format, &channels);
-    if (format == AUDIO_S16SYS && IsReadableRegularFile(kSoundFont)) midi_.Open(kSoundFont, frequency, channels);
+    synthesiser_ = format == AUDIO_S16SYS && IsReadableRegularFile(kSoundFont);
+    if (synthesiser_) midi_.Open(kSoundFont, frequency, channels);
     midi_.SetVolume(musicVolume_);
     up_ = true;
 }
@@ -101,6 +109,7 @@ void SdlAudio::Close() {
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
     midi_.Close();
+    synthesiser_ = false;
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     up_ = false;
@@ -114,9 +123,12 @@ void SdlAudio::UseMidiHook(bool on) {
     midiHooked_ = on;
 }
 
-void SdlAudio::PlayMusic(const std::string& path, bool loop) {
+void SdlAudio::PlayMusic(const std::string& song, bool loop) {
     StopMusic();  // a new piece replaces the old one, even when it cannot play
     if (!up_) return;
+    // Without the synthesiser (no soundfont, as on Windows) a MIDI song plays
+    // from its Ogg rendering.
+    const std::string path = !synthesiser_ && IsMidiName(song) ? OggRendering(song) : song;
     std::vector<uint8_t> bytes;
     ReadRegularFile(path, 12, bytes);
     if (bytes.empty()) return;

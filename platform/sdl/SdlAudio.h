@@ -1,5 +1,6 @@
 // The window backend's music and sounds: SDL2_mixer for sound effects and
-// OGG music, our own long-lived synthesiser for MIDI music. Failures play
+// OGG music, our own long-lived synthesiser for MIDI music (or, where there is
+// no soundfont, each song's Ogg rendering beside it: NAME.ogg for NAME.mid). Failures play
 // nothing and are never reported to the game; a file that is not a regular
 // file is never opened.
 #pragma once
@@ -39,6 +40,7 @@ private:
     void UseMidiHook(bool on);
 
     bool up_ = false;
+    bool synthesiser_ = false;  // the soundfont is there: MIDI songs are synthesised
     MidiMusic midi_;
     bool midiHooked_ = false;
     _Mix_Music* music_ = nullptr;

@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 
+#include "platform/UserFolders.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"

@@ -1,0 +1,44 @@
+// The font files of a Debian system, mapped into memory (see FontFiles.h).
+#include "platform/FontFiles.h"
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fonts {
+
+const std::vector<std::string>& OutlineFiles() {
+    static const std::vector<std::string> files = {
+        "/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf",
+        "/usr/share/fonts/truetype/ipafont-mincho/ipam.ttf",
+        "/usr/share/fonts/opentype/ipafont/ipam.ttf",
+        "/usr/share/fonts/truetype/fonts-japanese-mincho.ttf",
+    };
+    return files;
+}
+
+std::string BitmapFile(const std::string& face) { return "/usr/share/fonts/X11/misc/" + face + ".pcf.gz"; }
+
+// The whole file mapped read-only, its pages read in at once.
+FileBytes MapFontFile(const std::string& path) {
+    FileBytes file;
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return file;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (p != MAP_FAILED) {
+            file.data = static_cast<const uint8_t*>(p);
+            file.size = size_t(st.st_size);
+        }
+    }
+    close(fd);
+    return file;
+}
+
+void UnmapFontFile(const FileBytes& bytes) {
+    if (bytes.data != nullptr) munmap(const_cast<uint8_t*>(bytes.data), bytes.size);
+}
+
+}  // namespace fonts

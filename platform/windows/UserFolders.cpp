@@ -1,0 +1,66 @@
+// The game's places on Windows (see platform/UserFolders.h). The game is a
+// portable folder: saves (sav\) and settings (karsolde.ini) stay beside the
+// program while that folder can be written, else (Program Files) they go to
+// %APPDATA%\Karsolde.
+#include "platform/UserFolders.h"
+
+#include <windows.h>
+
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether a file can be made in `folder`: one is made and deleted at once.
+bool IsWritableFolder(const fs::path& folder) {
+    const fs::path probe = folder / (L"karsolde-write-test." + std::to_wstring(GetCurrentProcessId()));
+    const HANDLE handle = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    CloseHandle(handle);
+    return true;
+}
+
+// %APPDATA%\Karsolde; empty when APPDATA is unset or not absolute.
+fs::path RoamingFolder() {
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    if (appData == nullptr || !fs::path(appData).is_absolute()) return {};
+    return fs::path(appData) / L"Karsolde";
+}
+
+fs::path PlayerFolder() {
+    const fs::path program = RunningProgramFile();
+    if (!program.empty() && IsWritableFolder(program.parent_path())) return program.parent_path();
+    return RoamingFolder();
+}
+
+}  // namespace
+
+fs::path RunningProgramFile() {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0) return {};
+        if (length < name.size()) {
+            name.resize(length);
+            return fs::path(name);
+        }
+        name.resize(name.size() * 2);
+    }
+}
+
+fs::path PlayerDataFolder() { return PlayerFolder(); }
+
+fs::path PlayerConfigFolder() { return PlayerFolder(); }
+
+// The profile's Pictures folder (%USERPROFILE%\Pictures); empty when
+// USERPROFILE is unset or not absolute.
+fs::path PlayerPicturesFolder() {
+    const wchar_t* profile = _wgetenv(L"USERPROFILE");
+    if (profile == nullptr || !fs::path(profile).is_absolute()) return {};
+    return fs::path(profile) / L"Pictures";
+}
+
+bool KeepsSavesInPlace(const fs::path& folder) { return IsWritableFolder(folder); }

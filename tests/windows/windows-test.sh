@@ -1,0 +1,147 @@
+#!/bin/bash
+# Checks the Windows zip under Wine, unpacked into a folder whose path has
+# Japanese letters and spaces (C:\ゲーム\Karsolde テスト\):
+#  - karsolde-replay.exe takes the screenshots of tests/tools/screens/ (title,
+#    town, store, a battle, ...) byte for byte as the Linux build does, and
+#    those of that battle played on to its end (battle-end.replay);
+#  - a save written on Windows loads on Linux and back, and each system's
+#    save is the same bytes as the other's;
+#  - karsolde.exe opens its window on a private X server, takes real clicks
+#    to a new game and a save, keeps the save beside itself and exits with
+#    status 0 when its window is closed.
+#   tests/windows/windows-test.sh ROOT ZIP   (ROOT/build: the Linux build)
+set -euo pipefail
+root="$1"
+zip="$2"
+here="$root/tests/windows"
+build="$root/build"
+export WINEPREFIX="$root/build-windows/wine" WINEDEBUG=-all WINEARCH=win64
+# No Mono or Gecko: the game needs neither, and Wine asks to install them.
+# No sound card either: the window is played with --mute.
+export WINEDLLOVERRIDES="mscoree,mshtml,winealsa.drv,winepulse.drv="
+failures=0
+fail() {
+    echo "windows-test: FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+step() { echo "windows-test: $*"; }
+
+# The Wine prefix is made once and kept in build-windows/.
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    step "making the Wine prefix"
+    wineboot --init >/dev/null 2>&1
+    wineserver --wait
+fi
+windows_folder='C:\ゲーム\Karsolde テスト'
+folder="$WINEPREFIX/drive_c/ゲーム/Karsolde テスト"
+rm -rf "$folder" && mkdir -p "$folder"
+python3 -m zipfile -e "$zip" "$folder"
+game_name=$(basename "$zip" -windows-x64.zip)
+game="$folder/$game_name"
+windows_game="$windows_folder\\$game_name"
+work="$root/build-windows/test"
+rm -rf "$work" && mkdir -p "$work/tools"
+
+# screens.sh runs BUILD/karsolde-replay: here the Windows one under Wine,
+# given the script's path as Windows sees it (Z: is /).
+ln -s "$build/karsolde-assets" "$work/tools/karsolde-assets"
+cat >"$work/tools/karsolde-replay" <<SCRIPT
+#!/bin/bash
+exec wine "$windows_game\\karsolde-replay.exe" "Z:\${1//\\//\\\\}"
+SCRIPT
+chmod +x "$work/tools/karsolde-replay"
+
+# Two folders of PNG files hold the same pictures byte for byte.
+same_shots() {  # what linux-folder windows-folder
+    local shot count=0
+    for shot in "$2"/*.png; do
+        count=$((count + 1))
+        cmp -s "$shot" "$3/${shot##*/}" || fail "$1: ${shot##*/} differs from the Linux one"
+    done
+    [ "$count" -gt 0 ] || fail "$1: the Linux run took no screenshots"
+}
+
+step "the main screens, on Linux and with karsolde-replay.exe"
+"$root/tests/tools/screens/screens.sh" "$build" "$work/screens-linux" >/dev/null
+"$root/tests/tools/screens/screens.sh" "$work/tools" "$folder/screens" >/dev/null ||
+    fail "screens.sh with karsolde-replay.exe"
+same_shots "screens" "$work/screens-linux" "$folder/screens"
+
+# A replay script run in a folder of its own with the generated data, by
+# the Linux or the Windows program, with a save to start with if given.
+replay() {  # system folder script-path [save]
+    rm -rf "$2" && mkdir -p "$2/sav"
+    "$build/karsolde-assets" "$2/data" >/dev/null
+    [ -z "${4:-}" ] || cp "$4" "$2/sav/01.sav"
+    if [ "$1" = linux ]; then
+        (cd "$2" && "$build/karsolde-replay" "$3")
+    else
+        (cd "$2" && "$work/tools/karsolde-replay" "$3")
+    fi
+}
+
+step "a whole battle, to its end and back in town"
+sed '/^quit$/d' "$root/tests/tools/screens/screens.replay" >"$work/whole-battle.replay"
+cat "$here/battle-end.replay" >>"$work/whole-battle.replay"
+replay linux "$work/battle-linux" "$work/whole-battle.replay"
+replay windows "$folder/battle" "$work/whole-battle.replay" || fail "the whole battle with karsolde-replay.exe"
+same_shots "whole battle" "$work/battle-linux" "$folder/battle"
+
+step "a save made by each system, and loaded and saved again by the other"
+replay linux "$work/new-linux" "$here/new-save.replay"
+replay windows "$folder/new" "$here/new-save.replay" || fail "new-save.replay with karsolde-replay.exe"
+same_shots "new game" "$work/new-linux" "$folder/new"
+cmp "$work/new-linux/sav/01.sav" "$folder/new/sav/01.sav" || fail "the saves of a new game differ"
+replay linux "$work/again-linux" "$here/load-and-save.replay" "$folder/new/sav/01.sav"
+replay windows "$folder/again" "$here/load-and-save.replay" "$work/new-linux/sav/01.sav" ||
+    fail "load-and-save.replay with karsolde-replay.exe"
+same_shots "load and save" "$work/again-linux" "$folder/again"
+cmp "$folder/new/sav/01.sav" "$work/again-linux/sav/02.sav" || fail "Linux saved the Windows save differently"
+cmp "$work/new-linux/sav/01.sav" "$folder/again/sav/02.sav" || fail "Windows saved the Linux save differently"
+
+step "karsolde.exe in a window, played by mouse"
+# Wine's session of the replays had no display: the window needs a new one.
+wineserver --wait
+display=":$((90 + $$ % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'wineserver --kill 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY="$display"
+for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+rm -rf "$game/sav" "$game/karsolde.ini"
+(cd "$game" && exec wine "$windows_game\\karsolde.exe" --scale 1 --mute) &
+player=$!
+window=""
+for _ in $(seq 120); do
+    window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
+    sleep 0.5
+done
+if [ -z "$window" ]; then
+    fail "karsolde.exe opened no window"
+    kill "$player" 2>/dev/null || true
+else
+    # The clicks of "$here/new-save.replay": new game, Ural, past the welcome, the
+    # save screen, slot 1; each screen is given time to come up. As with a
+    # hand, the pointer rests on the button before the press (a button takes
+    # no press that comes with the move onto it, on Linux too) and the
+    # button is held down a moment.
+    sleep 3
+    for point in "320 385" "108 108" "320 420" "75 80" "270 372"; do
+        xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
+        sleep 2
+    done
+    "$here/close-window.py" "$window" || fail "the window could not be closed"
+    status=0
+    wait "$player" || status=$?
+    [ "$status" -eq 0 ] || fail "karsolde.exe exited with status $status"
+    [ -f "$game/sav/01.sav" ] || fail "karsolde.exe left no save in sav\\ beside itself"
+    [ -f "$game/karsolde.ini" ] || fail "karsolde.exe left no karsolde.ini beside itself"
+    [ ! -f "$game/sav/01.sav" ] || cmp -s "$game/sav/01.sav" "$folder/new/sav/01.sav" ||
+        fail "the save made by clicking differs from the replay's"
+fi
+
+if [ "$failures" -gt 0 ]; then
+    echo "windows-test: $failures check(s) failed" >&2
+    exit 1
+fi
+echo "windows-test: all passed"
