@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/MoCatalogue.h"
+#include "platform/PathText.h"
+#include "platform/UserFolders.h"
 #include "core/GamePaths.h"
 
 namespace fs = std::filesystem;
@@ -20,9 +22,8 @@ constexpr const char* kDomain = "karsolde";
 }  // namespace
 
 std::string CatalogueInFolder(const std::string& folder, Language language) {
-    return (fs::path(folder) / "locale" / LanguageName(language) / "LC_MESSAGES" /
-            (std::string(kDomain) + ".mo"))
-        .string();
+    return Utf8OfPath(PathFromUtf8(folder) / "locale" / LanguageName(language) / "LC_MESSAGES" /
+                      (std::string(kDomain) + ".mo"));
 }
 
 Language UseLanguage(Language language) {
@@ -33,12 +34,12 @@ Language UseLanguage(Language language) {
     // program (a source folder's game played from its build).
     std::vector<std::string> places = {CatalogueInFolder(InDataFolder("data"), language)};
     const fs::path program = RunningProgramFile();
-    if (!program.empty()) places.push_back(CatalogueInFolder(program.parent_path().string(), language));
+    if (!program.empty()) places.push_back(CatalogueInFolder(Utf8OfPath(program.parent_path()), language));
     std::string error = "no catalogue";
     std::string tried;
     for (const std::string& place : places) {
         std::error_code missing;
-        if (!fs::exists(place, missing)) continue;
+        if (!fs::exists(PathFromUtf8(place), missing)) continue;
         tried = place;
         if (gCatalogue.ReadFile(place, error)) {
             gLanguage = language;
