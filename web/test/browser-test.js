@@ -130,6 +130,17 @@ const expected = (name) => readPng(path.join(
   fs.existsSync(path.join(reference, name + '.png')) ? reference : battleReference, name + '.png'));
 
 // The canvas's pixels as 0xRRGGBB.
+// A new page that plays in Japanese whatever the browser's language (the
+// desktop's reference frames are Japanese): the language the page's bar
+// would remember.
+async function japanesePage(browser) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    try { localStorage.setItem('karsolde-language', 'ja'); } catch (e) {}
+  });
+  return page;
+}
+
 let frameTakenAt = 0;  // when the page's last frame was read, ms after navigation
 async function canvasFrame(page) {
   let b64;
@@ -283,7 +294,7 @@ async function main() {
 }
 
 async function play(browser, url) {
-  const page = await browser.newPage();
+  const page = await japanesePage(browser);
   await page.setViewport({ width: 1400, height: 1100 });
   const errors = [];
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
@@ -559,7 +570,7 @@ async function hiddenPage(browser, page) {
 // taps play a new game to the town menu and into a battle, where a long
 // press and a two-finger tap each cancel the placing of a unit.
 async function playOnAPhone(browser, url) {
-  const page = await browser.newPage();
+  const page = await japanesePage(browser);
   const errors = [];
   page.on('pageerror', (e) => errors.push(String(e)));
   const phone = KnownDevices['Pixel 5'];
