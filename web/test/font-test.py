@@ -10,11 +10,12 @@ for a bitmap font every character's BDF entry (metrics and bits) and the
 font's properties.
 """
 import gzip
-import importlib.util
 import pathlib
 import re
+import runpy
 import subprocess
 import sys
+import types
 
 from fontTools.ttLib import TTFont
 
@@ -75,14 +76,16 @@ def compare_bitmap(codes, whole_path, cut_path):
           + (": not " + " ".join("%04X" % c for c in missing[:40]) if missing else ""))
 
 
+def load_script(path):
+    """A build script of ours (its name has a dash, so it is no module) as an
+    object whose attributes are its functions."""
+    return types.SimpleNamespace(**runpy.run_path(str(path)))
+
+
 def main():
     root, stage = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
-    spec = importlib.util.spec_from_file_location("game_text", root / "web" / "game-text.py")
-    game_text = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(game_text)
-    spec = importlib.util.spec_from_file_location("font_subset", root / "web" / "font-subset.py")
-    font_subset = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(font_subset)
+    game_text = load_script(root / "web" / "game-text.py")
+    font_subset = load_script(root / "web" / "font-subset.py")
     text = game_text.game_text(root)
     # Every language: the Japanese of the sources and each translation.
     languages = ["ja"] + [p.stem for p in sorted((root / "po").glob("*.po"))] if (root / "po").is_dir() else ["ja"]
