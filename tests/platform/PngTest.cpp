@@ -28,11 +28,18 @@ std::vector<uint32_t> Pattern(int w, int h) {
     return pixels;
 }
 
-// Writes `pixels` to png-test.png and reads the file back.
+// A file of the running test's own, so tests run side by side never share one.
+std::string TestFile() {
+    return std::string("png-test-") +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+}
+
+// Writes `pixels` to the test's file and reads the file back.
 std::vector<uint8_t> WriteAndRead(const std::vector<uint32_t>& pixels, int w, int h) {
-    EXPECT_TRUE(WritePng("png-test.png", pixels.data(), w, h));
-    std::vector<uint8_t> bytes = pngreader::ReadFile("png-test.png");
-    std::remove("png-test.png");
+    const std::string file = TestFile();
+    EXPECT_TRUE(WritePng(file.c_str(), pixels.data(), w, h));
+    std::vector<uint8_t> bytes = pngreader::ReadFile(file.c_str());
+    std::remove(file.c_str());
     return bytes;
 }
 
@@ -76,8 +83,8 @@ TEST(Png, WritePngReportsWhatItCannotWrite) {
     const std::vector<uint32_t> pixels(640 * 480, 0);
     EXPECT_FALSE(WritePng("no-such-folder/x.png", pixels.data(), 640, 480));
     EXPECT_FALSE(WritePng("/dev/full", pixels.data(), 640, 480));
-    EXPECT_FALSE(WritePng("png-test.png", nullptr, 640, 480));
-    EXPECT_FALSE(WritePng("png-test.png", pixels.data(), 0, 480));
+    EXPECT_FALSE(WritePng(TestFile().c_str(), nullptr, 640, 480));
+    EXPECT_FALSE(WritePng(TestFile().c_str(), pixels.data(), 0, 480));
 }
 
 }  // namespace
