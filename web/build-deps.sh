@@ -15,83 +15,23 @@ cache="${KARSOLDE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/karsolde/web-deps}"
 export NODE_PATH=/usr/share/nodejs
 jobs="-j$(nproc)"
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+. "$root/dist/library-cache.sh"
 
 # What the libraries are built from: the source packages `apt-get source`
 # may fetch (as PACKAGE_VERSION.dsc: the newest and the release's own, which
 # fetch takes when the newest is not served), the compiler, our patches and
 # build files, and the recipe: this script from the line "# The recipe" on.
 describe() {
-    local package wanted=() offered
-    for package in freetype libsdl2 libsdl2-ttf harfbuzz zlib; do
-        wanted+=("$package" "$package/$release")
-    done
-    offered=$(apt-get source --print-uris -qq "${wanted[@]}" 2>/dev/null |
-        awk '$2 ~ /\.dsc$/ { print $2 }' | sort -u)
-    for package in freetype libsdl2 libsdl2-ttf harfbuzz zlib; do
-        if ! grep -q "^${package}_" <<<"$offered"; then
-            echo "web/build-deps.sh: apt offers no source package $package (no deb-src entry?)" >&2
-            exit 1
-        fi
-    done
-    echo "$offered"
+    offered_sources web/build-deps.sh freetype libsdl2 libsdl2-ttf harfbuzz zlib || exit 1
     emcc --version | sed -n 1p
     (cd "$root" && sha256sum web/patches/*.patch web/zlib/CMakeLists.txt web/sdl-subset/CMakeLists.txt)
     sed -n '/^# The recipe/,$p' "$root/web/build-deps.sh" | sha256sum
 }
 
 description=$(describe)
-entry="$cache/$(echo "$description" | sha256sum | cut -c1-16)"
-prefix="$entry/prefix"
-src="$deps/src/${entry##*/}"  # the sources of this key, in the clone
+open_library_cache "$cache" "$deps" "$description"
 
-# build-web/deps/prefix is the cached prefix.
-use_entry() {
-    mkdir -p "$deps"
-    rm -rf "$deps/prefix"
-    ln -s "$prefix" "$deps/prefix"
-}
-
-if [ -f "$entry/complete" ]; then
-    use_entry
-    exit 0
-fi
-mkdir -p "$entry"
-# Another build of the same key waits here, then finds it complete.
-exec 9>"$entry/lock"
-flock 9
-if [ -f "$entry/complete" ]; then
-    use_entry
-    exit 0
-fi
-echo "$description" >"$entry/key.txt"
-mkdir -p "$src" "$prefix"
-
-# Whether the mirror serves every one of these files.
-all_served() {
-    local uri
-    for uri in "$@"; do
-        curl -sfI --max-time 30 -o /dev/null "$uri" || return 1
-    done
-}
-
-# Each source package into $src, before the recipe asks for it: the newest
-# version whose files the mirror serves (an update's source can be listed
-# before the mirror has it), else the release's own. apt is asked only for
-# what it can fetch; the recipe then finds the source in place.
-fetch_served_sources() {
-    local package target uris
-    for package in freetype libsdl2 libsdl2-ttf harfbuzz zlib; do
-        [ -z "$(find "$src" -maxdepth 1 -type d -name "$package-[0-9]*")" ] || continue
-        for target in "$package" "$package/$release"; do
-            mapfile -t uris < <(apt-get source --print-uris -qq "$target" 2>/dev/null |
-                awk '/^'"'"'/ { gsub(/'"'"'/, "", $1); print $1 }')
-            if [ ${#uris[@]} -gt 0 ] && all_served "${uris[@]}"; then
-                (cd "$src" && apt-get source -qq "$target" >/dev/null) && break
-            fi
-        done
-    done
-}
-fetch_served_sources
+fetch_served_sources freetype libsdl2 libsdl2-ttf harfbuzz zlib
 
 # The recipe: how the libraries are built into $prefix. A change from here
 # on is a new key.

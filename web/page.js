@@ -12,6 +12,7 @@
   const canvas = document.getElementById('canvas');
   const context = canvas.getContext('2d');
   let frame = null;   // ImageData reused for every frame
+  let frameShownAt = 0;  // performance.now() when the canvas last changed
   let dpr = 1;
   const mouse = { x: -1, y: -1, held: 0, pressed: 0 };
   // Every input the game may answer counts: a still screen rests until the
@@ -447,6 +448,7 @@
       if (!frame) frame = context.createImageData(kWidth, kHeight);
       frame.data.set(HEAPU8.subarray(pointer, pointer + kWidth * kHeight * 4));
       context.putImageData(frame, 0, 0);
+      frameShownAt = performance.now();
       showGate();
     },
     stageSize(pointer) {
@@ -537,6 +539,9 @@
     },
     // For the browser test: the start gate 'not yet' up, 'up', or 'passed'.
     gateState() { return !gateShown ? 'not yet' : gate.hidden ? 'passed' : 'up'; },
+    // For the browser test: when the frame on the canvas was shown, in ms
+    // after navigation.
+    frameShownAt() { return frameShownAt; },
     // For the browser test: whether sound runs, and the song playing.
     audioStatus() {
       return { state: audio ? audio.state : 'not started', song: music.source ? music.path : '' };

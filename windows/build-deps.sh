@@ -16,6 +16,7 @@ cache="${KARSOLDE_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/karsolde/window
 toolchain="$root/cmake/mingw-w64.cmake"
 jobs="-j$(nproc)"
 release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+. "$root/dist/library-cache.sh"
 packages="zlib libpng1.6 libogg libvorbis freetype harfbuzz libsdl2 libsdl2-mixer libsdl2-ttf"
 
 # What the libraries are built from: the source packages `apt-get source`
@@ -23,19 +24,7 @@ packages="zlib libpng1.6 libogg libvorbis freetype harfbuzz libsdl2 libsdl2-mixe
 # fetch takes when the newest is not served), the compiler, our patches and
 # toolchain file, and the recipe: this script from the line "# The recipe" on.
 describe() {
-    local package wanted=() offered
-    for package in $packages; do
-        wanted+=("$package" "$package/$release")
-    done
-    offered=$(apt-get source --print-uris -qq "${wanted[@]}" 2>/dev/null |
-        awk '$2 ~ /\.dsc$/ { print $2 }' | sort -u)
-    for package in $packages; do
-        if ! grep -q "^${package}_" <<<"$offered"; then
-            echo "windows/build-deps.sh: apt offers no source package $package (no deb-src entry?)" >&2
-            exit 1
-        fi
-    done
-    echo "$offered"
+    offered_sources windows/build-deps.sh $packages || exit 1
     x86_64-w64-mingw32-g++-posix --version | sed -n 1p
     dpkg-query -W -f='${Package} ${Version}\n' g++-mingw-w64-x86-64-posix mingw-w64-x86-64-dev
     (cd "$root" && sha256sum cmake/mingw-w64.cmake web/zlib/CMakeLists.txt)
@@ -43,31 +32,8 @@ describe() {
 }
 
 description=$(describe)
-entry="$cache/$(echo "$description" | sha256sum | cut -c1-16)"
-prefix="$entry/prefix"
-src="$deps/src/${entry##*/}"  # the sources of this key, in the clone
-
-# build-windows/deps/prefix is the cached prefix.
-use_entry() {
-    mkdir -p "$deps"
-    rm -rf "$deps/prefix"
-    ln -s "$prefix" "$deps/prefix"
-}
-
-if [ -f "$entry/complete" ]; then
-    use_entry
-    exit 0
-fi
-mkdir -p "$entry"
-# Another build of the same key waits here, then finds it complete.
-exec 9>"$entry/lock"
-flock 9
-if [ -f "$entry/complete" ]; then
-    use_entry
-    exit 0
-fi
-echo "$description" >"$entry/key.txt"
-mkdir -p "$src" "$prefix"
+open_library_cache "$cache" "$deps" "$description"
+fetch_served_sources $packages
 
 # The recipe: how the libraries are built into $prefix. A change from here
 # on is a new key.

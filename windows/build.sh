@@ -97,7 +97,7 @@ build_zip() {
 
 case "${1:-}" in
     packages)
-        echo "g++-mingw-w64-x86-64-posix dpkg-dev patch python3"
+        echo "g++-mingw-w64-x86-64-posix dpkg-dev patch python3 curl"
         echo "libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-mincho xfonts-shinonome"
         ;;
     test-packages)

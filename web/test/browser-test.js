@@ -141,17 +141,17 @@ async function japanesePage(browser) {
   return page;
 }
 
-let frameTakenAt = 0;  // when the page's last frame was read, ms after navigation
+let frameShownAt = 0;  // when the frame last read was shown, ms after navigation
 async function canvasFrame(page) {
   let b64;
-  [b64, frameTakenAt] = await page.evaluate(() => {
+  [b64, frameShownAt] = await page.evaluate(() => {
     const c = document.getElementById('canvas');
     const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
     let s = '';
     for (let i = 0; i < d.length; i += 0x8000) {
       s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     }
-    return [btoa(s), performance.now()];
+    return [btoa(s), Module.karsolde ? Module.karsolde.frameShownAt() : 0];
   });
   const rgba = Buffer.from(b64, 'base64'), out = new Uint32Array(W * H);
   for (let i = 0; i < W * H; ++i) out[i] = rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2];
@@ -361,7 +361,7 @@ async function play(browser, url) {
   const beforeTitle = downloaded, fetchedBeforeTitle = fetched();
   check(titleShown && beforeTitle <= kMostBeforeTitle,
         `the title shows after ${(beforeTitle / 1e6).toFixed(2)} MB downloaded ` +
-        `(at most ${kMostBeforeTitle / 1e6} MB), ${(frameTakenAt / 1000).toFixed(2)} s after navigation`);
+        `(at most ${kMostBeforeTitle / 1e6} MB), ${(frameShownAt / 1000).toFixed(2)} s after navigation`);
   check(!fetchedBeforeTitle.some((p) => p.endsWith('.ogg')), 'no song is downloaded before the title');
   await startGate(page);
   await atRest(page);
