@@ -55,6 +55,23 @@ stage_fonts() {
     touch "$out/fonts.done"
 }
 
+# The data as two packages of the file packager: data.data, what the title
+# needs (the fonts, the translations, the title's picture), and rest.data,
+# everything else but the songs. The page fetches the rest once the title
+# shows, and its start gate opens when the rest is in.
+kTitleFiles="usr data/locale data/bmp/title.bmp"
+package_data() {  # in build-web/site/
+    local packager=/usr/share/emscripten/tools/file_packager.py f start=() rest=()
+    for f in $kTitleFiles; do
+        start+=("stage/$f@/$f")
+        rest+=("stage/$f" "stage/$f/*")
+    done
+    (cd "$out" && python3 "$packager" site/data.data --preload "${start[@]}" \
+        --js-output=site/data.js >/dev/null 2>&1 &&
+        python3 "$packager" site/rest.data --preload stage@/ \
+            --exclude '*/data/mid/*.ogg' "${rest[@]}" --js-output=site/rest.js >/dev/null 2>&1)
+}
+
 # The site's files that are sent compressed, each beside its .gz and .br
 # (web/serve.py picks what the browser takes); Ogg and PNG are compressed
 # already.
@@ -87,8 +104,7 @@ build_site() {
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site/data/mid"
     cp web/index.html web/manifest.webmanifest "$out"/wasm/index.{js,wasm} "$site/"
-    (cd "$out" && python3 /usr/share/emscripten/tools/file_packager.py site/data.data \
-        --preload stage@/ --exclude '*/data/mid/*.ogg' --js-output=site/data.js >/dev/null 2>&1)
+    package_data
     cp "$out"/stage/data/mid/*.ogg "$site/data/mid/"
     build/karsolde-icons "$site/icons" karsolde 192 512
     # The service worker is named for this build: a new build replaces it.

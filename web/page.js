@@ -289,16 +289,18 @@
   // Browsers let sound start only from a click. The game's first frame shows
   // under a gate whose click starts the sound and the title's song; that
   // click is the gate's alone, the game never sees it.
+  // The gate opens once the rest of the data is in (below).
   const gate = document.getElementById('gate');
   let gateShown = false;
   function showGate() {
     if (gateShown || !gate) return;
     gateShown = true;
     gate.hidden = false;
+    if (restState !== 'in') gate.dataset.loading = '';
     document.getElementById('status').textContent = '';
   }
   function passGate() {
-    if (!gateShown || gate.hidden) return;
+    if (!gateShown || gate.hidden || restState !== 'in') return;
     gate.hidden = true;
     startAudio();
     noteInput();
@@ -317,6 +319,39 @@
     window.addEventListener('keydown', (event) => {
       if (gateShown && !gate.hidden && (event.key === 'Enter' || event.key === ' ')) passGate();
     });
+  }
+
+  // --- the rest of the data: fetched once the title shows ------------------
+  // data.data holds what the title needs (the fonts, the translations, the
+  // title's picture); rest.data (web/build.sh) the other pictures and the
+  // sounds. The game sees no input until the start gate is passed, and the
+  // gate opens only when the rest is in: every file the game may open by
+  // then is there.
+  let restState = 'not asked';  // then 'coming', 'in' or 'failed'
+  function fetchRest() {
+    if (restState !== 'not asked') return;
+    restState = 'coming';
+    // The packager's script counts its files as run dependencies: none left,
+    // every file is in place.
+    Module.monitorRunDependencies = (left) => {
+      if (left !== 0 || restState !== 'coming') return;
+      restState = 'in';
+      if (gate) delete gate.dataset.loading;
+      say('');  // the packager's download count
+    };
+    // A script that does not come, or a package that does not (the
+    // packager throws an error naming it): the gate stays shut, and says why.
+    const failed = () => {
+      restState = 'failed';
+      say('The game\'s data did not load. Reload the page to try again.');
+    };
+    window.addEventListener('error', (event) => {
+      if (restState === 'coming' && String(event.message).includes('rest.data')) failed();
+    });
+    const script = document.createElement('script');
+    script.src = 'rest.js';
+    script.onerror = failed;
+    document.body.appendChild(script);
   }
 
   // --- saves: IndexedDB, written back after every save ---------------------
@@ -450,6 +485,7 @@
       context.putImageData(frame, 0, 0);
       frameShownAt = performance.now();
       showGate();
+      fetchRest();
     },
     stageSize(pointer) {
       dpr = window.devicePixelRatio || 1;
@@ -537,8 +573,12 @@
       sound.volume = volume;
       sound.playing.forEach((p) => { p.gain.gain.value = volume / 255; });
     },
-    // For the browser test: the start gate 'not yet' up, 'up', or 'passed'.
-    gateState() { return !gateShown ? 'not yet' : gate.hidden ? 'passed' : 'up'; },
+    // For the browser test: the start gate 'not yet' up, up but 'loading'
+    // the rest of the data, 'up' to be passed, or 'passed'.
+    gateState() {
+      if (!gateShown) return 'not yet';
+      return gate.hidden ? 'passed' : restState === 'in' ? 'up' : 'loading';
+    },
     // For the browser test: when the frame on the canvas was shown, in ms
     // after navigation.
     frameShownAt() { return frameShownAt; },

@@ -6,7 +6,8 @@
 // which the worker never touches.
 'use strict';
 const kCache = 'karsolde-@BUILD@';
-const kSite = ['./', 'index.js', 'index.wasm', 'data.js', 'data.data', 'manifest.webmanifest',
+const kSite = ['./', 'index.js', 'index.wasm', 'data.js', 'data.data', 'rest.js', 'rest.data',
+               'manifest.webmanifest',
                'icons/192x192/apps/karsolde.png', 'icons/512x512/apps/karsolde.png'];
 
 self.addEventListener('install', (event) => {

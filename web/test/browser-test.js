@@ -175,15 +175,24 @@ async function waitForCanvas(page, name, seconds = 20) {
   }
 }
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-// Waits for the start gate over the first frame: its state, 'up' or
-// 'passed' ('not yet' when it never came).
+// Waits for the start gate over the first frame to open: its state, 'up' or
+// 'passed' ('not yet' when it never came, 'loading' when the rest of the
+// data never did).
 async function gateState(page, seconds = 30) {
+  let state = 'not yet';
   for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100)) {
-    const state = await page.evaluate(() => (typeof Module !== 'undefined' && Module.karsolde
-                                            ? Module.karsolde.gateState() : 'not yet'));
-    if (state !== 'not yet') return state;
+    state = await page.evaluate(() => (typeof Module !== 'undefined' && Module.karsolde
+                                       ? Module.karsolde.gateState() : 'not yet'));
+    if (state !== 'not yet' && state !== 'loading') return state;
   }
-  return 'not yet';
+  return state;
+}
+// The bytes the page downloaded (compressed, as sent) for what it asked for
+// before `ms` after navigation, from its own resource timing.
+function downloadedBefore(page, ms) {
+  return page.evaluate((before) => performance.getEntries()
+    .filter((e) => (e.entryType === 'navigation' || e.entryType === 'resource') && e.startTime < before)
+    .reduce((sum, e) => sum + e.transferSize, 0), ms);
 }
 // Waits up to 5 s for sound to run with a song whose path matches `song`.
 async function soundPlaying(page, song) {
@@ -252,6 +261,7 @@ async function checkServedCompressed(port) {
     ['index.wasm', '', 'none', 'application/wasm'],
     ['index.wasm', 'br;q=0, gzip', 'gzip', 'application/wasm'],
     ['data.data', 'br', 'br', 'application/octet-stream'],
+    ['rest.data', 'gzip, br', 'br', 'application/octet-stream'],
     ['index.html', 'gzip, br', 'br', 'text/html'],
     ['sw.js', 'gzip, br', 'br', 'text/javascript'],
     ['manifest.webmanifest', 'br', 'br', 'application/manifest+json'],
@@ -287,6 +297,7 @@ async function main() {
   try {
     await play(browser, url);
     await playOnAPhone(browser, url);
+    await restThatNeverComes(browser);
   } finally {
     await browser.close();
     stopServer();
@@ -304,12 +315,10 @@ async function play(browser, url) {
   fs.mkdirSync(downloads);
   const cdp = await page.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
-  // What the page downloads: each request's address and its bytes as sent.
+  // What the page asks for: each request's address.
   const requests = new Map();
-  let downloaded = 0;
   await cdp.send('Network.enable');
   cdp.on('Network.requestWillBeSent', (e) => requests.set(e.requestId, e.request.url));
-  cdp.on('Network.loadingFinished', (e) => { downloaded += e.encodedDataLength; });
   const fetched = () => [...requests.values()].map((u) => new URL(u).pathname);
 
   const waitForFrame = (name, seconds) => waitForCanvas(page, name, seconds);
@@ -358,7 +367,7 @@ async function play(browser, url) {
   check(silent.state === 'not started', `no sound before the first click (${silent.state})`);
   // The first visit: what comes down before the title, and how soon it shows.
   const titleShown = await waitForFrame('title') === 0;
-  const beforeTitle = downloaded, fetchedBeforeTitle = fetched();
+  const beforeTitle = await downloadedBefore(page, frameShownAt), fetchedBeforeTitle = fetched();
   check(titleShown && beforeTitle <= kMostBeforeTitle,
         `the title shows after ${(beforeTitle / 1e6).toFixed(2)} MB downloaded ` +
         `(at most ${kMostBeforeTitle / 1e6} MB), ${(frameShownAt / 1000).toFixed(2)} s after navigation`);
@@ -569,6 +578,24 @@ async function hiddenPage(browser, page) {
 // A Pixel 5: the frame fills the page upright and on its side, and single
 // taps play a new game to the town menu and into a battle, where a long
 // press and a two-finger tap each cancel the placing of a unit.
+// The rest of the data refused by the network: the title shows, the gate
+// stays shut and the page says to reload.
+async function restThatNeverComes(browser) {
+  const port = await startServer();  // the earlier one was stopped for the offline check
+  const context = await browser.createBrowserContext();  // no service worker
+  const page = await japanesePage(context);
+  await page.setRequestInterception(true);
+  page.on('request', (r) => (new URL(r.url()).pathname === '/rest.data' ? r.abort() : r.continue()));
+  await page.goto(`http://127.0.0.1:${port}/?seed=0`);
+  const n = await waitForCanvas(page, 'title');
+  const state = await gateState(page, 5);
+  const said = await page.$eval('#status', (e) => e.textContent);
+  check(n === 0 && state === 'loading' && /did not load/.test(said),
+        `without rest.data the title shows and the gate stays shut (${state}: "${said}")`);
+  await context.close();
+  stopServer();
+}
+
 async function playOnAPhone(browser, url) {
   const page = await japanesePage(browser);
   const errors = [];
