@@ -1,5 +1,5 @@
 #!/bin/bash
-# Builds the libraries the text and image code needs (FreeType, HarfBuzz, the
+# Builds the libraries the text and image code needs (FreeType, the
 # part of SDL2 with its surfaces and BMP loader, SDL2_ttf, zlib) for
 # WebAssembly from Debian's own source packages. They are kept outside the
 # clone, in a cache with one folder per key: the versions of the source
@@ -22,7 +22,7 @@ release=$(. /etc/os-release && echo "$VERSION_CODENAME")
 # fetch takes when the newest is not served), the compiler, our patches and
 # build files, and the recipe: this script from the line "# The recipe" on.
 describe() {
-    offered_sources web/build-deps.sh freetype libsdl2 libsdl2-ttf harfbuzz zlib || exit 1
+    offered_sources web/build-deps.sh freetype libsdl2 libsdl2-ttf zlib || exit 1
     emcc --version | sed -n 1p
     (cd "$root" && sha256sum web/patches/*.patch web/zlib/CMakeLists.txt web/sdl-subset/CMakeLists.txt)
     sed -n '/^# The recipe/,$p' "$root/web/build-deps.sh" | sha256sum
@@ -31,7 +31,7 @@ describe() {
 description=$(describe)
 open_library_cache "$cache" "$deps" "$description"
 
-fetch_served_sources freetype libsdl2 libsdl2-ttf harfbuzz zlib
+fetch_served_sources freetype libsdl2 libsdl2-ttf zlib
 
 # The recipe: how the libraries are built into $prefix. A change from here
 # on is a new key.
@@ -68,7 +68,6 @@ cmake_install() {  # name source-dir [cmake options...]
 freetype=$(fetch freetype 'freetype-2*')
 sdl=$(fetch libsdl2 'libsdl2-2*')
 ttf=$(fetch libsdl2-ttf 'libsdl2-ttf-2*')
-harfbuzz=$(fetch harfbuzz 'harfbuzz-*')
 zlib=$(fetch zlib 'zlib-*')
 
 # Our patches to a package's source: web/patches/PACKAGE-*.patch.
@@ -88,9 +87,9 @@ cmake_install freetype "$freetype" -DFT_REQUIRE_ZLIB=ON -DZLIB_LIBRARY="$prefix/
     -DZLIB_INCLUDE_DIR="$prefix/include" -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
 
-# SDL2 (only what the text and images need), HarfBuzz and SDL2_ttf.
+# SDL2 (only what the text and images need) and SDL2_ttf.
 cmake_install sdl2 "$root/web/sdl-subset" -DSDL_SOURCE="$sdl" -DTTF_SOURCE="$ttf" \
-    -DHARFBUZZ_SOURCE="$harfbuzz" -DFREETYPE_PREFIX="$prefix"
+    -DFREETYPE_PREFIX="$prefix"
 
 touch "$entry/complete"
 use_entry

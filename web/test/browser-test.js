@@ -366,6 +366,11 @@ async function play(browser, url) {
   const silent = await page.evaluate(() => Module.karsolde.audioStatus());
   check(silent.state === 'not started', `no sound before the first click (${silent.state})`);
   // The first visit: what comes down before the title, and how soon it shows.
+  // Reading the canvas takes the page's main thread for a while, so the
+  // first frame is waited for by a lighter look first: the time measured is
+  // the page's own, not slowed by the measuring.
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.karsolde &&
+                             Module.karsolde.frameShownAt() > 0, { polling: 50, timeout: 30000 });
   const titleShown = await waitForFrame('title') === 0;
   const beforeTitle = await downloadedBefore(page, frameShownAt), fetchedBeforeTitle = fetched();
   check(titleShown && beforeTitle <= kMostBeforeTitle,
