@@ -88,12 +88,19 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         pass
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that closes its kept connection is no error.
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
 def main():
     if len(sys.argv) not in (2, 3):
         sys.exit("usage: serve.py SITE_FOLDER [PORT]")
     SiteHandler.site = os.path.realpath(sys.argv[1])
     port = int(sys.argv[2]) if len(sys.argv) == 3 else 8000
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), SiteHandler)
+    server = SiteServer(("127.0.0.1", port), SiteHandler)
     print(f"Serving on http://127.0.0.1:{server.server_address[1]}/ (Ctrl+C stops)", flush=True)
     try:
         server.serve_forever()
