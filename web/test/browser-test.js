@@ -76,6 +76,13 @@ fs.symlinkSync(dataDir, path.join(reference, 'data'));
 replay(reference, firstSession, '');
 replay(reference, secondSession, '');
 replay(reference, thirdSession, pointAt(kSlot1, 'slot1') + pointAt(kSlot2, 'slot2'));
+// The English title and world map, for a page whose language is English.
+const englishReference = path.join(work, 'desktop-en');
+fs.mkdirSync(path.join(englishReference, 'sav'), { recursive: true });
+fs.symlinkSync(dataDir, path.join(englishReference, 'data'));
+fs.writeFileSync(path.join(englishReference, 'script.txt'),
+                 'lang en\nframes 2\nshot title-en.png\n' + click(...kNewGame) + 'frames 10\nshot world-en.png\nquit\n');
+execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: englishReference });
 const battleReference = path.join(work, 'desktop-battle');
 fs.mkdirSync(path.join(battleReference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(battleReference, 'data'));
@@ -127,7 +134,8 @@ function readPng(file) {
   return out;
 }
 const expected = (name) => readPng(path.join(
-  fs.existsSync(path.join(reference, name + '.png')) ? reference : battleReference, name + '.png'));
+  [reference, englishReference, battleReference].find((f) => fs.existsSync(path.join(f, name + '.png'))) ||
+  battleReference, name + '.png'));
 
 // The canvas's pixels as 0xRRGGBB.
 // A new page that plays in Japanese whatever the browser's language (the
@@ -297,7 +305,13 @@ async function main() {
   try {
     await play(browser, url);
     await playOnAPhone(browser, url);
-    await restThatNeverComes(browser);
+    // The earlier server was stopped for the offline check; these pages
+    // come from a new one, in browser contexts of their own (no service
+    // worker).
+    const port2 = await startServer();
+    const url2 = `http://127.0.0.1:${port2}/?seed=0`;
+    await playInEnglish(browser, url2);
+    await restThatNeverComes(browser, url2);
   } finally {
     await browser.close();
     stopServer();
@@ -585,20 +599,43 @@ async function hiddenPage(browser, page) {
 // press and a two-finger tap each cancel the placing of a unit.
 // The rest of the data refused by the network: the title shows, the gate
 // stays shut and the page says to reload.
-async function restThatNeverComes(browser) {
-  const port = await startServer();  // the earlier one was stopped for the offline check
-  const context = await browser.createBrowserContext();  // no service worker
+async function restThatNeverComes(browser, url) {
+  const context = await browser.createBrowserContext();
   const page = await japanesePage(context);
   await page.setRequestInterception(true);
   page.on('request', (r) => (new URL(r.url()).pathname === '/rest.data' ? r.abort() : r.continue()));
-  await page.goto(`http://127.0.0.1:${port}/?seed=0`);
+  await page.goto(url);
   const n = await waitForCanvas(page, 'title');
   const state = await gateState(page, 5);
   const said = await page.$eval('#status', (e) => e.textContent);
   check(n === 0 && state === 'loading' && /did not load/.test(said),
         `without rest.data the title shows and the gate stays shut (${state}: "${said}")`);
   await context.close();
-  stopServer();
+}
+
+// A page in English (the language the page's bar remembers): the desktop's
+// English title, and a new game from it to the world map.
+async function playInEnglish(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.evaluateOnNewDocument(() => {
+    try { localStorage.setItem('karsolde-language', 'en'); } catch (e) {}
+  });
+  await page.goto(url);
+  let n = await waitForCanvas(page, 'title-en');
+  check(n === 0, 'in English the title is the desktop\'s English title' + (n ? ` (${n} pixels differ)` : ''));
+  check(await gateState(page) === 'up', 'in English the start gate opens');
+  const gateSpot = await pageSpot(page, W / 2, H / 2);
+  await page.mouse.click(gateSpot.x, gateSpot.y);
+  const spot = await pageSpot(page, ...kNewGame);
+  await page.mouse.move(spot.x, spot.y);
+  await sleep(100);
+  await page.mouse.down();
+  await sleep(100);
+  await page.mouse.up();
+  n = await waitForCanvas(page, 'world-en');
+  check(n === 0, 'in English a new game opens the English world map' + (n ? ` (${n} pixels differ)` : ''));
+  await context.close();
 }
 
 async function playOnAPhone(browser, url) {
