@@ -55,8 +55,7 @@ public:
     HelpOverlay& operator=(const HelpOverlay&) = delete;
 
     void Draw() override {
-        DrawRectangle(kLeft, kTop, kRight, kBottom, kWhite, 1);
-        DrawRectangle(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kBlack, 1);
+        DrawOverlayPanel(kLeft, kTop, kRight, kBottom);
         const int lh = QueryFontSize(font_) + 3;
         int y = kTop + 12;
         DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);

@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "ui/ClickLatch.h"
+#include "ui/Colours.h"
 
 namespace {
 
@@ -45,4 +46,9 @@ bool RunOverlay(Overlay& overlay) {
     RestoreDrawSettings();
     ReleaseProcessClock();
     return open;
+}
+
+void DrawOverlayPanel(int left, int top, int right, int bottom) {
+    DrawRectangle(left, top, right, bottom, kWhite, 1);
+    DrawRectangle(left + 2, top + 2, right - 2, bottom - 2, kBlack, 1);
 }

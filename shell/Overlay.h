@@ -18,3 +18,6 @@ public:
 // Shows the overlay until it closes or the window does; false when the
 // window closed.
 bool RunOverlay(Overlay& overlay);
+
+// An overlay's panel: a black box with a white edge two pixels wide.
+void DrawOverlayPanel(int left, int top, int right, int bottom);

@@ -84,8 +84,7 @@ public:
     SettingsOverlay& operator=(const SettingsOverlay&) = delete;
 
     void Draw() override {
-        DrawRectangle(kLeft, kTop, kRight, kBottom, kWhite, 1);
-        DrawRectangle(kLeft + 2, kTop + 2, kRight - 2, kBottom - 2, kBlack, 1);
+        DrawOverlayPanel(kLeft, kTop, kRight, kBottom);
         DrawTextWithFont(kLabelX, kTop + 16, _(kSettingsTitle), kWhite, titleFont_);
         int volumes[2];
         ReadPlayerVolumes(&volumes[kMusicRow], &volumes[kSoundRow]);

@@ -16,9 +16,10 @@ const http = require('http');
 const os = require('os');
 const path = require('path');
 const zlib = require('zlib');
-const { execFileSync, spawn } = require('child_process');
+const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 const { KnownDevices } = puppeteer;
+const { serveSite } = require('./site-server');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const W = 640, H = 480;
@@ -226,21 +227,26 @@ async function pageSpot(page, x, y) {
   return { x: r.left + (x + 0.5) * r.width / W, y: r.top + (y + 0.5) * r.height / H };
 }
 
+// A left click on frame pixel (x, y), with real mouse events on the page at
+// the place the scaled frame shows it: the pointer rests there first, as a
+// button takes no press that comes with the move onto it.
+async function clickOnFrame(page, x, y) {
+  const spot = await pageSpot(page, x, y);
+  await page.mouse.move(spot.x, spot.y);
+  await sleep(100);
+  await page.mouse.down();
+  await sleep(100);
+  await page.mouse.up();
+}
+
 // --- the site on 127.0.0.1, served by web/serve.py ----------------------------
 // At most this much (compressed, as sent) is downloaded before the title.
 const kMostBeforeTitle = 3 * 1000 * 1000;
 let server = null;
-function startServer() {
-  server = spawn(path.join(__dirname, '..', 'serve.py'), [siteDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve, reject) => {
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const port = /127\.0\.0\.1:(\d+)/.exec(said);
-      if (port) resolve(Number(port[1]));
-    });
-    server.on('exit', () => reject(new Error('web/serve.py stopped: ' + said)));
-  });
+async function startServer() {
+  let port;
+  ({ port, server } = await serveSite(siteDir));
+  return port;
 }
 function stopServer() {
   if (server) server.kill();
@@ -336,20 +342,7 @@ async function play(browser, url) {
   const fetched = () => [...requests.values()].map((u) => new URL(u).pathname);
 
   const waitForFrame = (name, seconds) => waitForCanvas(page, name, seconds);
-  // A left click on frame pixel (x, y), with real mouse events on the page at
-  // the place the scaled frame shows it.
-  const clickFrame = async (x, y) => {
-    const r = await page.$eval('#canvas', (c) => {
-      const b = c.getBoundingClientRect();
-      return { left: b.left, top: b.top, width: b.width, height: b.height };
-    });
-    const px = r.left + (x + 0.5) * r.width / W, py = r.top + (y + 0.5) * r.height / H;
-    await page.mouse.move(px, py);
-    await new Promise((res) => setTimeout(res, 100));
-    await page.mouse.down();
-    await new Promise((res) => setTimeout(res, 100));
-    await page.mouse.up();
-  };
+  const clickFrame = (x, y) => clickOnFrame(page, x, y);
   // The start gate of a page loaded again is clicked through as a player would.
   const session = async (steps) => {
     for (const [name, at] of steps) {
@@ -627,12 +620,7 @@ async function playInEnglish(browser, url) {
   check(await gateState(page) === 'up', 'in English the start gate opens');
   const gateSpot = await pageSpot(page, W / 2, H / 2);
   await page.mouse.click(gateSpot.x, gateSpot.y);
-  const spot = await pageSpot(page, ...kNewGame);
-  await page.mouse.move(spot.x, spot.y);
-  await sleep(100);
-  await page.mouse.down();
-  await sleep(100);
-  await page.mouse.up();
+  await clickOnFrame(page, ...kNewGame);
   n = await waitForCanvas(page, 'world-en');
   check(n === 0, 'in English a new game opens the English world map' + (n ? ` (${n} pixels differ)` : ''));
   await context.close();

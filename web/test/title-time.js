@@ -9,23 +9,11 @@
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
-const { spawn } = require('child_process');
 const puppeteer = require('puppeteer-core');
+const { serveSite } = require('./site-server');
 
 const [siteDir, loadsArg] = process.argv.slice(2);
 const loads = Number(loadsArg || 5);
-
-function startServer() {
-  const server = spawn(path.join(__dirname, '..', 'serve.py'), [siteDir, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  return new Promise((resolve) => {
-    let said = '';
-    server.stdout.on('data', (chunk) => {
-      said += chunk;
-      const port = /127\.0\.0\.1:(\d+)/.exec(said);
-      if (port) resolve({ server, port: Number(port[1]) });
-    });
-  });
-}
 
 // Marks the page's own times: the wasm instantiated, the first frame put.
 function markTimes() {
@@ -42,7 +30,7 @@ function markTimes() {
 }
 
 async function main() {
-  const { server, port } = await startServer();
+  const { server, port } = await serveSite(siteDir);
   const frames = [];
   try {
     for (let i = 0; i < loads; ++i) {
