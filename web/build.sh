@@ -136,6 +136,7 @@ case "${1:-}" in
     web-test)
         build_site
         web/test/font-test.py "$root" "$out/stage"
+        web/test/serve-test.py "$out/site"
         mkdir -p "$out/node"
         cp web/test/package.json web/test/package-lock.json "$out/node/"
         [ -d "$out/node/node_modules/puppeteer-core" ] ||

@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """The site on 127.0.0.1 as a static web server serves it: each file with
 its type, and compressed when the browser takes it compressed and the site
-holds FILE.br or FILE.gz beside it (made when the site was built).
+holds FILE.br or FILE.gz beside it (made when the site was built). Only
+regular files whose real place is inside the site are ever sent, and a
+connection that stops talking is closed.
    web/serve.py SITE_FOLDER [PORT]     (PORT 0: any free port)
 It prints "Serving on http://127.0.0.1:PORT/" once it listens.
 """
 import http.server
 import os
+import socket
 import sys
 import urllib.parse
 
@@ -21,6 +24,10 @@ TYPES = {
 }
 # Content-Encoding by file suffix, in the order they are preferred.
 ENCODINGS = [("br", ".br"), ("gzip", ".gz")]
+# Seconds a connection may stay silent while we wait for a request, or stall
+# while it takes one piece of an answer, before it is closed.
+IDLE_SECONDS = 20
+PIECE = 64 * 1024  # bytes written at a time, each within IDLE_SECONDS
 
 
 def accepted(header):
@@ -35,9 +42,20 @@ def accepted(header):
     return allowed
 
 
+def site_file(site, path):
+    """The real path of the site's regular file at `path`, or None when it is
+    not one or lies outside `site` (through "..", or a link leading out)."""
+    try:
+        real = os.path.realpath(path)
+    except (ValueError, OSError):
+        return None
+    return real if real.startswith(site + os.sep) and os.path.isfile(real) else None
+
+
 class SiteHandler(http.server.BaseHTTPRequestHandler):
     site = "."
     protocol_version = "HTTP/1.1"  # every answer has its length: connections are kept
+    timeout = IDLE_SECONDS  # the socket's, for every read and each piece written
 
     def do_GET(self):
         self.send_file(True)
@@ -47,15 +65,19 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
 
     def send_file(self, with_body):
         path = urllib.parse.unquote(self.path.split("?", 1)[0].split("#", 1)[0])
+        if "\0" in path:
+            self.send_error(400)
+            return
         if path.endswith("/"):
             path += "index.html"
-        file = os.path.realpath(os.path.join(self.site, path.lstrip("/")))
-        if not file.startswith(self.site + os.sep) or not os.path.isfile(file):
+        file = site_file(self.site, os.path.join(self.site, path.lstrip("/")))
+        if file is None:
             self.send_error(404)
             return
         suffix = os.path.splitext(file)[1]
         body_file, encoding = file, None
-        variants = [(name, file + ext) for name, ext in ENCODINGS if os.path.isfile(file + ext)]
+        variants = [(name, site_file(self.site, file + ext)) for name, ext in ENCODINGS]
+        variants = [(name, variant) for name, variant in variants if variant]
         allowed = accepted(self.headers.get("Accept-Encoding", ""))
         for name, variant in variants:
             if name in allowed:
@@ -82,7 +104,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
         self.send_header("Cache-Control", "no-cache")
         self.end_headers()
         if with_body:
-            self.wfile.write(body)
+            view = memoryview(body)
+            for start in range(0, len(body), PIECE):
+                self.wfile.write(view[start:start + PIECE])
 
     def log_message(self, format, *args):
         pass
@@ -91,7 +115,8 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
 class SiteServer(http.server.ThreadingHTTPServer):
     def handle_error(self, request, client_address):
         # A browser that closes its kept connection is no error.
-        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+        # Nor is one that stalls and is closed.
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError, socket.timeout)):
             super().handle_error(request, client_address)
 
 
