@@ -3,6 +3,7 @@
 #   ./build.sh run    build, make the data folder if it is missing, play
 #   ./build.sh test   build and run every test
 #   ./build.sh test-fast  build and run the fast tier of the tests only
+#   ./build.sh sanitize [all]  the fast tier (or every test) under ASan and UBSan
 #   ./build.sh deb    build and pack build-deb/karsolde_VERSION_ARCH.deb
 #   ./build.sh deb-test   pack the .deb and check it (lintian, no install)
 #   ./build.sh web | web-serve | web-test   the game for the browser (web/build.sh)
@@ -50,6 +51,29 @@ build() {
     cmake --build build -j"$(nproc)" "${targets[@]}"
 }
 
+# The tests' own build in build-sanitize/, under AddressSanitizer (leaks
+# included) and UndefinedBehaviorSanitizer; any report fails its test. The
+# suppressions name only system libraries' own leaks, never ours.
+build_sanitize() {
+    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
+    export LSAN_OPTIONS="suppressions=$PWD/tests/support/leaks.supp:print_suppressions=0"
+    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARSOLDE_SANITIZE=ON \
+        "${launcher[@]}" >/dev/null
+    cmake --build build-sanitize -j"$(nproc)"
+}
+
+# The fast tier: each test program once over its fast tests, in its CTest folder.
+run_fast_tier() {  # build folder
+    cd "$1"
+    local failed=0 name filter
+    while read -r name filter; do
+        (cd "testwork/$name" && "../../tests_$name" --gtest_brief=1 "--gtest_filter=$filter") ||
+            failed=1
+    done <fast-tier.txt
+    return $failed
+}
+
 # The package's own build in build-deb/: Debian's compiler and linker flags
 # (hardening included) from dpkg-buildflags, and the package's layout.
 # Only what the package holds is built there.
@@ -79,14 +103,16 @@ case "${1:-}" in
     test-fast)
         install_missing
         build
-        # Each test program once over its fast tests, in its CTest folder.
-        cd build
-        failed=0
-        while read -r name filter; do
-            (cd "testwork/$name" && "../../tests_$name" --gtest_brief=1 "--gtest_filter=$filter") ||
-                failed=1
-        done <fast-tier.txt
-        exit $failed
+        run_fast_tier build
+        ;;
+    sanitize)
+        install_missing
+        build_sanitize
+        if [ "${2:-}" = all ]; then
+            cd build-sanitize && ctest --output-on-failure -j"$(nproc)"
+        else
+            run_fast_tier build-sanitize
+        fi
         ;;
     deb)
         install_missing
@@ -120,7 +146,7 @@ case "${1:-}" in
         exec windows/build.sh windows-test
         ;;
     *)
-        echo "usage: $0 run|test|test-fast|deb|deb-test|web|web-serve|web-test|windows|windows-test" >&2
+        echo "usage: $0 run|test|test-fast|sanitize [all]|deb|deb-test|web|web-serve|web-test|windows|windows-test" >&2
         exit 2
         ;;
 esac
