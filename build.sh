@@ -61,6 +61,9 @@ build_sanitize() {
     cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARSOLDE_SANITIZE=ON \
         "${launcher[@]}" >/dev/null
     cmake --build build-sanitize -j"$(nproc)"
+    # Libraries opened at run time stay loaded, so a leak names its library.
+    export LD_PRELOAD="$PWD/build-sanitize/libkarsolde-keep-libraries.so"
+    export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
 }
 
 # The fast tier: each test program once over its fast tests, in its CTest folder.
