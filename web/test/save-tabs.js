@@ -1,7 +1,7 @@
 // The browser test's checks of the saves with more than one tab of the game
 // open in one browser (tabs of one browser context share its IndexedDB):
 // the game plays in one tab at a time and a second one offers to take it
-// over; a save writes its own file only, so saves made in two tabs are both
+// over (from a tab that never answers too); a save writes its own file only, so saves made in two tabs are both
 // kept; the bar's slot list shows what is stored; a database deleted from
 // another tab is let go and a start that waits for the saves says so; and
 // the saves an earlier build kept (Emscripten's IDBFS) are read as they are.
@@ -150,6 +150,20 @@ module.exports = async function checkSavesAcrossTabs(browser, url, { check, gate
           `a start held up by a connection that never lets go says what it waits for ("${waiting}")`);
     await other.evaluate(() => window.heldOpen.close());
     check(await gateState(c, 20) === 'up' && await notice(c) === '', 'and starts once it is let go');
+    await c.close();
+
+    // A holder of the game's lock that never answers (as a tab the browser
+    // froze would not): taking over takes the lock from it after a while.
+    await other.evaluate(() => {
+      window.lockTaken = navigator.locks.request('karsolde-game', () => new Promise(() => {}))
+        .then(() => 'kept', (e) => e.name);
+    });
+    const d = await watched(context);
+    await d.goto(url);
+    await noticeSaying(d, /another tab/, 10);
+    await clickNoticeButton(d);
+    check(await gateState(d, 20) === 'up' && await other.evaluate(() => window.lockTaken) === 'AbortError',
+          'taking over from a tab that never answers takes the game all the same');
     await context.close();
   }
 
