@@ -76,13 +76,15 @@ function karsoldeSaveFolder(name) {
     return typeof key === 'string' && key.startsWith(name + '/') &&
       key.slice(name.length + 1).split('/').every((part) => part !== '' && part !== '.' && part !== '..');
   }
+  // A record's contents as bytes, as IDBFS kept them (a typed array; some
+  // builds of it kept an array); null when they are none, or too many.
   function bytesOf(contents) {
-    if (ArrayBuffer.isView(contents) || contents instanceof ArrayBuffer || Array.isArray(contents)) {
-      const bytes = new Uint8Array(ArrayBuffer.isView(contents) ? contents.buffer.slice(
-        contents.byteOffset, contents.byteOffset + contents.byteLength) : contents);
-      return bytes.length <= kLargestFile ? bytes : null;
-    }
-    return null;
+    const view = ArrayBuffer.isView(contents);
+    if (!view && !(contents instanceof ArrayBuffer) && !Array.isArray(contents)) return null;
+    const size = view || contents instanceof ArrayBuffer ? contents.byteLength : contents.length;
+    if (size > kLargestFile) return null;
+    return view ? new Uint8Array(contents.buffer.slice(contents.byteOffset, contents.byteOffset + size))
+      : new Uint8Array(contents);
   }
   // Puts one record in place in the save folder; whether it was a file.
   function place(key, record) {
