@@ -1,7 +1,8 @@
 // The page's side of the web backend (WebBackend.cpp calls Module.karsolde)
 // and the page around the game: the mouse and touch, the page's clock and
-// rests, the start gate, the save folder in IndexedDB, fullscreen, and
-// downloading and loading a slot file.
+// rests, the start gate, the save folder in IndexedDB (web/saves.js) and
+// the one tab that plays, fullscreen, and downloading and loading a slot
+// file.
 (function () {
   'use strict';
   const kWidth = 640, kHeight = 480;
@@ -143,6 +144,7 @@
     const name = keyName(event.code);
     if (name === '') return;
     if (gateShown && !gate.hidden) return;  // the gate's own keys
+    if (!playing) return;  // the keys of the page's notice (one tab plays)
     keys.push(name);
     noteInput();
     event.preventDefault();
@@ -173,6 +175,7 @@
     return decoded.get(path);
   }
   function startAudio() {
+    if (gameStops) return;
     if (audio) {
       // A touch's first press may come before the browser lets sound start.
       if (audio.state === 'suspended' && !document.hidden) audio.resume().catch(() => {});
@@ -270,6 +273,7 @@
       await restFor(inputCame() ? 0 : due - pageClock());
       while (document.hidden) await restFor(kLongestHiddenRest);
     } while (pageClock() < due && !inputCame());
+    if (gameStops) await new Promise(() => {});  // another tab plays now: this one never goes on
   }
   const kLongestHiddenRest = 60000;
   function pageHiddenOrShown() {
@@ -279,7 +283,7 @@
     } else if (!document.hidden && hiddenAt !== null) {
       hiddenFor += performance.now() - hiddenAt;
       hiddenAt = null;
-      if (audio && audio.state === 'suspended') audio.resume().catch(() => {});
+      if (audio && audio.state === 'suspended' && !gameStops) audio.resume().catch(() => {});
       noteInput();
     }
   }
@@ -354,53 +358,169 @@
     document.body.appendChild(script);
   }
 
-  // --- saves: IndexedDB, written back after every save ---------------------
-  let syncing = false, syncAgain = false;
-  let flushWaiters = [];
-  function flushSaves() {
-    if (syncing) {
-      syncAgain = true;
+  // --- the page's texts about the saves and the other tabs ------------------
+  const kText = {
+    openElsewhere: 'Karsolde is open in another tab of this browser.',
+    playHere: 'Play here',
+    movedAway: 'Karsolde is now playing in another tab; the saves are kept. Reload this page to play here.',
+    savesWaiting: 'Waiting for the saves: another tab of this site keeps them open; closing it ends the wait.',
+    savesUnread: (why) => 'The saves in this browser could not be read (' + why + '); the game starts without them.',
+    notKept: (file, why) => file + ' could not be kept in this browser (' + why + '); download it to keep it.',
+  };
+
+  // --- saves: each file in IndexedDB as the game replaces it ----------------
+  // The save folder is in memory, read from IndexedDB (web/saves.js) before
+  // the game starts; a file renamed into it, as the game writes a save, is
+  // written to IndexedDB on its own.
+  const saves = karsoldeSaveFolder(kSaveFolder);
+  let stored = new Set();  // the paths IndexedDB holds, as far as this tab knows
+  const reason = (error) => (error && error.name) || String(error);
+  // The path a name the game gave (however spelled: relative to the working
+  // folder, with "./" or doubled slashes) comes to, when it lies in the save
+  // folder; else null.
+  function savePath(path) {
+    try {
+      const found = FS.lookupPath(path, { follow: true }).path;
+      return found.startsWith(kSaveFolder + '/') ? found : null;
+    } catch (e) {
+      return null;
+    }
+  }
+  function keep(path) {
+    saves.write(path).then(() => {
+      stored.add(path);
+      refreshSlots();
+      tell({ stored: path });
+    }, (error) => say(kText.notKept(path.slice(kSaveFolder.length + 1), reason(error))));
+  }
+
+  // --- one tab plays -------------------------------------------------------
+  // The game plays in one tab of the browser at a time: the one that holds
+  // the lock kLock. A tab opened while another plays says so and waits (it
+  // plays when that tab goes); its button asks the playing tab to stop, which
+  // it does once its writes are in, and takes the lock then (or after
+  // kTakeOverPatience if that tab never answers). A tab whose lock is taken
+  // stops for good and says so. The tabs talk over a BroadcastChannel:
+  // { stop: true } asks the playing tab to stop, { stopped: true } answers,
+  // { stored: path } tells the others a file is in IndexedDB.
+  const kLock = 'karsolde-game';
+  const kTakeOverPatience = 5000;  // ms
+  let holding = false;    // this tab holds the lock
+  let playing = false;    // and plays
+  let gameStops = false;  // this tab played and stops (stopped: its writes are in) for another
+  let stopped = false;
+  let waiting = null;    // while waiting in the lock's queue: its AbortController
+  let takingOver = 0;    // the timer that takes the lock when the other tab never answers
+  const channel = 'BroadcastChannel' in window ? new BroadcastChannel('karsolde') : null;
+  const tell = (message) => { if (channel) channel.postMessage(message); };
+  if (channel) {
+    channel.onmessage = ({ data }) => {
+      if (!data || typeof data !== 'object') return;
+      if (data.stop && playing) stopPlaying();
+      else if (data.stop && stopped && holding) tell({ stopped: true });
+      else if (data.stopped && takingOver) takeLock();
+      else if (typeof data.stored === 'string' && data.stored.startsWith(kSaveFolder + '/')) {
+        stored.add(data.stored);
+        refreshSlots();
+      }
+    };
+  }
+  const notice = document.getElementById('notice');
+  const noticeButton = document.getElementById('notice-button');
+  function showNotice(text, button) {
+    document.getElementById('notice-text').textContent = text;
+    noticeButton.hidden = !button;
+    noticeButton.disabled = false;
+    if (button) noticeButton.textContent = button;
+    notice.hidden = false;
+  }
+  noticeButton.addEventListener('click', () => {
+    noticeButton.disabled = true;
+    if (waiting) waiting.abort();
+    waiting = null;
+    takingOver = setTimeout(takeLock, kTakeOverPatience);
+    tell({ stop: true });
+  });
+  // Holds the lock while this page lives (or until another tab takes it).
+  function play(lock) {
+    if (!lock) return null;
+    holding = true;
+    startPlaying();
+    return new Promise(() => {});
+  }
+  // A request for the lock failed: this tab's lock was taken by another
+  // (or the queue it waited in was left).
+  function lost() {
+    if (!holding) return;
+    holding = false;
+    if (playing) stopPlaying();
+  }
+  function takeLock() {
+    clearTimeout(takingOver);
+    takingOver = 0;
+    navigator.locks.request(kLock, { steal: true }, play).catch(lost);
+  }
+  function claimTheGame() {
+    if (!navigator.locks) {  // no locks (a page not served securely): the tab just plays
+      startPlaying();
       return;
     }
-    syncing = true;
-    FS.syncfs(false, () => {
-      syncing = false;
-      if (syncAgain) {
-        syncAgain = false;
-        flushSaves();
-        return;
-      }
-      const waiters = flushWaiters;
-      flushWaiters = [];
-      waiters.forEach((resolve) => resolve());
-      refreshSlots();
-    });
+    navigator.locks.request(kLock, { ifAvailable: true }, (lock) => {
+      if (lock) return play(lock);
+      showNotice(kText.openElsewhere, kText.playHere);
+      saves.paths().then((paths) => {
+        stored = new Set(paths);
+        refreshSlots();
+      }, () => {});
+      waiting = new AbortController();
+      navigator.locks.request(kLock, { signal: waiting.signal }, play).catch(lost);
+      return null;
+    }).catch(lost);
   }
-  // Whether a path the game named, however it spelled it (relative to the
-  // working folder, with "./" or doubled slashes), lies in the save folder.
-  function inSaveFolder(path) {
+  async function startPlaying() {
+    playing = true;
+    waiting = null;
+    notice.hidden = true;
+    saves.hooks.waiting = () => (gateShown ? say(kText.savesWaiting) : showNotice(kText.savesWaiting));
+    let paths = [];
     try {
-      return FS.lookupPath(path, { follow: true }).path.startsWith(kSaveFolder + '/');
-    } catch (e) {
-      return false;
+      paths = await saves.read();
+    } catch (error) {
+      say(kText.savesUnread(reason(error)));
     }
+    if (!playing) return;  // another tab took over meanwhile
+    notice.hidden = true;
+    stored = new Set(paths);
+    refreshSlots();
+    setSaveButtons(true);
+    removeRunDependency('karsolde-saves');
+  }
+  // The game stops in the rest it is in (rest below), for good.
+  async function stopPlaying() {
+    playing = false;
+    gameStops = true;
+    if (audio) audio.suspend().catch(() => {});
+    if (gate) gate.hidden = true;
+    setSaveButtons(false);
+    showNotice(kText.movedAway);
+    await saves.written();
+    saves.close();
+    stopped = true;
+    tell({ stopped: true });
   }
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     FS.mkdir(kSaveFolder);
-    FS.mount(IDBFS, {}, kSaveFolder);
     addRunDependency('karsolde-saves');
-    FS.syncfs(true, () => {
-      removeRunDependency('karsolde-saves');
-      refreshSlots();
-    });
+    claimTheGame();
     // The game writes a slot as a temporary file renamed over the slot: once
-    // the slot is in place, the save folder goes to IndexedDB.
+    // the slot is in place, its file goes to IndexedDB.
     const rename = FS.rename;
     FS.rename = function (from, to) {
       const result = rename.call(FS, from, to);
-      if (inSaveFolder(to)) flushSaves();
+      const path = savePath(to);
+      if (path) keep(path);
       return result;
     };
   });
@@ -415,10 +535,15 @@
       return false;
     }
   }
+  // The slots IndexedDB holds; the buttons work in the tab that plays.
   function refreshSlots() {
     for (const option of slotSelect.options) {
-      option.textContent = option.value + (slotExists(option.value) ? '' : ' (empty)');
+      const path = kSaveFolder + '/' + slotName(option.value);
+      option.textContent = option.value + (stored.has(path) ? '' : ' (empty)');
     }
+  }
+  function setSaveButtons(enabled) {
+    for (const id of ['download', 'load']) document.getElementById(id).disabled = !enabled;
   }
   document.getElementById('fullscreen').addEventListener('click', () => {
     if (document.fullscreenElement) document.exitFullscreen();
@@ -587,11 +712,6 @@
       return { state: audio ? audio.state : 'not started', song: music.source ? music.path : '' };
     },
     // For the browser test: resolves once every save is in IndexedDB.
-    savesWritten() {
-      return new Promise((resolve) => {
-        if (!syncing) resolve();
-        else flushWaiters.push(resolve);
-      });
-    },
+    savesWritten() { return saves.written(); },
   };
 })();

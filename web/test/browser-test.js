@@ -9,7 +9,8 @@
 // title after little enough download, fetch a song when it first plays, and
 // come back from its service worker with the server stopped.
 // A phone's touches (Pixel 5 emulation) play the same frames, and the page
-// rests on a still screen and while hidden.
+// rests on a still screen and while hidden. With more tabs, the saves are
+// checked by save-tabs.js.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -20,6 +21,7 @@ const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 const { KnownDevices } = puppeteer;
 const { serveSite } = require('./site-server');
+const checkSavesAcrossTabs = require('./save-tabs');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const W = 640, H = 480;
@@ -318,6 +320,7 @@ async function main() {
     const url2 = `http://127.0.0.1:${port2}/?seed=0`;
     await playInEnglish(browser, url2);
     await restThatNeverComes(browser, url2);
+    await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage });
   } finally {
     await browser.close();
     stopServer();
@@ -526,6 +529,7 @@ async function play(browser, url) {
   await page.evaluate(() => document.exitFullscreen().catch(() => {}));
 
   check(errors.length === 0, 'no errors in the browser console' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await page.close();  // the game plays in one tab at a time: the phone's page is next
 }
 
 // The game's first frame shows under the start gate; the gate's click, here
