@@ -23,10 +23,10 @@ UnitType Priced(int typeIndex, int price) {
 }
 
 // Store screen coordinates.
-std::string SellTab() { return Click(570, 130); }
-std::string StoreBack() { return Click(570, 465); }
-std::string Row(int k) { return Click(111, 43 + 26 * k); }
-std::string PointAtRow(int k) { return Move(111, 43 + 26 * k); }
+std::string SellTab() { return ClickAndWait(570, 130); }
+std::string StoreBack() { return ClickAndWait(570, 465); }
+std::string Row(int k) { return ClickAndWait(111, 43 + 26 * k); }
+std::string PointAtRow(int k) { return MoveAndWait(111, 43 + 26 * k); }
 
 // Pixels of a colour family in the figures column of the unit panel at (220, 215).
 int PanelPixels(const Picture& shot, bool (*family)(uint32_t)) {
