@@ -107,11 +107,7 @@ TEST_F(TextTest, PlainTextLiesInItsLineBox) {
     EXPECT_LE(b.x1, 102);
     EXPECT_GE(b.x2, 100 + w - 4);
     // Glyph cores carry the colour itself.
-    int exact = 0;
-    for (int y = 200; y < 214; ++y) {
-        for (int x = 100; x < 100 + w; ++x) exact += framebuffer::ReadPixel(BACK, x, y) == kWhite;
-    }
-    EXPECT_GT(exact, 50);
+    EXPECT_GT(CountColour(Frame(), {100, 200, 100 + w, 214}, kWhite), 50);
 }
 
 // The bars of '_' and '￣' are thin enough for the hinting to wipe them out
