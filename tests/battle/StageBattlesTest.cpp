@@ -39,13 +39,13 @@ void ExpectLostUndefended(const Stage& stage, const std::string& name) {
     EXPECT_GT(tally.arrivals, 0) << name;
 }
 
-TEST(StageBattles, EveryMissionIsLostWithoutDefence) {
+TEST(SlowStageBattles, EveryMissionIsLostWithoutDefence) {
     const MissionTable missions = BuildMissionTable();
     for (int i = 0; i < kMissionCount; ++i)
         ExpectLostUndefended(GetMission(missions, i), "mission " + std::to_string(i));
 }
 
-TEST(StageBattles, EveryExamIsLostWithoutDefence) {
+TEST(SlowStageBattles, EveryExamIsLostWithoutDefence) {
     const ExamTable exams = BuildExamTable();
     for (int i = 0; i < kExamCount; ++i)
         ExpectLostUndefended(exams[i], "exam " + std::to_string(i));
@@ -80,7 +80,7 @@ int PlayLiningTheRoute(const Stage& stage) {
     return RunUntil(sim, clock, 3000000, playerTurn);
 }
 
-TEST(StageBattles, MissionsWonByLiningTheEntryRoute) {
+TEST(SlowStageBattles, MissionsWonByLiningTheEntryRoute) {
     const MissionTable missions = BuildMissionTable();
     EXPECT_EQ(PlayLiningTheRoute(GetMission(missions, 2)), kBattleWon);
     EXPECT_EQ(PlayLiningTheRoute(GetMission(missions, 3)), kBattleWon);

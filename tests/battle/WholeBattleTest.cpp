@@ -9,8 +9,10 @@
 #include "battle/Panel.h"
 #include "platform/headless/HeadlessStart.h"
 #include "core/Random.h"
+#include "tests/support/ReplayLines.h"
 
 using namespace battletest;
+using testsupport::Click;
 
 namespace {
 
@@ -21,11 +23,6 @@ Stage OneEnemyStage() {
     stage.music = "battle2.ogg";
     return stage;
 }
-
-std::string Click(int x, int y) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-std::string Click(ScreenPoint p) { return Click(p.x, p.y); }
 
 struct Outcome {
     GameState state;

@@ -10,6 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Files.h"
+#include "tests/support/Tier.h"
+
+using namespace testsupport;
 
 namespace {
 
@@ -21,21 +25,14 @@ struct ToolRun {
     std::string err;
 };
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the tool with standard output to a file of the test's own (tests run
-// side by side in one folder), or to `device` (not read back) when given.
+// Runs the tool with standard output to a file in the test's own folder
+// (tests run side by side), or to `device` (not read back) when given.
 ToolRun RunTool(const std::string& args, const std::string& device = "") {
-    const std::string tool = KARSOLDE_BINARY_DIR "/karsolde-content";
+    const std::string tool = (BuildFolder() / "karsolde-content").string();
     EXPECT_TRUE(std::ifstream(tool).good()) << "build the karsolde-content target first";
-    const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string outFile = device.empty() ? name + ".out" : device;
-    const std::string errFile = name + ".err";
+    const fs::path folder = ScratchFolder();
+    const std::string outFile = device.empty() ? (folder / "out.txt").string() : device;
+    const std::string errFile = (folder / "err.txt").string();
     const std::string command = tool + " " + args + " >" + outFile + " 2>" + errFile;
     const int status = std::system(command.c_str());
     ToolRun run;
@@ -88,7 +85,7 @@ const std::vector<std::string> kWeaponKeys = {
 const std::vector<std::string> kStageKeys = {"name", "requiredRank", "reward",   "music", "tileset",
                                              "map",  "entrances",    "waves", "facilities"};
 
-TEST(ContentTool, Units) {
+TEST(SlowContentTool, Units) {
     const Json units = Table("units");
     ASSERT_EQ(units.size(), 60u);
     const std::vector<std::string> keys = {
@@ -112,7 +109,7 @@ TEST(ContentTool, Units) {
     EXPECT_TRUE(AnyHas(units, "hpRegen", 0.1));
 }
 
-TEST(ContentTool, NumbersKeepTheirTextForm) {
+TEST(SlowContentTool, NumbersKeepTheirTextForm) {
     // Whole reals keep their ".0", so a reader tells them from integers.
     const ToolRun run = RunTool("units");
     ASSERT_EQ(run.exitCode, 0);
@@ -121,7 +118,7 @@ TEST(ContentTool, NumbersKeepTheirTextForm) {
     EXPECT_TRUE(HasLine(run.out, "    \"flying\": 1,"));
 }
 
-TEST(ContentTool, Weapons) {
+TEST(SlowContentTool, Weapons) {
     const Json weapons = Table("weapons");
     ASSERT_EQ(weapons.size(), 12u);
     EXPECT_EQ(Keys(weapons[0]), kWeaponKeys);
@@ -132,7 +129,7 @@ TEST(ContentTool, Weapons) {
     EXPECT_TRUE(AnyHas(weapons, "shotColour", 0xEEEE00));
 }
 
-TEST(ContentTool, Missions) {
+TEST(SlowContentTool, Missions) {
     const Json missions = Table("missions");
     ASSERT_EQ(missions.size(), 37u);
     EXPECT_EQ(Keys(missions[0]), kStageKeys);
@@ -153,7 +150,7 @@ TEST(ContentTool, Missions) {
     EXPECT_TRUE(facilitySprite);
 }
 
-TEST(ContentTool, Exams) {
+TEST(SlowContentTool, Exams) {
     const Json exams = Table("exams");
     ASSERT_EQ(exams.size(), 10u);
     std::vector<std::string> keys = kStageKeys;
@@ -164,7 +161,7 @@ TEST(ContentTool, Exams) {
     EXPECT_TRUE(AnyHas(exams, "fee", 4500));
 }
 
-TEST(ContentTool, Cities) {
+TEST(SlowContentTool, Cities) {
     const Json cities = Table("cities");
     ASSERT_EQ(cities.size(), 11u);
     const std::vector<std::string> keys = {
@@ -186,7 +183,7 @@ TEST(ContentTool, Cities) {
     EXPECT_TRUE(kind2);
 }
 
-TEST(ContentTool, UnknownArgumentPrintsUsage) {
+TEST(SlowContentTool, UnknownArgumentPrintsUsage) {
     for (const char* args : {"unit", "", "units weapons", "--help"}) {
         SCOPED_TRACE(args);
         const ToolRun run = RunTool(args);
@@ -196,7 +193,7 @@ TEST(ContentTool, UnknownArgumentPrintsUsage) {
     }
 }
 
-TEST(ContentTool, LostOutputExits1WithAMessage) {
+TEST(SlowContentTool, LostOutputExits1WithAMessage) {
     const ToolRun run = RunTool("units", "/dev/full");
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("karsolde-content: the output could not be written"), std::string::npos)

@@ -29,8 +29,7 @@ namespace {
 class GamePathsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = Scratch();
-        fs::remove_all(folder / "sav");
+        folder = ScratchFolder();
         previous = fs::current_path();
         fs::current_path(folder);
         for (const char* name : kVariables) {

@@ -12,6 +12,7 @@
 
 #include "core/GamePaths.h"
 #include "core/Translate.h"
+#include "tests/support/Files.h"
 
 namespace fs = std::filesystem;
 
@@ -93,7 +94,7 @@ TEST(Translate, EnglishComesFromTheBuiltCatalogue) {
 // A damaged catalogue in the data folder is reported once and the game
 // stays in Japanese; it is not passed over for another one.
 TEST(Translate, ADamagedCatalogueKeepsJapanese) {
-    const fs::path data = fs::absolute("damaged-catalogue-data");
+    const fs::path data = testsupport::ScratchFolder() / "data";
     const fs::path file = CatalogueInFolder(data.string(), Language::English);
     fs::create_directories(fs::path(file).parent_path());
     std::ofstream(file, std::ios::binary) << std::string("\xde\x12\x04\x95\x00\x00", 6);

@@ -10,39 +10,26 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "core/GameState.h"
 #include "core/SaveFile.h"
 #include "tests/platform/TwoWriters.h"
+#include "tests/support/Files.h"
 
 namespace fs = std::filesystem;
+using namespace testsupport;
 
 namespace {
 
-// A fresh, empty scratch folder per test under the test's working folder.
+// A fresh, empty scratch folder per test.
 class SaveFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::current_path() / "savefile" / info->name();
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
+    void SetUp() override { folder = ScratchFolder(); }
     fs::path folder;
 };
-
-std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+// The same, for the racing processes of the slow tier.
+class SlowSaveFileTest : public SaveFileTest {};
 
 GameState SampleState() {
     GameState state = NewGameState();
@@ -87,7 +74,7 @@ TEST_F(SaveFileTest, WritesTheBindingLayoutAndCreatesTheFolder) {
     const GameState state = SampleState();
     ASSERT_TRUE(WriteSaveFile(file, state));
 
-    const std::string bytes = ReadBytes(file);
+    const std::string bytes = ReadFile(file);
     ASSERT_EQ(bytes.size(), 353u);
     double version;
     std::memcpy(&version, bytes.data(), sizeof version);
@@ -111,10 +98,10 @@ TEST_F(SaveFileTest, ReadsBackWhatWasWrittenByteForByte) {
 
 TEST_F(SaveFileTest, SavingOverASlotReplacesTheWholeFile) {
     const fs::path file = folder / "02.sav";
-    WriteBytes(file, std::string(1000, 'x'));  // longer than a save file
+    WriteFile(file, std::string(1000, 'x'));  // longer than a save file
     const GameState state = SampleState();
     ASSERT_TRUE(WriteSaveFile(file, state));
-    EXPECT_EQ(ReadBytes(file), EncodeSaveFile(state));
+    EXPECT_EQ(ReadFile(file), EncodeSaveFile(state));
 }
 
 // A full disk, as a child process with a file size limit meets it: the save
@@ -125,7 +112,7 @@ TEST_F(SaveFileTest, ASaveOnAFullDiskFailsAndLeavesTheOldFileAsItWas) {
     GameState old = SampleState();
     old.money = 777;
     ASSERT_TRUE(WriteSaveFile(file, old));
-    const std::string before = ReadBytes(file);
+    const std::string before = ReadFile(file);
 
     const pid_t child = fork();
     ASSERT_NE(child, -1);
@@ -141,7 +128,7 @@ TEST_F(SaveFileTest, ASaveOnAFullDiskFailsAndLeavesTheOldFileAsItWas) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the save reported success";
-    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(ReadFile(file), before);
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1);
@@ -150,7 +137,7 @@ TEST_F(SaveFileTest, ASaveOnAFullDiskFailsAndLeavesTheOldFileAsItWas) {
 // Two instances of the game saving one slot at the same time, as two real
 // processes, while a third party keeps reading it: every read finds one of
 // the two complete saves, never a short or empty file, and no save fails.
-TEST_F(SaveFileTest, TwoProcessesSavingOneSlotNeverLeaveItDamaged) {
+TEST_F(SlowSaveFileTest, TwoProcessesSavingOneSlotNeverLeaveItDamaged) {
     const fs::path file = folder / "01.sav";
     GameState states[2] = {SampleState(), SampleState()};
     states[0].money = 1111;
@@ -168,9 +155,9 @@ TEST_F(SaveFileTest, TwoProcessesSavingOneSlotNeverLeaveItDamaged) {
 }
 
 TEST_F(SaveFileTest, ASaveFolderThatIsAFileFailsQuietly) {
-    WriteBytes(folder / "sav", "not a folder");
+    WriteFile(folder / "sav", "not a folder");
     EXPECT_FALSE(WriteSaveFile(folder / "sav" / "01.sav", SampleState()));
-    EXPECT_EQ(ReadBytes(folder / "sav"), "not a folder");
+    EXPECT_EQ(ReadFile(folder / "sav"), "not a folder");
 }
 
 TEST_F(SaveFileTest, WorksInAFolderPathLongerThan260Characters) {
@@ -189,7 +176,7 @@ TEST_F(SaveFileTest, AMissingFileIsNotRead) {
 TEST_F(SaveFileTest, OnlyARegularFileIsReadAndAPipeNeverBlocks) {
     ASSERT_EQ(::mkfifo((folder / "01.sav").c_str(), 0600), 0);
     fs::create_directory(folder / "02.sav");
-    WriteBytes(folder / "03.sav", EncodeSaveFile(SampleState()));
+    WriteFile(folder / "03.sav", EncodeSaveFile(SampleState()));
     fs::create_symlink("03.sav", folder / "04.sav");
     fs::create_symlink("01.sav", folder / "05.sav");
     ::alarm(20);  // a read that blocks ends the test run instead of hanging it
@@ -211,7 +198,7 @@ TEST_F(SaveFileTest, OnlyARegularFileIsReadAndAPipeNeverBlocks) {
 TEST_F(SaveFileTest, AShortFileIsUnreadableAndChangesNothing) {
     const std::string full = EncodeSaveFile(SampleState());
     for (size_t size : {size_t{0}, size_t{8}, size_t{9}, size_t{300}, size_t{352}}) {
-        WriteBytes(folder / "06.sav", full.substr(0, size));
+        WriteFile(folder / "06.sav", full.substr(0, size));
         GameState state;
         ResetGameState(state);
         const GameState before = state;
@@ -222,7 +209,7 @@ TEST_F(SaveFileTest, AShortFileIsUnreadableAndChangesNothing) {
 
 TEST_F(SaveFileTest, BytesAfterTheRecordAreIgnored) {
     const GameState state = SampleState();
-    WriteBytes(folder / "07.sav", EncodeSaveFile(state) + "trailing");
+    WriteFile(folder / "07.sav", EncodeSaveFile(state) + "trailing");
     GameState read;
     ResetGameState(read);
     ASSERT_TRUE(ReadSaveFile(folder / "07.sav", read));

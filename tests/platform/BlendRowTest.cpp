@@ -59,7 +59,7 @@ std::vector<uint32_t> DestRow() {
 
 const uint32_t kSomeStrengths[] = {0, 1, 2, 63, 127, 128, 129, 200, 254, 255, 256};
 
-TEST(BlendRows, ScalarBlendIsThePerChannelFormulaForEveryTriple) {
+TEST(SlowBlendRows, ScalarBlendIsThePerChannelFormulaForEveryTriple) {
     for (int mode : kModes) {
         SCOPED_TRACE(kModeNames[mode]);
         int bad = 0;
@@ -81,7 +81,7 @@ TEST(BlendRows, ScalarBlendIsThePerChannelFormulaForEveryTriple) {
     }
 }
 
-TEST(BlendRows, FillMatchesTheFormulaForEveryTriple) {
+TEST(SlowBlendRows, FillMatchesTheFormulaForEveryTriple) {
     for (int mode : kModes) {
         SCOPED_TRACE(kModeNames[mode]);
         for (uint32_t a = 0; a <= 256; ++a) {
@@ -112,7 +112,7 @@ uint32_t ExpectedCopy(int mode, uint32_t d, uint32_t s, uint32_t a, bool keyed) 
     return Expected(mode, d, s & kRgb, a);
 }
 
-TEST(BlendRows, CopyMatchesTheFormulaForEveryTriple) {
+TEST(SlowBlendRows, CopyMatchesTheFormulaForEveryTriple) {
     for (int mode : kModes) {
         for (bool keyed : {false, true}) {
             SCOPED_TRACE(std::string(kModeNames[mode]) + (keyed ? " keyed" : ""));
@@ -139,7 +139,7 @@ TEST(BlendRows, CopyMatchesTheFormulaForEveryTriple) {
     }
 }
 
-TEST(BlendRows, StretchedCopyMatchesTheFormula) {
+TEST(SlowBlendRows, StretchedCopyMatchesTheFormula) {
     // Columns stepping 0, 1, 1, 2, 3, 3, ... backwards through the source.
     std::vector<int> cols(kRow);
     for (int j = 0; j < kRow; ++j) cols[j] = 400 - (j * 3) / 2;
@@ -172,7 +172,7 @@ uint32_t ExpectedMask(int mode, uint32_t d, uint32_t m, uint32_t c, uint32_t a) 
     return m == 255 ? out : Expected(blend::kAlpha, d, out, m + (m >> 7));
 }
 
-TEST(BlendRows, MaskMatchesTheFormula) {
+TEST(SlowBlendRows, MaskMatchesTheFormula) {
     for (int mode : kModes) {
         SCOPED_TRACE(kModeNames[mode]);
         // Plain text: every (colour, destination, coverage) triple. The
@@ -202,7 +202,7 @@ TEST(BlendRows, MaskMatchesTheFormula) {
 
 // Every short row at every starting pixel: the leftover pixels are drawn,
 // nothing past the end is touched.
-TEST(BlendRows, ShortRowsAtEveryOffset) {
+TEST(SlowBlendRows, ShortRowsAtEveryOffset) {
     uint32_t noise = 99;
     auto next = [&] { return noise = noise * 1103515245u + 12345u; };
     std::vector<uint32_t> src(32), dst(32);
@@ -251,7 +251,7 @@ TEST(BlendRows, ShortRowsAtEveryOffset) {
 
 // An image drawn onto itself a few pixels along: each pixel reads its
 // source after the pixels before it have been written, as it always has.
-TEST(BlendRows, RowsDrawnOntoThemselvesReadEarlierWrites) {
+TEST(SlowBlendRows, RowsDrawnOntoThemselvesReadEarlierWrites) {
     std::vector<uint32_t> start(64);
     for (int j = 0; j < 64; ++j) start[j] = Colour(uint32_t(j * 37)) | (j % 7 == 0 ? 0xFF000000u : 0);
     std::vector<int> cols(40);

@@ -12,6 +12,7 @@
 
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
@@ -32,9 +33,8 @@ protected:
     // Number of BACK pixels of the given colour.
     static int Count(uint32_t colour) {
         const uint32_t* p = framebuffer::SurfacePixels(BACK);
-        int n = 0;
-        for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) n += p[i] == colour;
-        return n;
+        return testsupport::CountColour(testsupport::Frame(p, p + kScreenWidth * kScreenHeight),
+                                        {0, 0, kScreenWidth, kScreenHeight}, colour);
     }
 
     // Writes a BMP of w x h pixels given as 0xRRGGBB, row by row.

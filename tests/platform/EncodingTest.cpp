@@ -4,13 +4,12 @@
 
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/Encoding.h"
 #include "platform/Platform.h"
+#include "tests/support/Files.h"
 
 namespace {
 
@@ -144,10 +143,7 @@ TEST(EncodingTest, EveryCharacterTheGameDrawsHasACode) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(KARSOLDE_SOURCE_DIR) / folder)) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".h") continue;
-            std::ifstream in(entry.path(), std::ios::binary);
-            std::stringstream code;
-            code << in.rdbuf();
-            for (const std::string& literal : StringLiterals(code.str())) {
+            for (const std::string& literal : StringLiterals(testsupport::ReadFile(entry.path()))) {
                 for (size_t at = 0; at < literal.size();) {
                     const TextCharacter c = CharacterAt(literal, at);
                     if (static_cast<unsigned char>(literal[at]) >= 0x80) {

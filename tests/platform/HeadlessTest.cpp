@@ -12,7 +12,8 @@
 #include "platform/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
-#include "tests/platform/PngReader.h"
+#include "tests/support/Files.h"
+#include "tests/support/PngReader.h"
 
 namespace {
 
@@ -118,8 +119,8 @@ TEST_F(HeadlessTest, ShotWritesTheLastPresentedFrame) {
 
     int w = 0, h = 0;
     std::vector<uint32_t> before, after;
-    ASSERT_TRUE(pngreader::Decode(pngreader::ReadFile("shot-before.png"), w, h, before));
-    ASSERT_TRUE(pngreader::Decode(pngreader::ReadFile("shot-after.png"), w, h, after));
+    ASSERT_TRUE(pngreader::Decode(testsupport::ReadFileBytes("shot-before.png"), w, h, before));
+    ASSERT_TRUE(pngreader::Decode(testsupport::ReadFileBytes("shot-after.png"), w, h, after));
     ASSERT_EQ(w, 640);
     ASSERT_EQ(h, 480);
     EXPECT_EQ(before, std::vector<uint32_t>(640 * 480, 0));  // nothing shown yet: black

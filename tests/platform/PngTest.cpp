@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "platform/headless/Png.h"
-#include "tests/platform/PngReader.h"
+#include "tests/support/Files.h"
+#include "tests/support/PngReader.h"
 
 namespace {
 
@@ -28,17 +29,14 @@ std::vector<uint32_t> Pattern(int w, int h) {
     return pixels;
 }
 
-// A file of the running test's own, so tests run side by side never share one.
-std::string TestFile() {
-    return std::string("png-test-") +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
-}
+// A file in the running test's own folder, so tests run side by side never share one.
+std::string TestFile() { return (testsupport::ScratchFolder() / "written.png").string(); }
 
 // Writes `pixels` to the test's file and reads the file back.
 std::vector<uint8_t> WriteAndRead(const std::vector<uint32_t>& pixels, int w, int h) {
     const std::string file = TestFile();
     EXPECT_TRUE(WritePng(file.c_str(), pixels.data(), w, h));
-    std::vector<uint8_t> bytes = pngreader::ReadFile(file.c_str());
+    std::vector<uint8_t> bytes = testsupport::ReadFileBytes(file);
     std::remove(file.c_str());
     return bytes;
 }

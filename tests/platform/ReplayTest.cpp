@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "platform/headless/HeadlessBackend.h"
-#include "tests/platform/PngReader.h"
+#include "tests/support/Files.h"
+#include "tests/support/PngReader.h"
+#include "tests/support/Tier.h"
 
 namespace fs = std::filesystem;
+using namespace testsupport;
 
 namespace {
 
@@ -107,51 +110,45 @@ TEST(ReplayScriptParse, MalformedLinesReportTheirNumber) {
 // Runs karsolde-replay in `folder` on `script`; returns its exit code and
 // fills `errors` with its standard error.
 int RunReplay(const fs::path& folder, const std::string& script, std::string* errors = nullptr) {
-    fs::remove_all(folder);
     fs::create_directories(folder);
     std::ofstream(folder / "script.txt") << script;
-    std::string command = "cd '" + folder.string() + "' && '" KARSOLDE_BINARY_DIR
-                          "/karsolde-replay' script.txt 2> stderr.txt";
+    std::string command = "cd '" + folder.string() + "' && '" +
+                          (BuildFolder() / "karsolde-replay").string() + "' script.txt 2> stderr.txt";
     int status = std::system(command.c_str());
-    if (errors != nullptr) {
-        std::ifstream in(folder / "stderr.txt");
-        errors->assign(std::istreambuf_iterator<char>(in), {});
-    }
+    if (errors != nullptr) *errors = ReadFile(folder / "stderr.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-fs::path Scratch(const std::string& name) { return fs::current_path() / "replay" / name; }
-
-TEST(ReplayTool, QuitAloneExitsZeroInAnEmptyFolder) {
-    EXPECT_EQ(RunReplay(Scratch("quit"), "quit\n"), 0);
-    EXPECT_EQ(RunReplay(Scratch("endless"), "frames 3\n"), 0);  // the end is a quit
+TEST(SlowReplayTool, QuitAloneExitsZeroInAnEmptyFolder) {
+    const fs::path folder = ScratchFolder();
+    EXPECT_EQ(RunReplay(folder / "quit", "quit\n"), 0);
+    EXPECT_EQ(RunReplay(folder / "endless", "frames 3\n"), 0);  // the end is a quit
 }
 
-TEST(ReplayTool, MalformedScriptStopsBeforeTheGameStarts) {
+TEST(SlowReplayTool, MalformedScriptStopsBeforeTheGameStarts) {
     std::string errors;
-    fs::path folder = Scratch("malformed");
+    const fs::path folder = ScratchFolder();
     EXPECT_EQ(RunReplay(folder, "frames 2\nshot early.png\nmove 3\n", &errors), 2);
     EXPECT_NE(errors.find(":3:"), std::string::npos) << errors;
     EXPECT_FALSE(fs::exists(folder / "early.png"));  // nothing ran
 }
 
-TEST(ReplayTool, AScriptThatCannotBeReadExits2) {
-    const fs::path folder = Scratch("unreadable");
-    fs::remove_all(folder);
+TEST(SlowReplayTool, AScriptThatCannotBeReadExits2) {
+    const fs::path folder = ScratchFolder();
     fs::create_directories(folder / "a-folder");
     for (const char* script : {"no-such-script.txt", "a-folder"}) {
         SCOPED_TRACE(script);
-        const std::string command = "cd '" + folder.string() + "' && '" KARSOLDE_BINARY_DIR
-                                    "/karsolde-replay' " + script + " 2> stderr.txt";
+        const std::string command = "cd '" + folder.string() + "' && '" +
+                                    (BuildFolder() / "karsolde-replay").string() + "' " + script +
+                                    " 2> stderr.txt";
         const int status = std::system(command.c_str());
         EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 2);
-        std::ifstream in(folder / "stderr.txt");
-        const std::string errors(std::istreambuf_iterator<char>(in), {});
+        const std::string errors = ReadFile(folder / "stderr.txt");
         EXPECT_NE(errors.find(std::string("cannot read ") + script), std::string::npos) << errors;
     }
 }
 
-TEST(ReplayTool, SameScriptGivesIdenticalScreenshots) {
+TEST(SlowReplayTool, SameScriptGivesIdenticalScreenshots) {
     const std::string script =
         "seed 42\n"
         "frames 30\n"
@@ -165,11 +162,12 @@ TEST(ReplayTool, SameScriptGivesIdenticalScreenshots) {
         "frames 10\n"
         "shot c.png\n"
         "quit\n";
-    ASSERT_EQ(RunReplay(Scratch("first"), script), 0);
-    ASSERT_EQ(RunReplay(Scratch("second"), script), 0);
+    const fs::path folder = ScratchFolder();
+    ASSERT_EQ(RunReplay(folder / "first", script), 0);
+    ASSERT_EQ(RunReplay(folder / "second", script), 0);
     for (const char* shot : {"a.png", "b.png", "c.png"}) {
-        std::vector<uint8_t> first = pngreader::ReadFile((Scratch("first") / shot).string());
-        std::vector<uint8_t> second = pngreader::ReadFile((Scratch("second") / shot).string());
+        std::vector<uint8_t> first = ReadFileBytes(folder / "first" / shot);
+        std::vector<uint8_t> second = ReadFileBytes(folder / "second" / shot);
         ASSERT_FALSE(first.empty()) << shot;
         EXPECT_EQ(first, second) << shot;
         int w = 0, h = 0;

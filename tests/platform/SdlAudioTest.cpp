@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -18,15 +16,12 @@
 
 #include "platform/MidiSong.h"
 #include "platform/sdl/SdlAudio.h"
+#include "tests/support/Files.h"
 
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
+using testsupport::WriteFile;
 
 // One track: program 0, a chord held for a second, at 96 ticks a quarter
 // and the default 120 beats a minute.
@@ -42,8 +37,7 @@ Bytes ChordSong() {
 
 // The loudest sample the disk driver wrote (16-bit stereo).
 int Peak(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Bytes bytes = testsupport::ReadFileBytes(path);
     int peak = 0;
     for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
         const int sample = static_cast<int16_t>(bytes[i] | (bytes[i + 1] << 8));
@@ -52,11 +46,11 @@ int Peak(const std::string& path) {
     return peak;
 }
 
-struct SdlAudioTest : ::testing::Test {
+struct SlowSdlAudioTest : ::testing::Test {
     std::string output;
     void SetUp() override {
         alarm(120);  // a hang ends the test program instead of the suite never ending
-        output = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".raw";
+        output = (testsupport::ScratchFolder() / "audio.raw").string();
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     }
@@ -77,7 +71,7 @@ struct SdlAudioTest : ::testing::Test {
     }
 };
 
-TEST_F(SdlAudioTest, MidiSongSounds) {
+TEST_F(SlowSdlAudioTest, MidiSongSounds) {
     WriteFile("chord.mid", ChordSong());
     {
         SdlAudio audio;
@@ -88,7 +82,7 @@ TEST_F(SdlAudioTest, MidiSongSounds) {
     EXPECT_GT(Peak(output), 1000);
 }
 
-TEST_F(SdlAudioTest, DamagedMidiPlaysNothingAndNeverHangs) {
+TEST_F(SlowSdlAudioTest, DamagedMidiPlaysNothingAndNeverHangs) {
     const Bytes song = ChordSong();
     Bytes random(600);
     std::mt19937 generator(7);
@@ -162,7 +156,7 @@ Bytes TextOfFileSize(size_t size) {
 // however well its notes would sound: the chord after more tempo changes or
 // silent notes than a song may hold, or in a file larger than a song may be.
 // At the limits it plays. Each case gets its own audio output.
-TEST_F(SdlAudioTest, SongsOverTheLimitsPlayNothing) {
+TEST_F(SlowSdlAudioTest, SongsOverTheLimitsPlayNothing) {
     const size_t chordEvents = 8;  // and its track one more
     const size_t filler = kMaxMidiEvents - chordEvents - 1;
     const Bytes tempo = {0x00, 0xFF, 0x51, 0x03, 0x07, 0xA1, 0x20};
@@ -201,7 +195,7 @@ TEST_F(SdlAudioTest, SongsOverTheLimitsPlayNothing) {
 
 // A named pipe in place of a song or a sound is unreadable: opening it never
 // waits for a writer.
-TEST_F(SdlAudioTest, PipesInPlaceOfSongsAndSoundsAreNeverOpened) {
+TEST_F(SlowSdlAudioTest, PipesInPlaceOfSongsAndSoundsAreNeverOpened) {
     SdlAudio audio;
     OpenAndWaitForTheSoundFont(audio);
     for (const char* name : {"pipe.mid", "pipe.ogg", "pipe.wav"}) {

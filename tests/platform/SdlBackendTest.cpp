@@ -12,6 +12,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Platform.h"
+#include "tests/support/Tier.h"
 
 namespace {
 
@@ -98,10 +99,10 @@ TEST_F(SdlBackendTest, IdleUntilClockNeverWakesEarly) {
 
 // The game started without a display and without a chosen video driver
 // says so and ends as a failed start, exit status 1.
-TEST(SdlBackendStart, NoDisplayIsAFailedStart) {
-    const std::string command =
-        "cd " KARSOLDE_BINARY_DIR " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
-        "SDL_AUDIODRIVER=dummy timeout 20 ./karsolde 2>&1";
+TEST(SlowSdlBackendStart, NoDisplayIsAFailedStart) {
+    const std::string command = "cd " + testsupport::BuildFolder().string() +
+                                " && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "
+                                "SDL_AUDIODRIVER=dummy timeout 20 ./karsolde 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string output;

@@ -6,15 +6,14 @@
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
 #include "platform/Surface.h"
+#include "tests/support/Pixels.h"
 
 namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 
-// Every channel at least 0x80: white text.
-bool Lit(uint32_t p) {
-    return (p >> 16 & 0xFF) >= 0x80 && (p >> 8 & 0xFF) >= 0x80 && (p & 0xFF) >= 0x80;
-}
+using testsupport::CountColour;
+using testsupport::IsLit;
 
 struct Box {
     int x1 = 1 << 30, y1 = 1 << 30, x2 = -1, y2 = -1;  // x2, y2 excluded
@@ -108,11 +107,7 @@ TEST_F(TextTest, PlainTextLiesInItsLineBox) {
     EXPECT_LE(b.x1, 102);
     EXPECT_GE(b.x2, 100 + w - 4);
     // Glyph cores carry the colour itself.
-    int exact = 0;
-    for (int y = 200; y < 214; ++y) {
-        for (int x = 100; x < 100 + w; ++x) exact += framebuffer::ReadPixel(BACK, x, y) == kWhite;
-    }
-    EXPECT_GT(exact, 50);
+    EXPECT_GT(CountColour(Frame(), {100, 200, 100 + w, 214}, kWhite), 50);
 }
 
 // The bars of '_' and '￣' are thin enough for the hinting to wipe them out
@@ -147,7 +142,7 @@ TEST_F(TextTest, ThinBarsDrawAtEverySize) {
                 int bar = 0;
                 for (int y = 90; y < 100 + size + 4; ++y) {
                     for (int x = left; x < right; ++x) {
-                        if (!Lit(joined[y * kScreenWidth + x])) continue;
+                        if (!IsLit(joined[y * kScreenWidth + x])) continue;
                         ++bar;
                         if (c.low) {
                             EXPECT_GE(y, 100 + size / 2) << x;
@@ -178,24 +173,12 @@ TEST_F(TextTest, OutlinedTextHasABlackEdge) {
     EXPECT_GE(b.y1, 49);
     EXPECT_LE(b.x2, 50 + 28 + 1);
     EXPECT_LE(b.y2, 50 + 14 + 1);
-    int black = 0, yellow = 0;
-    for (int y = 45; y < 70; ++y) {
-        for (int x = 45; x < 85; ++x) {
-            uint32_t p = framebuffer::ReadPixel(BACK, x, y);
-            black += p == 0;
-            yellow += p == 0xFFFF00;
-        }
-    }
-    EXPECT_GT(black, 30);
-    EXPECT_GT(yellow, 20);
+    EXPECT_GT(CountColour(Frame(), {45, 45, 85, 70}, 0), 30);
+    EXPECT_GT(CountColour(Frame(), {45, 45, 85, 70}, 0xFFFF00), 20);
     // The edge colour can be chosen.
     ClearDrawTarget();
     DrawTextWithFont(50, 50, "依頼", 0xFFFF00, f, 0xFF0000);
-    int red = 0;
-    for (int y = 45; y < 70; ++y) {
-        for (int x = 45; x < 85; ++x) red += framebuffer::ReadPixel(BACK, x, y) == 0xFF0000;
-    }
-    EXPECT_GT(red, 30);
+    EXPECT_GT(CountColour(Frame(), {45, 45, 85, 70}, 0xFF0000), 30);
 }
 
 // Glyphs are 1-bit at every size the game uses: each pixel is the background,

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
+
+#include "tests/support/Files.h"
 
 struct TwoWritersOutcome {
     int reads = 0;        // reads of the file while the writers ran
@@ -38,8 +38,7 @@ inline TwoWritersOutcome RaceTwoWriters(const std::filesystem::path& file,
     }
     int running = (writers[0] > 0) + (writers[1] > 0);
     while (running > 0) {
-        std::ifstream in(file, std::ios::binary);
-        const std::string seen(std::istreambuf_iterator<char>(in), {});
+        const std::string seen = testsupport::ReadFile(file);
         ++outcome.reads;
         if (seen != whole[0] && seen != whole[1]) ++outcome.damaged;
         for (pid_t& writer : writers) {

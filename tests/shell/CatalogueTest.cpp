@@ -5,22 +5,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
 
+#include "tests/support/Files.h"
+
 namespace fs = std::filesystem;
+using testsupport::ReadFile;
 
 namespace {
 
 const fs::path kPo = fs::path(KARSOLDE_SOURCE_DIR) / "po";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The msgids of a catalogue, the lines of each joined.
 std::set<std::string> Msgids(const std::string& catalogue) {

@@ -1,13 +1,17 @@
 // The game's folders form a straight chain, each using only itself and the
 // folders below it: platform < ui < core < content < battle < town < shell.
 // An include that points upward would tie a lower library to a higher one
-// (and the link order with it), so every source file is read for them.
+// (and the link order with it), so every source file is read for them. The
+// game never uses the tools' or the tests' code, and what every test program
+// shares (tests/support) stands on the platform alone, so any test folder
+// may use it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -50,13 +54,58 @@ TEST(FolderLayers, NoIncludePointsFromALowerFolderToAHigherOne) {
                 std::smatch match;
                 if (!std::regex_search(line, match, include)) continue;
                 const int used = Layer(match[1]);
-                if (used < 0) continue;  // tools/, tests/: never included by the game
+                if (used < 0) continue;  // tools/, tests/: see below
                 EXPECT_LE(used, Layer(folder))
                     << FolderOf(file) << "/" << file.filename().string() << ":" << number << ": " << line;
             }
         }
     }
     EXPECT_GT(files, 0) << "the sources were not found";
+}
+
+// Every #include "..." of a file: its line number and the path included.
+std::vector<std::pair<int, std::string>> QuotedIncludes(const fs::path& file) {
+    static const std::regex include("^\\s*#\\s*include\\s+\"([^\"]+)\"");
+    std::vector<std::pair<int, std::string>> found;
+    std::ifstream in(file);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+        std::smatch match;
+        if (std::regex_search(line, match, include)) found.emplace_back(number, match[1]);
+    }
+    return found;
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+TEST(FolderLayers, TheGameIncludesNeitherToolsNorTests) {
+    for (const std::string& folder : kChain) {
+        for (const fs::path& file : SourceFiles(folder)) {
+            for (const auto& [number, path] : QuotedIncludes(file)) {
+                EXPECT_FALSE(StartsWith(path, "tools/") || StartsWith(path, "tests/"))
+                    << FolderOf(file) << "/" << file.filename().string() << ":" << number << ": "
+                    << path;
+            }
+        }
+    }
+}
+
+TEST(FolderLayers, TheTestsSharedPartUsesOnlyThePlatformAndItself) {
+    int files = 0;
+    for (const fs::path& file : SourceFiles("tests/support")) {
+        ++files;
+        for (const auto& [number, path] : QuotedIncludes(file)) {
+            const bool own = StartsWith(path, "tests/support/");
+            // The platform's own headers, not its backends'.
+            const bool platform =
+                StartsWith(path, "platform/") && path.find('/', 9) == std::string::npos;
+            EXPECT_TRUE(own || platform)
+                << "tests/support/" << file.filename().string() << ":" << number << ": " << path;
+        }
+    }
+    EXPECT_GT(files, 0) << "tests/support was not found";
 }
 
 // A backend is chosen by the program that links it: the shared platform and

@@ -17,7 +17,9 @@
 #include "shell/Screenshot.h"
 #include "core/Translate.h"
 #include "shell/SettingsOverlay.h"
-#include "tests/platform/PngReader.h"
+#include "tests/support/Files.h"
+#include "tests/support/PngReader.h"
+#include "tests/support/ReplayLines.h"
 #include "ui/ClickLatch.h"
 
 namespace fs = std::filesystem;
@@ -65,8 +67,7 @@ TEST_F(StillScreen, HelpOpensOnF1AndAClickOrAKeyClosesIt) {
 }
 
 TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
-    const fs::path pictures = fs::absolute("pictures");
-    fs::remove_all(pictures);
+    const fs::path pictures = testsupport::ScratchFolder() / "pictures";
     setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
     Play("frames 3\nkey F12\nframes 2\nkey F12\nframes 200\n");
     unsetenv("XDG_PICTURES_DIR");
@@ -76,7 +77,7 @@ TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
         const fs::path file = pictures / "Karsolde" / ScreenshotName(0, copy);
         int w = 0, h = 0;
         Frame shot;
-        ASSERT_TRUE(pngreader::Decode(pngreader::ReadFile(file.string()), w, h, shot)) << file;
+        ASSERT_TRUE(pngreader::Decode(testsupport::ReadFileBytes(file), w, h, shot)) << file;
         EXPECT_EQ(w, 640);
         for (uint32_t& p : shot) p &= 0xFFFFFF;
         EXPECT_EQ(shot, screen) << file;
@@ -85,10 +86,7 @@ TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
     EXPECT_EQ(frames.back(), screen) << "and fades away";
 }
 
-std::string ClickAt(const ScreenRect& r) {
-    const ScreenPoint p = Middle(r);
-    return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
-}
+std::string ClickAt(const ScreenRect& r) { return testsupport::Click(Middle(r)); }
 
 // What the settings change, frame by frame.
 struct Settled {

@@ -17,14 +17,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/Files.h"
+#include "tests/support/Tier.h"
+
 namespace xserver {
 
 namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::ScratchFolder;
 
 inline long long NowMilliseconds() {
     timespec now;
@@ -242,20 +246,16 @@ struct GameRun {
 
     void WriteSettings(const std::string& text) const {
         fs::create_directories(SettingsFile().parent_path());
-        std::ofstream(SettingsFile(), std::ios::binary) << text;
+        testsupport::WriteFile(SettingsFile(), text);
     }
 
-    std::string ReadSettings() const {
-        std::ifstream in(SettingsFile(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string ReadSettings() const { return ReadFile(SettingsFile()); }
 
     void Start(const PrivateXServer& server, const std::vector<std::string>& options) {
         fs::create_directories(folder / "sav");
-        std::vector<std::string> argv = {KARSOLDE_BINARY_DIR "/karsolde", "--data",
-                                         KARSOLDE_BINARY_DIR "/data", "--saves",
+        const fs::path build = testsupport::BuildFolder();
+        std::vector<std::string> argv = {(build / "karsolde").string(), "--data",
+                                         (build / "data").string(), "--saves",
                                          (folder / "sav").string()};
         argv.insert(argv.end(), options.begin(), options.end());
         game = Spawn(argv,
@@ -265,24 +265,9 @@ struct GameRun {
                      folder / "game.log");
     }
 
-    std::string Log() const {
-        std::ifstream in(folder / "game.log");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string Log() const { return ReadFile(folder / "game.log"); }
 
     ~GameRun() { EndChild(game); }
 };
-
-// The test's own empty folder under the test's working folder.
-inline fs::path TestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path folder =
-        fs::current_path() / "xserver" / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 }  // namespace xserver

@@ -16,9 +16,9 @@
 
 #include "shell/Settings.h"
 #include "tests/platform/TwoWriters.h"
-#include "tests/town/TownReplayKit.h"
+#include "tests/support/Files.h"
 
-using namespace townreplay;
+using namespace testsupport;
 
 namespace {
 
@@ -38,7 +38,7 @@ bool Same(const Settings& a, const Settings& b) {
 }
 
 TEST(Settings, AFileWrittenReadsBackTheSame) {
-    const fs::path folder = Scratch();
+    const fs::path folder = ScratchFolder();
     const fs::path file = folder / "config" / "karsolde" / "karsolde.ini";  // folders made on write
     Settings written;
     written.windowX = -40;
@@ -167,7 +167,7 @@ TEST(Settings, WindowSizesAboveTheLargestScaleAreIgnored) {
 }
 
 TEST(Settings, AMissingFileChangesNothingAndAFailedWriteKeepsTheOldFile) {
-    const fs::path folder = Scratch();
+    const fs::path folder = ScratchFolder();
     Settings settings;
     settings.musicVolume = 12;
     ReadSettingsFile(folder / "none.ini", settings);
@@ -182,8 +182,8 @@ TEST(Settings, AMissingFileChangesNothingAndAFailedWriteKeepsTheOldFile) {
 
 // Two instances closing at once, as two real processes writing the file over
 // and over while it is read: every read finds one of the two whole files.
-TEST(Settings, TwoProcessesWritingTheFileNeverLeaveItDamaged) {
-    const fs::path file = Scratch() / "karsolde.ini";
+TEST(SlowSettings, TwoProcessesWritingTheFileNeverLeaveItDamaged) {
+    const fs::path file = ScratchFolder() / "karsolde.ini";
     Settings settings[2];
     settings[0].musicVolume = 10;
     settings[1].windowX = 300;
@@ -233,7 +233,7 @@ void ExpectIgnoredWithOneWarning(const fs::path& folder, const char* name, const
 }
 
 TEST(Settings, OnlyARegularFileIsReadAndNothingElseBlocks) {
-    const fs::path folder = Scratch();
+    const fs::path folder = ScratchFolder();
     WriteText(folder / "good.ini", "music_volume=7\n");
     fs::create_symlink("good.ini", folder / "link.ini");
     ASSERT_EQ(::mkfifo((folder / "pipe.ini").c_str(), 0600), 0);
@@ -257,7 +257,7 @@ TEST(Settings, OnlyARegularFileIsReadAndNothingElseBlocks) {
 }
 
 TEST(Settings, AFileLargerThanAnySettingsFileIsIgnoredWhole) {
-    const fs::path folder = Scratch();
+    const fs::path folder = ScratchFolder();
     const size_t kLimit = 64 * 1024;
     // Lines that each set the volume: up to the limit the file is read.
     WriteText(folder / "full.ini", LinesOfSize("music_volume=33\n", kLimit));
@@ -281,7 +281,7 @@ TEST(Settings, AFileLargerThanAnySettingsFileIsIgnoredWhole) {
 }
 
 TEST(Settings, WarningsNeverFloodTheTerminal) {
-    const fs::path folder = Scratch();
+    const fs::path folder = ScratchFolder();
     // Ten bad lines are all shown; past ten, one more line counts the rest.
     struct Case {
         int badLines;

@@ -9,7 +9,6 @@
 // fails too, so a new text comes with its place.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <map>
 #include <regex>
@@ -27,6 +26,7 @@
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/SettingsOverlay.h"
+#include "tests/support/Files.h"
 #include "town/ScreenButtons.h"
 #include "town/UnitPanel.h"
 #include "ui/DialogueBox.h"
@@ -290,13 +290,12 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
 
 // The msgids of po/karsolde.pot (the header's "" left out).
 std::vector<std::string> CatalogueTexts() {
-    std::ifstream in(std::string(KARSOLDE_SOURCE_DIR) + "/po/karsolde.pot");
-    std::stringstream text;
-    text << in.rdbuf();
+    const std::string catalogue =
+        testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/po/karsolde.pot");
     std::vector<std::string> ids;
     std::string id;
     bool inId = false;
-    std::istringstream lines(text.str());
+    std::istringstream lines(catalogue);
     for (std::string line; std::getline(lines, line);) {
         if (line.rfind("msgid ", 0) == 0) {
             inId = true;
@@ -396,10 +395,8 @@ protected:
 
 std::vector<std::string> MissionNames() {
     std::vector<std::string> names;
-    std::ifstream in(std::string(KARSOLDE_SOURCE_DIR) + "/content/MissionTable.cpp");
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
+    const std::string source =
+        testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/content/MissionTable.cpp");
     static const std::regex name("\\{N_\\(\"([^\"]+)\"\\)");
     for (auto it = std::sregex_iterator(source.begin(), source.end(), name);
          it != std::sregex_iterator(); ++it)

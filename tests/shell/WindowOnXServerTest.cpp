@@ -31,7 +31,7 @@ Settings ParsedSettings(const std::string& text, std::vector<std::string>& warni
 // Told to close while the display is lost, as at logout: the game ends
 // within moments with a failure, and the settings file is either the old one
 // or a whole new one, never half of one.
-TEST(WindowOnXServer, ALostDisplayEndsTheGameAtOnce) {
+TEST(SlowWindowOnXServer, ALostDisplayEndsTheGameAtOnce) {
     struct Case {
         const char* what;
         bool serverGoneFirst;  // the game is told to close only once the server has died
@@ -45,7 +45,7 @@ TEST(WindowOnXServer, ALostDisplayEndsTheGameAtOnce) {
     for (int round = 0; round < 2 * kRounds; ++round) {
         const Case& c = cases[round % 2];
         SCOPED_TRACE(c.what);
-        const fs::path folder = TestFolder() / std::to_string(round);
+        const fs::path folder = ScratchFolder() / std::to_string(round);
         fs::create_directories(folder);
         PrivateXServer server(1280, 1024, folder);
         START_SERVER(server);
@@ -90,7 +90,7 @@ TEST(WindowOnXServer, ALostDisplayEndsTheGameAtOnce) {
 // On a 1280 x 1024 screen without a window manager: every size asked for that
 // does not fit opens as the largest whole scale that does, 2x, wholly on the
 // screen, and is remembered so.
-TEST(WindowOnXServer, AWindowLargerThanTheScreenOpensAtTheLargestScaleThatFits) {
+TEST(SlowWindowOnXServer, AWindowLargerThanTheScreenOpensAtTheLargestScaleThatFits) {
     struct Case {
         const char* what;
         std::vector<std::string> options;
@@ -103,7 +103,7 @@ TEST(WindowOnXServer, AWindowLargerThanTheScreenOpensAtTheLargestScaleThatFits) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = TestFolder() / std::to_string(&c - cases);
+        const fs::path folder = ScratchFolder() / std::to_string(&c - cases);
         fs::create_directories(folder);
         PrivateXServer server(1280, 1024, folder);
         START_SERVER(server);
@@ -137,7 +137,7 @@ TEST(WindowOnXServer, AWindowLargerThanTheScreenOpensAtTheLargestScaleThatFits) 
 // Under a window manager that draws a title bar: the frame's place is
 // remembered, whether the game closes in a window or in fullscreen, and a
 // maximised window is remembered as maximised at its own size.
-TEST(WindowOnXServer, TheFramesPlaceIsRememberedAfterFullscreenAndMaximised) {
+TEST(SlowWindowOnXServer, TheFramesPlaceIsRememberedAfterFullscreenAndMaximised) {
     struct Case {
         const char* what;
         const char* mode;
@@ -151,7 +151,7 @@ TEST(WindowOnXServer, TheFramesPlaceIsRememberedAfterFullscreenAndMaximised) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = TestFolder() / std::to_string(&c - cases);
+        const fs::path folder = ScratchFolder() / std::to_string(&c - cases);
         fs::create_directories(folder);
         PrivateXServer server(1280, 1024, folder);
         START_SERVER(server);

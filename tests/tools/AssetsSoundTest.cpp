@@ -112,7 +112,7 @@ Samples DecodeOgg(const fs::path& file) {
 // 16-bit mono PCM, as the generator writes it (the header is checked elsewhere).
 Samples ReadWav(const fs::path& file) {
     Samples out;
-    Bytes b = ReadFile(file);
+    Bytes b = ReadFileBytes(file);
     if (b.size() < 44) return out;
     out.rate = int(LE(b, 24, 4));
     for (size_t i = 44; i + 1 < b.size(); i += 2) out.mono.push_back(float(int16_t(LE(b, i, 2))) / 32768.0f);
@@ -126,7 +126,7 @@ Samples ReadWav(const fs::path& file) {
 // opposite cancel out): each mono sum lies near the median of them all, with
 // the effects as the game plays them and dry, so no piece owes its level to
 // the reverb and chorus sends.
-TEST(AssetsSoundTest, EveryPieceOfMusicPlaysAtOneLoudnessOnTwoSpeakersAndOnOne) {
+TEST(SlowAssetsSoundTest, EveryPieceOfMusicPlaysAtOneLoudnessOnTwoSpeakersAndOnOne) {
     ASSERT_TRUE(fs::exists(kSoundFont)) << "the game's sound font is missing";
     struct Level {
         std::string name;
@@ -164,7 +164,7 @@ TEST(AssetsSoundTest, EveryPieceOfMusicPlaysAtOneLoudnessOnTwoSpeakersAndOnOne) 
 
 // In the game's mix an effect stands a little above the music, never far
 // above it (it used to shout 20 dB over the store's tune) and never under it.
-TEST(AssetsSoundTest, EffectsSitJustAboveTheMusic) {
+TEST(SlowAssetsSoundTest, EffectsSitJustAboveTheMusic) {
     const double music = kMusicTargetDb + kGameMusicDb;
     for (const char* name : kWav) {
         Samples s = ReadWav(Wav(name));
@@ -176,7 +176,7 @@ TEST(AssetsSoundTest, EffectsSitJustAboveTheMusic) {
 }
 
 // No click at the start or the end, no thump from an offset.
-TEST(AssetsSoundTest, EffectsStartAndEndAtSilenceWithoutOffset) {
+TEST(SlowAssetsSoundTest, EffectsStartAndEndAtSilenceWithoutOffset) {
     for (const char* name : kWav) {
         Samples s = ReadWav(Wav(name));
         ASSERT_GT(s.mono.size(), 100u) << name;
@@ -192,7 +192,7 @@ TEST(AssetsSoundTest, EffectsStartAndEndAtSilenceWithoutOffset) {
 // step than the music takes from sample to sample around the seam, and the
 // level of the last 100 ms meets that of the first. A downbeat is a few dB
 // louder than the end of a bar; the seam may differ by that much, no more.
-TEST(AssetsSoundTest, LoopingTracksJoinEndToStartWithoutAStep) {
+TEST(SlowAssetsSoundTest, LoopingTracksJoinEndToStartWithoutAStep) {
     for (const char* name : kOgg) {
         Samples s = DecodeOgg(Mid(name));
         ASSERT_EQ(s.channels, 1) << name;

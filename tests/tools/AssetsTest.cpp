@@ -37,7 +37,7 @@ struct Picture {
 };
 
 Picture Load(const fs::path& p) {
-    Bytes b = ReadFile(p);
+    Bytes b = ReadFileBytes(p);
     Picture pic;
     EXPECT_GE(b.size(), 54u) << p;
     if (b.size() < 54) return pic;
@@ -98,7 +98,7 @@ double RegionDifference(const Picture& a, int ax, int ay, const Picture& b, int 
 
 // --- the folder as a whole ---------------------------------------------------
 
-TEST(AssetsTest, WritesEveryFileTheGameNamesAndNothingElse) {
+TEST(SlowAssetsTest, WritesEveryFileTheGameNamesAndNothingElse) {
     std::set<std::string> expected;
     for (const Sheet& s : kPictures) expected.insert(std::string("bmp/") + s.file);
     for (const char* m : kMidi) expected.insert(std::string("mid/") + m);
@@ -108,14 +108,15 @@ TEST(AssetsTest, WritesEveryFileTheGameNamesAndNothingElse) {
     for (const auto& name : expected) EXPECT_GT(fs::file_size(Generated().first / name), 0u) << name;
 }
 
-TEST(AssetsTest, TwoRunsWriteTheSameBytes) {
+TEST(SlowAssetsTest, TwoRunsWriteTheSameBytes) {
     const Output& out = Generated();
     auto names = FilesUnder(out.first);
     ASSERT_EQ(names, FilesUnder(out.second));
-    for (const auto& name : names) EXPECT_TRUE(ReadFile(out.first / name) == ReadFile(out.second / name)) << name;
+    for (const auto& name : names)
+        EXPECT_TRUE(ReadFileBytes(out.first / name) == ReadFileBytes(out.second / name)) << name;
 }
 
-TEST(AssetsTest, RefusesBadArgumentsAndUnwritableFolders) {
+TEST(SlowAssetsTest, RefusesBadArgumentsAndUnwritableFolders) {
     EXPECT_EQ(RunGenerator(""), 2);
     EXPECT_EQ(RunGenerator("a b"), 2);
     std::ofstream("not-a-folder") << "x";
@@ -130,15 +131,15 @@ TEST(AssetsTest, RefusesBadArgumentsAndUnwritableFolders) {
 // A full disk: with the file size limit at 32 KiB every picture fails to
 // write (SIGXFSZ ignored, so the write reports EFBIG as a full disk reports
 // ENOSPC). The run says so, fails, and leaves no folder behind.
-TEST(AssetsTest, AFailedWriteLeavesNoFolderAndIsNotReportedAsWritten) {
+TEST(SlowAssetsTest, AFailedWriteLeavesNoFolderAndIsNotReportedAsWritten) {
     fs::remove_all("full-disk");
-    std::string command = "trap '' XFSZ; ulimit -f 64; exec " + kGenerator.string() +
+    std::string command = "trap '' XFSZ; ulimit -f 64; exec " + Generator().string() +
                           " full-disk/data > full-disk.out 2> full-disk.err";
     fs::create_directories("full-disk");
     int status = std::system(("sh -c \"" + command + "\"").c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    Bytes out = ReadFile("full-disk.out"), err = ReadFile("full-disk.err");
+    Bytes out = ReadFileBytes("full-disk.out"), err = ReadFileBytes("full-disk.err");
     EXPECT_EQ(std::string(out.begin(), out.end()).find("wrote"), std::string::npos);
     EXPECT_NE(std::string(err.begin(), err.end()).find("cannot write"), std::string::npos);
     EXPECT_TRUE(fs::is_empty("full-disk")) << "a half-written folder was left behind";
@@ -146,7 +147,7 @@ TEST(AssetsTest, AFailedWriteLeavesNoFolderAndIsNotReportedAsWritten) {
 
 // --- pictures ------------------------------------------------------------------
 
-TEST(AssetsTest, PicturesAreUncompressed24BitSheetsOfTheRightSize) {
+TEST(SlowAssetsTest, PicturesAreUncompressed24BitSheetsOfTheRightSize) {
     for (const Sheet& s : kPictures) {
         Picture p = Load(Bmp(s.file));
         EXPECT_EQ(p.w, s.w) << s.file;
@@ -156,7 +157,7 @@ TEST(AssetsTest, PicturesAreUncompressed24BitSheetsOfTheRightSize) {
 
 // The game's own loader reads every picture; with white as the transparent
 // colour, the sprite sheets' backgrounds vanish and their drawings stay.
-TEST(AssetsTest, TheGameLoadsEveryPictureAndSeesWhiteAsTransparent) {
+TEST(SlowAssetsTest, TheGameLoadsEveryPictureAndSeesWhiteAsTransparent) {
     framebuffer::Reset();
     SetTransparentColor(0, 0, 0);
     for (const Sheet& s : kPictures) {
@@ -184,14 +185,14 @@ TEST(AssetsTest, TheGameLoadsEveryPictureAndSeesWhiteAsTransparent) {
 }
 
 // Pure black is the game's transparent colour until a screen chooses white.
-TEST(AssetsTest, NoPictureUsesPureBlack) {
+TEST(SlowAssetsTest, NoPictureUsesPureBlack) {
     for (const Sheet& s : kPictures) {
         Picture p = Load(Bmp(s.file));
         EXPECT_EQ(std::count(p.px.begin(), p.px.end(), Rgb{0, 0, 0}), 0) << s.file;
     }
 }
 
-TEST(AssetsTest, SpriteSheetsDrawEveryCellOnWhite) {
+TEST(SlowAssetsTest, SpriteSheetsDrawEveryCellOnWhite) {
     struct Grid {
         const char* file;
         int cellW, cellH, columns, rows;
@@ -218,7 +219,7 @@ TEST(AssetsTest, SpriteSheetsDrawEveryCellOnWhite) {
 }
 
 // The icon of model m, grade g sits at (32 * (m % 5), 32 * ((m / 5) * 4 + g)).
-TEST(AssetsTest, IconsTellModelsGradesAndFacingsApart) {
+TEST(SlowAssetsTest, IconsTellModelsGradesAndFacingsApart) {
     Picture sheets[4];
     for (int f = 0; f < 4; ++f) sheets[f] = Load(Bmp("mapmeka" + std::to_string(f + 1) + ".bmp"));
     auto cellX = [](int model) { return 32 * (model % 5); };
@@ -261,7 +262,7 @@ TEST(AssetsTest, IconsTellModelsGradesAndFacingsApart) {
 // every facing has the same outline shape as the player's, so the game cuts
 // both sheets alike, but its paint differs clearly and its outline is red
 // where the player's is near black.
-TEST(AssetsTest, EnemiesWearALiveryOfTheirOwn) {
+TEST(SlowAssetsTest, EnemiesWearALiveryOfTheirOwn) {
     for (int f = 1; f <= 4; ++f) {
         const Picture player = Load(Bmp("mapmeka" + std::to_string(f) + ".bmp"));
         const Picture enemy = Load(Bmp("mapenemy" + std::to_string(f) + ".bmp"));
@@ -295,7 +296,7 @@ TEST(AssetsTest, EnemiesWearALiveryOfTheirOwn) {
 }
 
 // Tile set t's block: tile (tx, ty) at (sheetX + 32 tx, sheetY + 32 ty).
-TEST(AssetsTest, GroundTilesJoinWithoutSeamsAndTileSetsDiffer) {
+TEST(SlowAssetsTest, GroundTilesJoinWithoutSeamsAndTileSetsDiffer) {
     const int column[15] = {0, 1, 2, 3, 4, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0};
     const int row[15] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1};
     Picture p = Load(Bmp("map.bmp"));
@@ -348,7 +349,7 @@ TEST(AssetsTest, GroundTilesJoinWithoutSeamsAndTileSetsDiffer) {
 // Enemies walk the road and the player builds beside it: in every tile set
 // the road floor (1, 0) and the ground (1, 2) differ in mean luminance
 // (0.299 R + 0.587 G + 0.114 B, 0..255) by at least 40, whatever their hues.
-TEST(AssetsTest, RoadStandsOutFromGroundInEveryTileSet) {
+TEST(SlowAssetsTest, RoadStandsOutFromGroundInEveryTileSet) {
     const int column[15] = {0, 1, 2, 3, 4, 1, 2, 3, 4, 0, 1, 2, 3, 4, 0};
     const int row[15] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 2, 1};
     Picture p = Load(Bmp("map.bmp"));
@@ -367,7 +368,7 @@ TEST(AssetsTest, RoadStandsOutFromGroundInEveryTileSet) {
     }
 }
 
-TEST(AssetsTest, CityMarkersAndRoadsStandOnLand) {
+TEST(SlowAssetsTest, CityMarkersAndRoadsStandOnLand) {
     Picture p = Load(Bmp("WorldMap.bmp"));
     ASSERT_EQ(p.w, 640);
     auto water = [&](int x, int y) {
@@ -397,7 +398,7 @@ TEST(AssetsTest, CityMarkersAndRoadsStandOnLand) {
 }
 
 // Each town and facility background is a 320 x 240 region of its sheet.
-TEST(AssetsTest, EveryCityRegionShowsItsOwnScene) {
+TEST(SlowAssetsTest, EveryCityRegionShowsItsOwnScene) {
     CityTable cities = BuildCityTable();
     struct Use {
         const char* file;
@@ -490,10 +491,10 @@ MidiSummary ReadMidi(const Bytes& b) {
 
 }  // namespace
 
-TEST(AssetsTest, MidiPiecesAreGeneralMidiFilesOfTheirKind) {
+TEST(SlowAssetsTest, MidiPiecesAreGeneralMidiFilesOfTheirKind) {
     std::set<std::pair<int, std::set<int>>> voices;
     for (const char* name : kMidi) {
-        MidiSummary s = ReadMidi(ReadFile(Mid(name)));
+        MidiSummary s = ReadMidi(ReadFileBytes(Mid(name)));
         bool shortPiece = std::string(name) == "win.mid" || std::string(name) == "lose.mid";
         EXPECT_EQ(s.format, 1) << name;
         EXPECT_GE(s.tracks, 3) << name;
@@ -513,9 +514,9 @@ TEST(AssetsTest, MidiPiecesAreGeneralMidiFilesOfTheirKind) {
     }
 }
 
-TEST(AssetsTest, OggMusicIsVorbisLoopsOfModestLength) {
+TEST(SlowAssetsTest, OggMusicIsVorbisLoopsOfModestLength) {
     for (const char* name : kOgg) {
-        Bytes b = ReadFile(Mid(name));
+        Bytes b = ReadFileBytes(Mid(name));
         ASSERT_GT(b.size(), 4096u) << name;
         EXPECT_LT(b.size(), 1024u * 1024u) << name;
         EXPECT_EQ(std::memcmp(b.data(), "OggS", 4), 0) << name;
@@ -539,9 +540,9 @@ TEST(AssetsTest, OggMusicIsVorbisLoopsOfModestLength) {
     }
 }
 
-TEST(AssetsTest, SoundEffectsAreShortAudible16BitWaves) {
+TEST(SlowAssetsTest, SoundEffectsAreShortAudible16BitWaves) {
     for (const char* name : kWav) {
-        Bytes b = ReadFile(Wav(name));
+        Bytes b = ReadFileBytes(Wav(name));
         ASSERT_GE(b.size(), 44u) << name;
         EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0) << name;
         EXPECT_EQ(LE(b, 4, 4), b.size() - 8) << name;

@@ -4,8 +4,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,19 +11,17 @@
 #include "core/GameState.h"
 #include "core/Random.h"
 #include "core/SaveFile.h"
+#include "tests/support/Files.h"
+#include "tests/support/Tier.h"
 #include "tools/autoplay/BattlePlanner.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using namespace testsupport;
 
-const fs::path kAutoplay = fs::path(KARSOLDE_BINARY_DIR) / "karsolde-autoplay";
-const fs::path kReplay = fs::path(KARSOLDE_BINARY_DIR) / "karsolde-replay";
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+fs::path Autoplay() { return BuildFolder() / "karsolde-autoplay"; }
+fs::path Replay() { return BuildFolder() / "karsolde-replay"; }
 
 // A new game's first exam: five each of types 0 and 1 in the sortie.
 BattleSim FirstExam() {
@@ -104,12 +100,10 @@ TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
 // The whole campaign: from a new game through the ten exams, the missions
 // between them and the ending, then the second round to the last mission at
 // ユーコン; the recorded script replayed in a fresh folder.
-TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
-    const fs::path play = fs::absolute("autoplay-campaign");
-    const fs::path again = fs::absolute("autoplay-replay");
-    fs::remove_all(play);
-    fs::remove_all(again);
-    const std::string command = kAutoplay.string() + " --seed 3 --until yukon --out " +
+TEST(SlowAutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
+    const fs::path play = ScratchFolder() / "campaign";
+    const fs::path again = play.parent_path() / "replay";
+    const std::string command = Autoplay().string() + " --seed 3 --until yukon --out " +
                                 play.string() + " 2> " + (play.string() + ".log");
     // Exit 0: the goal, the last mission won, was reached.
     ASSERT_EQ(std::system(command.c_str()), 0) << ReadFile(play.string() + ".log");
@@ -124,7 +118,7 @@ TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
 
     fs::create_directories(again);
     fs::copy(play / "data", again / "data", fs::copy_options::recursive);
-    const std::string replay = "cd " + again.string() + " && " + kReplay.string() + " " +
+    const std::string replay = "cd " + again.string() + " && " + Replay().string() + " " +
                                (play / "campaign.replay").string();
     ASSERT_EQ(std::system(replay.c_str()), 0);
     EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
@@ -134,13 +128,11 @@ TEST(AutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
 // same buttons and the game is the same, so with the same seed every save
 // file is the same, byte for byte, and the script differs only by its
 // "lang en" line.
-TEST(AutoplayCampaign, EnglishScreensPlayTheSameGame) {
-    const fs::path japanese = fs::absolute("autoplay-ja");
-    const fs::path english = fs::absolute("autoplay-en");
-    fs::remove_all(japanese);
-    fs::remove_all(english);
+TEST(SlowAutoplayCampaign, EnglishScreensPlayTheSameGame) {
+    const fs::path japanese = ScratchFolder() / "ja";
+    const fs::path english = japanese.parent_path() / "en";
     auto play = [](const fs::path& out, const char* language) {
-        const std::string command = kAutoplay.string() + " --seed 5 --until ending --lang " +
+        const std::string command = Autoplay().string() + " --seed 5 --until ending --lang " +
                                     language + " --out " + out.string() + " 2> " +
                                     out.string() + ".log";
         return std::system(command.c_str());

@@ -16,16 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/Files.h"
+#include "tests/support/Tier.h"
+
 namespace fs = std::filesystem;
 
 using Bytes = std::vector<uint8_t>;
+using testsupport::ReadFileBytes;
 
-inline const fs::path kGenerator = fs::path(KARSOLDE_BINARY_DIR) / "karsolde-assets";
-
-inline Bytes ReadFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
+inline fs::path Generator() { return testsupport::BuildFolder() / "karsolde-assets"; }
 
 inline uint32_t LE(const Bytes& b, size_t at, int n) {
     uint32_t v = 0;
@@ -40,7 +39,7 @@ inline uint32_t BE(const Bytes& b, size_t at, int n) {
 }
 
 inline int RunGenerator(const std::string& args) {
-    int status = std::system((kGenerator.string() + " " + args + " > /dev/null 2>&1").c_str());
+    int status = std::system((Generator().string() + " " + args + " > /dev/null 2>&1").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -57,8 +56,9 @@ inline const Output& Generated() {
     if (ready) return out;
     int lock = ::open("assets.lock", O_CREAT | O_RDWR, 0644);
     ::flock(lock, LOCK_EX);
-    std::string stamp = std::to_string(fs::file_size(kGenerator)) + " " +
-                        std::to_string(fs::last_write_time(kGenerator).time_since_epoch().count());
+    const fs::path generator = Generator();
+    std::string stamp = std::to_string(fs::file_size(generator)) + " " +
+                        std::to_string(fs::last_write_time(generator).time_since_epoch().count());
     std::ifstream in("assets.stamp");
     std::string seen;
     std::getline(in, seen);

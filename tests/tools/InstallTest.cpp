@@ -15,20 +15,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
+#include "tests/support/Files.h"
+#include "tests/support/Tier.h"
+
 namespace fs = std::filesystem;
+using namespace testsupport;
 
 namespace {
 
 const std::string kAppId = KARSOLDE_APP_ID;
-
-std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Runs a shell command; its exit code.
 int Shell(const std::string& command) {
@@ -38,18 +36,16 @@ int Shell(const std::string& command) {
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 
-class InstalledTree : public ::testing::Test {
+class SlowInstalledTree : public ::testing::Test {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        scratch = fs::current_path() / "install" / info->name();
-        fs::remove_all(scratch);
+        scratch = ScratchFolder();
         fs::create_directories(scratch / "home");
         prefix = scratch / "prefix";
-        ASSERT_EQ(Shell("cmake --install " KARSOLDE_BINARY_DIR " --prefix " + Quoted(prefix) +
+        ASSERT_EQ(Shell("cmake --install " + Quoted(BuildFolder()) + " --prefix " + Quoted(prefix) +
                       " > " + Quoted(scratch / "install.log") + " 2>&1"),
                   0)
-            << ReadText(scratch / "install.log");
+            << ReadFile(scratch / "install.log");
     }
     // Each test's installed tree is some 50 MB: none is kept.
     void TearDown() override { fs::remove_all(scratch); }
@@ -91,7 +87,7 @@ int RunGameUntilUp(const fs::path& program, const fs::path& folder, const fs::pa
         int wstatus = 0;
         if (waitpid(child, &wstatus, WNOHANG) == child)
             return WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : -1;  // ended by itself
-        const std::string text = ReadText(status);
+        const std::string text = ReadFile(status);
         const size_t at = text.find("SigCgt:");
         if (at != std::string::npos &&
             (std::stoull(text.substr(at + 7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0) {
@@ -110,7 +106,7 @@ int RunGameUntilUp(const fs::path& program, const fs::path& folder, const fs::pa
     return -1;
 }
 
-TEST_F(InstalledTree, HoldsTheProgramsTheDataAndValidDesktopFiles) {
+TEST_F(SlowInstalledTree, HoldsTheProgramsTheDataAndValidDesktopFiles) {
     for (const char* program : {"karsolde", "karsolde-replay", "karsolde-content", "karsolde-sim",
                                 "karsolde-assets"})
         EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / program)) << program;
@@ -124,7 +120,7 @@ TEST_F(InstalledTree, HoldsTheProgramsTheDataAndValidDesktopFiles) {
     for (int size : {16, 24, 32, 48, 64, 128, 256}) {
         const std::string folder = std::to_string(size) + "x" + std::to_string(size);
         const std::string png =
-            ReadText(prefix / "share/icons/hicolor" / folder / "apps" / (kAppId + ".png"));
+            ReadFile(prefix / "share/icons/hicolor" / folder / "apps" / (kAppId + ".png"));
         ASSERT_GE(png.size(), 24u) << folder;
         EXPECT_EQ(png.substr(1, 3), "PNG");
         auto word = [&png](size_t at) {
@@ -137,41 +133,41 @@ TEST_F(InstalledTree, HoldsTheProgramsTheDataAndValidDesktopFiles) {
 
     const fs::path desktop = prefix / "share/applications" / (kAppId + ".desktop");
     const fs::path metainfo = prefix / "share/metainfo" / (kAppId + ".metainfo.xml");
-    const std::string entry = ReadText(desktop);
+    const std::string entry = ReadFile(desktop);
     EXPECT_NE(entry.find("Exec=karsolde\n"), std::string::npos);
     EXPECT_NE(entry.find("Icon=" + kAppId + "\n"), std::string::npos);
-    const std::string meta = ReadText(metainfo);
+    const std::string meta = ReadFile(metainfo);
     EXPECT_NE(meta.find("<caption>"), std::string::npos);
     EXPECT_NE(meta.find("<project_license>"), std::string::npos);
     EXPECT_NE(meta.find("<launchable type=\"desktop-id\">" + kAppId + ".desktop<"), std::string::npos);
 
     const fs::path log = scratch / "validate.log";
     EXPECT_EQ(Shell("desktop-file-validate " + Quoted(desktop) + " > " + Quoted(log) + " 2>&1"), 0)
-        << ReadText(log);
+        << ReadFile(log);
     EXPECT_EQ(Shell("appstreamcli validate --no-net " + Quoted(metainfo) + " > " + Quoted(log) + " 2>&1"), 0)
-        << ReadText(log);
+        << ReadFile(log);
 }
 
 // The installed replay tool plays against the installed data exactly as the
 // build folder's plays against the data the build made.
-TEST_F(InstalledTree, ReplaysHeadlessAgainstTheInstalledData) {
+TEST_F(SlowInstalledTree, ReplaysHeadlessAgainstTheInstalledData) {
     const std::string script = "frames 20\nshot title.png\nclick 320 385\nframes 30\nshot map.png\nquit\n";
     const fs::path installedRun = prefix / "share/karsolde";
     const fs::path buildRun = scratch / "build-run";
     fs::create_directories(buildRun);
-    fs::create_directory_symlink(fs::path(KARSOLDE_BINARY_DIR) / "data", buildRun / "data");
+    fs::create_directory_symlink(BuildFolder() / "data", buildRun / "data");
     std::ofstream(scratch / "script.txt") << script;
 
     ASSERT_EQ(Shell("cd " + Quoted(installedRun) + " && " + Environment() +
                   Quoted(prefix / "bin/karsolde-replay") + " " + Quoted(scratch / "script.txt")),
               0);
     ASSERT_EQ(Shell("cd " + Quoted(buildRun) + " && " + Environment() +
-                  "'" KARSOLDE_BINARY_DIR "/karsolde-replay' " + Quoted(scratch / "script.txt")),
+                  Quoted(BuildFolder() / "karsolde-replay") + " " + Quoted(scratch / "script.txt")),
               0);
     for (const char* shot : {"title.png", "map.png"}) {
-        const std::string installed = ReadText(installedRun / shot);
+        const std::string installed = ReadFile(installedRun / shot);
         EXPECT_GT(installed.size(), 1000u) << shot;
-        EXPECT_EQ(installed, ReadText(buildRun / shot)) << shot;
+        EXPECT_EQ(installed, ReadFile(buildRun / shot)) << shot;
     }
     EXPECT_FALSE(fs::exists(scratch / "home/.config"));
 }
@@ -180,7 +176,7 @@ TEST_F(InstalledTree, ReplaysHeadlessAgainstTheInstalledData) {
 // also after the whole prefix has moved, and writes its settings in the
 // home folder when its window closes. Without data it names the places it
 // looked and ends with 1; a wrong option ends with 2.
-TEST_F(InstalledTree, TheGameStartsFromAnywhereAndFromAMovedPrefix) {
+TEST_F(SlowInstalledTree, TheGameStartsFromAnywhereAndFromAMovedPrefix) {
     const fs::path empty = scratch / "empty";
     fs::create_directories(empty);
     const fs::path settings = scratch / "home/.config/karsolde/karsolde.ini";
@@ -196,7 +192,7 @@ TEST_F(InstalledTree, TheGameStartsFromAnywhereAndFromAMovedPrefix) {
               0);
     // The options reached the window, which tells its size when it closes:
     // 2x does not fit the dummy driver's 1024 x 768 screen, so 1x is kept.
-    const std::string remembered = ReadText(settings);
+    const std::string remembered = ReadFile(settings);
     for (const char* line : {"window_width=640\n", "window_height=480\n", "fullscreen=1\n",
                              "music_volume=30\n", "sound_volume=100\n"})
         EXPECT_NE(remembered.find(line), std::string::npos) << line << remembered;
@@ -207,16 +203,16 @@ TEST_F(InstalledTree, TheGameStartsFromAnywhereAndFromAMovedPrefix) {
     EXPECT_EQ(Shell("cd " + Quoted(empty) + " && " + Environment() + Quoted(moved / "bin/karsolde") +
                   " 2> " + Quoted(log)),
               1);
-    const std::string told = ReadText(log);
+    const std::string told = ReadFile(log);
     EXPECT_NE(told.find((empty / "data").string()), std::string::npos) << told;
     EXPECT_NE(told.find((moved / "share/karsolde/data").string()), std::string::npos) << told;
 
     EXPECT_EQ(Shell("cd " + Quoted(empty) + " && " + Environment() + Quoted(moved / "bin/karsolde") +
                   " --no-such-option 2> " + Quoted(log)),
               2);
-    EXPECT_NE(ReadText(log).find("usage: karsolde"), std::string::npos);
+    EXPECT_NE(ReadFile(log).find("usage: karsolde"), std::string::npos);
     EXPECT_EQ(Shell(Quoted(moved / "bin/karsolde") + " --version > " + Quoted(log)), 0);
-    EXPECT_EQ(ReadText(log), "Karsolde 1.02\n");
+    EXPECT_EQ(ReadFile(log), "Karsolde 1.02\n");
 }
 
 }  // namespace

@@ -21,13 +21,15 @@
 #include "platform/Platform.h"
 #include "core/GameState.h"
 #include "core/Random.h"
+#include "tests/support/Files.h"
+#include "tests/support/Tier.h"
 #include "ui/ClickLatch.h"
 
 namespace fs = std::filesystem;
+using namespace testsupport;
 
 namespace {
 
-const fs::path kSim = fs::path(KARSOLDE_BINARY_DIR) / "karsolde-sim";
 const fs::path kStreams = fs::path(KARSOLDE_SOURCE_DIR) / "tests" / "tools" / "sim";
 
 struct SimRun {
@@ -36,44 +38,13 @@ struct SimRun {
     std::string errors;              // standard error
 };
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+fs::path Sim() { return BuildFolder() / "karsolde-sim"; }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
-}
-
-fs::path Scratch(const std::string& name) {
-    const fs::path folder = fs::current_path() / ("sim-" + name);
-    fs::create_directories(folder);
-    return folder;
-}
-
-// Runs the tool; its output goes to the scratch folder `name`.
-SimRun RunSimFile(const fs::path& script, const std::string& name) {
-    const fs::path out = Scratch(name) / "out.txt";
-    const fs::path err = Scratch(name) / "err.txt";
-    const std::string command = "'" + kSim.string() + "' '" + script.string() + "' > '" +
-                                out.string() + "' 2> '" + err.string() + "'";
-    const int status = std::system(command.c_str());
-    SimRun run;
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.lines = Lines(ReadText(out));
-    run.errors = ReadText(err);
-    return run;
-}
-
-SimRun RunSimText(const std::string& name, const std::string& text) {
-    const fs::path script = Scratch(name) / "script.txt";
-    std::ofstream(script, std::ios::binary) << text;
-    return RunSimFile(script, name);
 }
 
 // The value of "key": in a JSON line as its raw text ("won" with the quotes).
@@ -88,21 +59,53 @@ std::string Field(const std::string& line, const std::string& key) {
     return line.substr(begin, end - begin);
 }
 
-class SimToolTest : public ::testing::Test {
+class SlowSimToolTest : public ::testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(fs::exists(kSim)) << "build karsolde-sim first"; }
+    void SetUp() override {
+        folder_ = ScratchFolder();
+        ASSERT_TRUE(fs::exists(Sim())) << "build karsolde-sim first";
+    }
+
+    // The folder `name` in the test's scratch folder.
+    fs::path Scratch(const std::string& name) const {
+        fs::create_directories(folder_ / name);
+        return folder_ / name;
+    }
+
+    // Runs the tool; its output goes to the scratch folder `name`.
+    SimRun RunSimFile(const fs::path& script, const std::string& name) const {
+        const fs::path out = Scratch(name) / "out.txt";
+        const fs::path err = Scratch(name) / "err.txt";
+        const std::string command = "'" + Sim().string() + "' '" + script.string() + "' > '" +
+                                    out.string() + "' 2> '" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        SimRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.lines = Lines(ReadFile(out));
+        run.errors = ReadFile(err);
+        return run;
+    }
+
+    SimRun RunSimText(const std::string& name, const std::string& text) const {
+        const fs::path script = Scratch(name) / "script.txt";
+        std::ofstream(script, std::ios::binary) << text;
+        return RunSimFile(script, name);
+    }
+
+private:
+    fs::path folder_;
 };
 
 // --- streams worked out by hand -----------------------------------------
 
-TEST_F(SimToolTest, StreamsMatchTheOnesWorkedOutByHand) {
+TEST_F(SlowSimToolTest, StreamsMatchTheOnesWorkedOutByHand) {
     // Each script's comments show how its stream follows from the rules.
     for (const char* name : {"panel-rules", "lone-kill", "mark", "reroute", "blast", "speed"}) {
         SCOPED_TRACE(name);
         const SimRun run = RunSimFile(kStreams / (std::string(name) + ".txt"), name);
         EXPECT_EQ(run.exitCode, 0) << run.errors;
         const std::vector<std::string> expected =
-            Lines(ReadText(kStreams / (std::string(name) + ".jsonl")));
+            Lines(ReadFile(kStreams / (std::string(name) + ".jsonl")));
         ASSERT_FALSE(expected.empty());
         for (size_t i = 0; i < std::max(expected.size(), run.lines.size()); ++i) {
             EXPECT_EQ(i < run.lines.size() ? run.lines[i] : "(missing)",
@@ -120,7 +123,7 @@ struct MalformedCase {
     int line;
 };
 
-TEST_F(SimToolTest, AMalformedLineStopsWithItsNumberAndExitCode2) {
+TEST_F(SlowSimToolTest, AMalformedLineStopsWithItsNumberAndExitCode2) {
     const std::string head = "# a battle\nstage mission 0\n\n";  // lines 1..3
     const std::vector<MalformedCase> cases = {
         {"unknown command", head + "sortie 0\nplace 0 3 3\n", 5},
@@ -161,7 +164,7 @@ TEST_F(SimToolTest, AMalformedLineStopsWithItsNumberAndExitCode2) {
     }
 }
 
-TEST_F(SimToolTest, AScriptThatCannotBeReadExits2) {
+TEST_F(SlowSimToolTest, AScriptThatCannotBeReadExits2) {
     const fs::path folder = Scratch("unreadable");
     for (const fs::path& script : {folder / "no-such-script.txt", folder}) {
         SCOPED_TRACE(script);
@@ -173,16 +176,16 @@ TEST_F(SimToolTest, AScriptThatCannotBeReadExits2) {
     }
 }
 
-TEST_F(SimToolTest, LostOutputExits1WithAMessage) {
+TEST_F(SlowSimToolTest, LostOutputExits1WithAMessage) {
     const fs::path err = Scratch("full") / "err.txt";
-    const std::string command = "'" + kSim.string() + "' '" + (kStreams / "blast.txt").string() +
+    const std::string command = "'" + Sim().string() + "' '" + (kStreams / "blast.txt").string() +
                                 "' > /dev/full 2> '" + err.string() + "'";
     const int status = std::system(command.c_str());
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
-    EXPECT_NE(ReadText(err).find("karsolde-sim: the output could not be written"), std::string::npos);
+    EXPECT_NE(ReadFile(err).find("karsolde-sim: the output could not be written"), std::string::npos);
 }
 
-TEST_F(SimToolTest, CommentsBlankLinesAndSpacingAreAccepted) {
+TEST_F(SlowSimToolTest, CommentsBlankLinesAndSpacingAreAccepted) {
     const SimRun run = RunSimText("spacing",
                                   "  # header\r\n\r\n\tstage   exam 0  # the first exam\r\n"
                                   "ticks 0\r\n");
@@ -201,7 +204,7 @@ int FirstDraw(uint32_t seed) {
     return static_cast<int>((seed / 65536u) % 32768u);
 }
 
-TEST_F(SimToolTest, TheSeedChoosesTheEntryLikeTheGame) {
+TEST_F(SlowSimToolTest, TheSeedChoosesTheEntryLikeTheGame) {
     // Mission 16 has two entries, (0, 1) and (0, 13); the first draw of the
     // battle picks one for wave 0.
     for (uint32_t seed : {1u, 2u, 3u, 4u, 4294967295u}) {
@@ -219,7 +222,7 @@ TEST_F(SimToolTest, TheSeedChoosesTheEntryLikeTheGame) {
     EXPECT_EQ(Field(unseeded.lines[0], "row"), FirstDraw(1) % 2 == 0 ? "1" : "13");
 }
 
-TEST_F(SimToolTest, RankSortieAndStockSetTheStartingPosition) {
+TEST_F(SlowSimToolTest, RankSortieAndStockSetTheStartingPosition) {
     // Rank 3: 60 + 120 = 180 resources; 18 units of cost 10 could be paid,
     // but the stock of type 1 is 2 and type 0 keeps the sortie default of 99.
     std::string text = "stage mission 0\nrank 3\nsortie 1 0\nown 1 2\nticks 1\n";
@@ -299,7 +302,7 @@ GameOutcome PlayInTheGame(int rank, int count) {
     return outcome;
 }
 
-TEST_F(SimToolTest, TheGameAndTheToolAgreeOnWhoWins) {
+TEST_F(SlowSimToolTest, TheGameAndTheToolAgreeOnWhoWins) {
     struct Case {
         const char* what;
         int rank;

@@ -17,7 +17,6 @@
 #include "core/Watch.h"
 #include "shell/ModeRegistry.h"
 #include "shell/ProgramKeys.h"
-#include "tests/platform/PngReader.h"
 #include "town/RequestOfficeMode.h"
 
 using namespace campaign;
@@ -103,16 +102,9 @@ TEST_F(BattleKeys, APausedBattlePlaysOutExactlyAsOneNeverPaused) {
     EXPECT_EQ(looks.size(), plainLooks.size() + 40 + 3) << "the paused frames came on top";
 
     // The paused frame: the field as it stood, with the box in the middle.
-    const std::vector<uint8_t> bytes = pngreader::ReadFile(shot.string());
-    int w = 0, h = 0;
-    Frame pixels;
-    ASSERT_TRUE(pngreader::Decode(bytes, w, h, pixels));
-    EXPECT_EQ(At(pixels, 141, 201), 0xFFFFFFu) << "the box's frame";
-    int lit = 0;
-    for (int y = 205; y < 275; ++y) {
-        for (int x = 150; x < 490; ++x) lit += (At(pixels, x, y) & 0xFFFFFF) == 0xFFFFFF;
-    }
-    EXPECT_GT(lit, 200) << "the two lines of text";
+    const Picture pixels = ReadShot(shot);
+    EXPECT_EQ(pixels.At(141, 201), 0xFFFFFFu) << "the box's frame";
+    EXPECT_GT(pixels.Count(150, 205, 490, 275, 0xFFFFFF), 200) << "the two lines of text";
 }
 
 TEST_F(BattleKeys, NumberKeysNAndEscDoWhatThePanelDoes) {

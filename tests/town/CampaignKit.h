@@ -14,17 +14,15 @@
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "core/GameState.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/ReplayLines.h"
 #include "town/ScreenButtons.h"
 #include "ui/ClickLatch.h"
 #include "ui/DialogueBox.h"
 
 namespace campaign {
 
-// "click X Y" lines of a replay script.
-inline std::string Click(int x, int y) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
-inline std::string Click(ScreenPoint p) { return Click(p.x, p.y); }
+using namespace testsupport;
 
 // The sortie selection: rows of the owned list (left) and the chosen list
 // (right), the page buttons of the office's owned list, and the buttons.
@@ -41,10 +39,6 @@ inline GameState StateIn(int sceneId) {
     state.sceneId = sceneId;
     return state;
 }
-
-using Frame = std::vector<uint32_t>;
-
-inline uint32_t At(const Frame& frame, int x, int y) { return frame[y * kScreenWidth + x]; }
 
 // BACK as it stands, as a frame.
 inline Frame BackPixels() {

@@ -18,21 +18,21 @@ namespace {
 
 // --- the facilities ------------------------------------------------------
 // Guild: row r of an exam list of n rows (the current exam is the last).
-std::string ExamRow(int r) { return Click(RowMiddle(facility_buttons::kExamList, r)); }
+std::string ExamRow(int r) { return ClickAndWait(RowMiddle(facility_buttons::kExamList, r)); }
 // Sortie selection: rows of the owned and chosen lists, start and back.
-std::string OwnedRow(int r) { return Click(RowMiddle(sortie_buttons::kOwnedList, r)); }
-std::string SortieStart() { return Click(Middle(sortie_buttons::kStart)); }
+std::string OwnedRow(int r) { return ClickAndWait(RowMiddle(sortie_buttons::kOwnedList, r)); }
+std::string SortieStart() { return ClickAndWait(Middle(sortie_buttons::kStart)); }
 // Request office: row r of the mission list's page.
-std::string MissionRow(int r) { return Click(RowMiddle(facility_buttons::kMissionList, r)); }
+std::string MissionRow(int r) { return ClickAndWait(RowMiddle(facility_buttons::kMissionList, r)); }
 // Result boxes (battle, reward, exam) wait for a click anywhere.
-std::string DismissBox() { return Click(kScreenWidth / 2, kScreenHeight / 2); }
+std::string DismissBox() { return ClickAndWait(kScreenWidth / 2, kScreenHeight / 2); }
 
 // --- the battle ----------------------------------------------------------
-std::string TopSpeed() { return Click(Middle(SpeedButton(3))); }
-std::string NextWave() { return Click(Middle(kNextWaveButton)); }
+std::string TopSpeed() { return ClickAndWait(Middle(SpeedButton(3))); }
+std::string NextWave() { return ClickAndWait(Middle(kNextWaveButton)); }
 // Sortie slot i of the panel, then a placing click on cell (col, row).
-std::string ProductionSlot(int i) { return Click(Middle(SlotRect(i))); }
-std::string Cell(int col, int row) { return Click(CellMiddle(col, row)); }
+std::string ProductionSlot(int i) { return ClickAndWait(Middle(SlotRect(i))); }
+std::string Cell(int col, int row) { return ClickAndWait(CellMiddle(col, row)); }
 // Enough frames for any of these battles to end at top speed; the result
 // box waits for a click however long it stays.
 std::string FightToTheEnd() { return "frames 6000\n"; }
@@ -109,12 +109,12 @@ std::string LoadSlot1() { return "frames 2\n" + Continue() + Slot(1); }
 
 }  // namespace
 
-TEST(Campaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit) {
+TEST(SlowCampaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit) {
     const fs::path folder = Scratch();
     // Ural's menu: guild, customs, game data, status, leave.
     std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome();
     // Customs refuses at rank 0 (two lines); the game is saved in slot 1.
-    script += TownButton(1) + Shot("refusal.png") + DismissBox() + DismissBox() + TownButton(2) +
+    script += TownButton(1) + TakeShot("refusal.png") + DismissBox() + DismissBox() + TownButton(2) +
               Slot(1);
     // The guild greets (two lines) and opens the first exam's sortie screen.
     script += TownButton(0) + DismissBox() + DismissBox() + OwnedRow(0) + OwnedRow(1) +
@@ -126,10 +126,11 @@ TEST(Campaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit)
     for (int i = 0; i < 5; ++i) {
         script += "frames 30\n" + Place({{1, 12, 5}, {0, 2, 3}, {0, 6, 4}, {1, 2, 4}});
     }
-    script += FightToTheEnd() + Shot("won.png") + DismissBox() + Shot("passed.png") + DismissBox();
+    script += FightToTheEnd() + TakeShot("won.png") + DismissBox() + TakeShot("passed.png") + DismissBox();
     // Customs grants the way to マーレー at rank 1; saved in slot 2.
     script += TownButton(1) + DismissBox() + DismissBox() + TownButton(2) + Slot(2) + "quit\n";
-    ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
+    WatchAtShots seen;
+    ASSERT_EQ(RunReplay(folder, script, &seen), 0) << ReadFile(folder / "stderr.txt");
 
     const GameState before = SavedState(folder, 1);
     EXPECT_EQ(before.rank, 0);
@@ -147,12 +148,14 @@ TEST(Campaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit)
     EXPECT_EQ(after.unitStock[0], 5) << "no unit is lost in a battle";
     EXPECT_EQ(after.unitStock[1], 5);
 
-    EXPECT_GT(ReadShot(folder / "won.png").Lit(182, 222, 388, 258), 30) << "あなたの勝ちです";
-    EXPECT_GT(ReadShot(folder / "passed.png").Lit(182, 222, 388, 258), 30) << "合格しました";
-    EXPECT_GT(ReadShot(folder / "refusal.png").Lit(60, 390, 580, 410), 30) << "the dialogue";
+    // What the screens were at the shots, as the game's watch shows them.
+    EXPECT_TRUE(seen["won.png"].battleWon) << "あなたの勝ちです";
+    EXPECT_EQ(seen["passed.png"].sceneId, SCENE_GUILD);
+    EXPECT_EQ(seen["passed.png"].state.guildStep, kBattleWon) << "合格しました";
+    EXPECT_EQ(seen["refusal.png"].sceneId, SCENE_CUSTOMS) << "the dialogue";
 }
 
-TEST(Campaign, AMissionIsTakenWonAndPaid) {
+TEST(SlowCampaign, AMissionIsTakenWonAndPaid) {
     const fs::path folder = Scratch();
     GameState murray = SavedInTown(1, 1, 1234);
     for (int t : {1, 2, 4, 10, 11, 12}) murray.unitStock[t] = 5;
@@ -160,9 +163,9 @@ TEST(Campaign, AMissionIsTakenWonAndPaid) {
     // マーレー's menu: store, office, guild, customs, game data, status, leave.
     // The owned list reads 0, 1, 2, 4, 10 | 11, 12; the sortie becomes
     // 1, 2, 4, 10, 11, 12 in slots 0 to 5.
-    std::string script = LoadSlot1() + TownButton(1) + Move(RowMiddle(facility_buttons::kMissionList, 0)) + Shot("missions.png") +
+    std::string script = LoadSlot1() + TownButton(1) + MoveAndWait(RowMiddle(facility_buttons::kMissionList, 0)) + TakeShot("missions.png") +
                          MissionRow(0) + OwnedRow(1) + OwnedRow(2) + OwnedRow(3) + OwnedRow(4) +
-                         Click(Middle(sortie_buttons::kOfficeNextPage)) + OwnedRow(0) + OwnedRow(1) + SortieStart();
+                         ClickAndWait(Middle(sortie_buttons::kOfficeNextPage)) + OwnedRow(0) + OwnedRow(1) + SortieStart();
     // Mission 0, 山賊討伐依頼: ten units from the 100 resources of rank 1, the
     // rest as the kills pay for them.
     script += Place({{5, 6, 14}, {0, 9, 9}, {4, 11, 8}, {5, 14, 8}, {5, 12, 12}, {3, 2, 7},
@@ -172,9 +175,10 @@ TEST(Campaign, AMissionIsTakenWonAndPaid) {
         script += "frames 30\n" + Place({{3, 12, 10}, {0, 6, 1}, {1, 2, 3}, {3, 0, 13},
                                          {2, 13, 8}, {3, 8, 12}});
     }
-    script += FightToTheEnd() + DismissBox() + Shot("reward.png") + DismissBox() + TownButton(4) +
+    script += FightToTheEnd() + DismissBox() + TakeShot("reward.png") + DismissBox() + TownButton(4) +
               Slot(2) + "quit\n";
-    ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
+    WatchAtShots seen;
+    ASSERT_EQ(RunReplay(folder, script, &seen), 0) << ReadFile(folder / "stderr.txt");
 
     const GameState after = SavedState(folder, 2);
     EXPECT_EQ(after.officeStep, 4);
@@ -188,10 +192,11 @@ TEST(Campaign, AMissionIsTakenWonAndPaid) {
     const Picture missions = ReadShot(folder / "missions.png");
     EXPECT_EQ(missions.At(35, 35), 0x0000FFu);
     for (int row = 0; row < 4; ++row) EXPECT_GT(missions.Lit(31, 31 + 26 * row, 291, 56 + 26 * row), 30);
-    EXPECT_GT(ReadShot(folder / "reward.png").Lit(182, 222, 388, 258), 30) << "依頼金100Gを得ました";
+    EXPECT_EQ(seen["reward.png"].sceneId, SCENE_REQUEST_OFFICE);
+    EXPECT_EQ(seen["reward.png"].state.officeStep, kBattleWon) << "依頼金100Gを得ました";
 }
 
-TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
+TEST(SlowCampaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     const fs::path folder = Scratch();
     GameState hero = SavedInTown(9, 9, 5000);
     for (int& n : hero.unitStock) n = 99;
@@ -201,23 +206,24 @@ TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     // status, leave; its customs opens only after the ending. At rank 9 the
     // exam list holds the final exam alone. Types 47 and 59 are on pages 10
     // and 12 of the owned list.
-    std::string script = LoadSlot1() + Shot("before.png") + TownButton(2) + ExamRow(0);
-    const std::string nextPage = Click(Middle(sortie_buttons::kGuildNextPage));
+    std::string script = LoadSlot1() + TakeShot("before.png") + TownButton(2) + ExamRow(0);
+    const std::string nextPage = ClickAndWait(Middle(sortie_buttons::kGuildNextPage));
     for (int page = 0; page < 9; ++page) script += nextPage;
     script += OwnedRow(2) + nextPage + nextPage + OwnedRow(4) + SortieStart();
-    script += FinalExamBattle() + FightToTheEnd() + Shot("won.png") + DismissBox() + DismissBox();
+    script += FinalExamBattle() + FightToTheEnd() + TakeShot("won.png") + DismissBox() + DismissBox();
     // The ending runs on its own (under 4000 frames), then the title.
-    script += "frames 4000\n" + Shot("title.png");
+    script += "frames 4000\n" + TakeShot("title.png");
     // A new game keeps everything: back to リオグランデ, whose customs now
     // grants the way to ユーコン to an owner of every unit type.
-    script += NewGame() + TravelTo(9) + Shot("after.png") + TownButton(3) + DismissBox() +
+    script += NewGame() + TravelTo(9) + TakeShot("after.png") + TownButton(3) + DismissBox() +
               DismissBox() + TownButton(4) + Slot(2);
     // ユーコン (saved there first) offers mission 36 in its office, and the
     // battle starts.
     script += TownButton(6) + TravelTo(10) + DismissWelcome() + TownButton(1) + Slot(3) +
-              TownButton(0) + Shot("missions36.png") + MissionRow(0) + OwnedRow(0) + SortieStart() +
-              "frames 30\n" + Shot("battle36.png") + "quit\n";
-    ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
+              TownButton(0) + TakeShot("missions36.png") + MissionRow(0) + OwnedRow(0) + SortieStart() +
+              "frames 30\n" + TakeShot("battle36.png") + "quit\n";
+    WatchAtShots seen;
+    ASSERT_EQ(RunReplay(folder, script, &seen), 0) << ReadFile(folder / "stderr.txt");
 
     const GameState after = SavedState(folder, 2);
     EXPECT_EQ(after.clearCount, 1);
@@ -242,8 +248,8 @@ TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     const Picture title = ReadShot(folder / "title.png");
     EXPECT_EQ(title.At(250, 370), 0xFFFFFFu);
     EXPECT_EQ(title.At(250, 400), 0xFFFFFFu);
-    EXPECT_GT(title.Lit(100, 100, 540, 170), 200) << "Karsolde";
-    EXPECT_GT(ReadShot(folder / "won.png").Lit(182, 222, 388, 258), 30) << "あなたの勝ちです";
+    EXPECT_EQ(seen["title.png"].sceneId, SCENE_TITLE);
+    EXPECT_TRUE(seen["won.png"].battleWon) << "あなたの勝ちです";
     // One mission in ユーコン's list; its battle shows the panel with the
     // next-wave button and the first of its 15 waves in the strip.
     const Picture missions = ReadShot(folder / "missions36.png");
@@ -254,17 +260,18 @@ TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     EXPECT_EQ(battle.At(480, 0), 0xFF0000u) << "the wave strip's frame";
 }
 
-TEST(Campaign, AFailedExamKeepsTheRankAndTheFeePaid) {
+TEST(SlowCampaign, AFailedExamKeepsTheRankAndTheFeePaid) {
     const fs::path folder = Scratch();
     PutSave(folder, 1, SavedInTown(0, 1, 600));
     // Ural's menu: guild, customs, game data, status, leave. The exam list at
     // rank 1 holds the nine exams from the top one down to rank 1's.
-    const std::string script = LoadSlot1() + TownButton(0) + Move(RowMiddle(facility_buttons::kExamList, 8)) +
-                               Shot("exams.png") + ExamRow(8) +
+    const std::string script = LoadSlot1() + TownButton(0) + MoveAndWait(RowMiddle(facility_buttons::kExamList, 8)) +
+                               TakeShot("exams.png") + ExamRow(8) +
                                OwnedRow(0) + SortieStart() + TopSpeed() + NextWave() +
-                               FightToTheEnd() + DismissBox() + Shot("failed.png") +
+                               FightToTheEnd() + DismissBox() + TakeShot("failed.png") +
                                DismissBox() + TownButton(2) + Slot(2) + "quit\n";
-    ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
+    WatchAtShots seen;
+    ASSERT_EQ(RunReplay(folder, script, &seen), 0) << ReadFile(folder / "stderr.txt");
 
     const GameState saved = SavedState(folder, 2);
     EXPECT_EQ(saved.rank, 1);
@@ -277,6 +284,6 @@ TEST(Campaign, AFailedExamKeepsTheRankAndTheFeePaid) {
     // Only the current exam's row lit up under the mouse.
     const Picture exams = ReadShot(folder / "exams.png");
     EXPECT_EQ(exams.At(105, 103 + 26 * 8), 0x0000FFu);
-    const Picture failed = ReadShot(folder / "failed.png");
-    EXPECT_GT(failed.Lit(182, 222, 388, 258), 30) << "the box with 不合格です。";
+    EXPECT_EQ(seen["failed.png"].sceneId, SCENE_GUILD);
+    EXPECT_EQ(seen["failed.png"].state.guildStep, kBattleLost) << "the box with 不合格です。";
 }

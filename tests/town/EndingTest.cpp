@@ -41,10 +41,7 @@ std::pair<int, int> TextRows(const Frame& frame) {
 }
 
 bool HasTextIn(const Frame& frame, int y1, int y2) {
-    for (int y = y1; y < y2; ++y)
-        for (int x = 0; x < kScreenWidth; ++x)
-            if (Bright(At(frame, x, y))) return true;
-    return false;
+    return CountPixels(frame, {0, y1, kScreenWidth, y2}, Bright) > 0;
 }
 
 class EndingTest : public ScreenTest {
@@ -58,10 +55,12 @@ protected:
         state.unitStock[33] = 7;
     }
 };
+// The whole ending, frame by frame: the slow tier.
+class SlowEndingTest : public EndingTest {};
 
 }  // namespace
 
-TEST_F(EndingTest, RunsItsFramesThenCountsTheClearAndReturnsToTheTitle) {
+TEST_F(SlowEndingTest, RunsItsFramesThenCountsTheClearAndReturnsToTheTitle) {
     for (long long n : {1LL, kCreditsStart + kS + 240, kCreditsStart + 5 * kEntryFrames + kS + 240,
                         kFadeStart - 1, kTotalFrames}) {
         CaptureFrame(n);
@@ -103,7 +102,7 @@ TEST_F(EndingTest, RunsItsFramesThenCountsTheClearAndReturnsToTheTitle) {
     for (uint32_t p : last) ASSERT_EQ(p, 0u);
 }
 
-TEST_F(EndingTest, ASecondClearCountsTwoAndALoadedCountAtTheTopStaysThere) {
+TEST_F(SlowEndingTest, ASecondClearCountsTwoAndALoadedCountAtTheTopStaysThere) {
     struct Case {
         int before, after;
     };

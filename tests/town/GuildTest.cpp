@@ -82,10 +82,7 @@ TEST_F(GuildScreen, TheTopRankHasNoExam) {
     // "最高ランクのため試験はありません。" in its panel at (210, 220)-(430, 260).
     const Frame frame = backend->LastFrame();
     EXPECT_EQ(At(frame, 210, 220), 0xFFFFFFu);
-    int lit = 0;
-    for (int y = 221; y < 259; ++y)
-        for (int x = 211; x < 429; ++x) lit += At(frame, x, y) == 0xFFFFFFu;
-    EXPECT_GT(lit, 30);
+    EXPECT_GT(CountColour(frame, {211, 221, 429, 259}, 0xFFFFFFu), 30);
     EXPECT_EQ(shown.sceneId, SCENE_GUILD);
 
     const GameState left = Run(GuildBack());

@@ -41,9 +41,9 @@ protected:
 
 // Ural's menu: status is the fourth button, leave the fifth.
 std::string OpenStatus() { return TownButton(3); }
-std::string StatusBack() { return Click(550, 450); }
-std::string NextPage() { return Click(185, 150); }
-std::string PointAtListRow(int k) { return Move(120, 161 + 13 + 26 * k); }
+std::string StatusBack() { return ClickAndWait(550, 450); }
+std::string NextPage() { return ClickAndWait(185, 150); }
+std::string PointAtListRow(int k) { return MoveAndWait(120, 161 + 13 + 26 * k); }
 
 }  // namespace
 

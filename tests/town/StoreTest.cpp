@@ -23,18 +23,14 @@ UnitType Priced(int typeIndex, int price) {
 }
 
 // Store screen coordinates.
-std::string SellTab() { return Click(570, 130); }
-std::string StoreBack() { return Click(570, 465); }
-std::string Row(int k) { return Click(111, 43 + 26 * k); }
-std::string PointAtRow(int k) { return Move(111, 43 + 26 * k); }
+std::string SellTab() { return ClickAndWait(570, 130); }
+std::string StoreBack() { return ClickAndWait(570, 465); }
+std::string Row(int k) { return ClickAndWait(111, 43 + 26 * k); }
+std::string PointAtRow(int k) { return MoveAndWait(111, 43 + 26 * k); }
 
 // Pixels of a colour family in the figures column of the unit panel at (220, 215).
 int PanelPixels(const Picture& shot, bool (*family)(uint32_t)) {
-    int n = 0;
-    for (int y = 230; y < 400; ++y) {
-        for (int x = 360; x < 458; ++x) n += family(shot.At(x, y));
-    }
-    return n;
+    return CountPixels(shot.pixels, {360, 230, 458, 400}, family);
 }
 bool Red(uint32_t p) { return (p >> 16 & 0xFF) >= 0xC0 && (p >> 8 & 0xFF) < 0x40 && (p & 0xFF) < 0x40; }
 bool Blue(uint32_t p) { return (p & 0xFF) >= 0x80 && (p >> 16 & 0xFF) < 0x60; }

@@ -41,9 +41,9 @@ TEST(Title, DamagedAndMissingSlotsShowNoDataAndCannotBeLoaded) {
     damaged.cityIndex = 11;  // no such city
     PutSave(folder, 1, damaged);
     PutSave(folder, 2, ZambeziSave());
-    WriteBytes(folder / "sav" / "03.sav", EncodeSaveFile(ZambeziSave()).substr(0, 200));
-    const std::string damagedBytes = ReadBytes(folder / "sav" / "01.sav");
-    const std::string shortBytes = ReadBytes(folder / "sav" / "03.sav");
+    WriteFile(folder / "sav" / "03.sav", EncodeSaveFile(ZambeziSave()).substr(0, 200));
+    const std::string damagedBytes = ReadFile(folder / "sav" / "01.sav");
+    const std::string shortBytes = ReadFile(folder / "sav" / "03.sav");
 
     // Zambezi has all four facilities: game data is the fifth button.
     const std::string script = "frames 2\n" + Continue() + PointAtSlot(1) + TakeShot("damaged.png") +
@@ -77,8 +77,8 @@ TEST(Title, DamagedAndMissingSlotsShowNoDataAndCannotBeLoaded) {
     // Slot 2 loaded into the town of Zambezi, which saved it again unchanged;
     // the damaged files were not touched.
     EXPECT_TRUE(SameRecord(SavedState(folder, 5), ZambeziSave()));
-    EXPECT_EQ(ReadBytes(folder / "sav" / "01.sav"), damagedBytes);
-    EXPECT_EQ(ReadBytes(folder / "sav" / "03.sav"), shortBytes);
+    EXPECT_EQ(ReadFile(folder / "sav" / "01.sav"), damagedBytes);
+    EXPECT_EQ(ReadFile(folder / "sav" / "03.sav"), shortBytes);
 }
 
 TEST(Title, OddButHarmlessValuesLoadAndPlayOn) {

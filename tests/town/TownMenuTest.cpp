@@ -144,11 +144,11 @@ TEST_F(TownScreen, AFailedSaveKeepsTheFileScreenOpenUntilBack) {
     state = Town(0);
     prepare = [](const fs::path& f) {
         fs::remove_all(f / "sav");
-        WriteBytes(f / "sav", "in the way");
+        WriteFile(f / "sav", "in the way");
     };
     GameState result = Run(TownButton(2) + Slot(1) + TownButton(4));
     EXPECT_EQ(result.sceneId, SCENE_TOWN);
     result = Run(TownButton(2) + Slot(1) + FileBack() + TownButton(4));
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
-    EXPECT_EQ(ReadBytes(folder / "sav"), "in the way");
+    EXPECT_EQ(ReadFile(folder / "sav"), "in the way");
 }

@@ -14,17 +14,21 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "battle/BattleSim.h"
 #include "content/CityTable.h"
 #include "platform/headless/HeadlessStart.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
+#include "core/Watch.h"
 #include "shell/ProgramEntry.h"
-#include "tests/platform/PngReader.h"
+#include "tests/support/Files.h"
+#include "tests/support/Pixels.h"
+#include "tests/support/ReplayLines.h"
 #include "town/ScreenButtons.h"
 #include "ui/ClickLatch.h"
 #include "ui/DialogueBox.h"
@@ -32,56 +36,68 @@
 namespace townreplay {
 
 namespace fs = std::filesystem;
+using namespace testsupport;
 
-inline std::string Click(int x, int y) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n";
-}
-inline std::string Move(int x, int y) {
-    return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n";
-}
-inline std::string Click(ScreenPoint p) { return Click(p.x, p.y); }
-inline std::string Move(ScreenPoint p) { return Move(p.x, p.y); }
 inline std::string TakeShot(const std::string& file) { return "shot " + file + "\n"; }
 // The same; a file that also sees the battle's Shot record uses TakeShot.
 inline std::string Shot(const std::string& file) { return TakeShot(file); }
 
 // Title.
-inline std::string NewGame() { return Click(Middle(title_buttons::kNewGame)); }
-inline std::string Continue() { return Click(Middle(title_buttons::kContinue)); }
+inline std::string NewGame() { return ClickAndWait(Middle(title_buttons::kNewGame)); }
+inline std::string Continue() { return ClickAndWait(Middle(title_buttons::kContinue)); }
 // World map: the middle of city c's marker.
 inline std::string TravelTo(int city) {
     const CityTable cities = BuildCityTable();
-    return Click(Middle(map_buttons::CityMarker(cities[static_cast<size_t>(city)])));
+    return ClickAndWait(Middle(map_buttons::CityMarker(cities[static_cast<size_t>(city)])));
 }
 // Town: clicks the dialogue away; the k-th shown menu button from the top
 // (shown buttons stand 30 apart from 5 down).
-inline std::string DismissWelcome() { return Click(Middle(kDialogueBoxRect)); }
-inline std::string TownButton(int k) { return Click(Middle(town_buttons::MenuButton(5 + 30 * k))); }
+inline std::string DismissWelcome() { return ClickAndWait(Middle(kDialogueBoxRect)); }
+inline std::string TownButton(int k) { return ClickAndWait(Middle(town_buttons::MenuButton(5 + 30 * k))); }
 // The save/load sub-screen of the town.
-inline std::string SaveTab() { return Click(Middle(town_buttons::kSaveTab)); }
-inline std::string LoadTab() { return Click(Middle(town_buttons::kLoadTab)); }
+inline std::string SaveTab() { return ClickAndWait(Middle(town_buttons::kSaveTab)); }
+inline std::string LoadTab() { return ClickAndWait(Middle(town_buttons::kLoadTab)); }
 // File screen: slots 1..8 and back.
 inline ScreenPoint SlotPoint(int slot) { return Middle(file_buttons::Slot(slot - 1)); }
-inline std::string Slot(int slot) { return Click(SlotPoint(slot)); }
-inline std::string PointAtSlot(int slot) { return Move(SlotPoint(slot)); }
-inline std::string FileBack() { return Click(Middle(file_buttons::kBack)); }
+inline std::string Slot(int slot) { return ClickAndWait(SlotPoint(slot)); }
+inline std::string PointAtSlot(int slot) { return MoveAndWait(SlotPoint(slot)); }
+inline std::string FileBack() { return ClickAndWait(Middle(file_buttons::kBack)); }
 
-// A scratch folder of its own for the running test, emptied first.
+// The game's folder for the running test: its scratch folder, with an empty sav/.
 inline fs::path Scratch() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const fs::path folder =
-        fs::current_path() / "replays" / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(folder);
+    const fs::path folder = ScratchFolder();
     fs::create_directories(folder / "sav");
     return folder;
+}
+
+// What the game's watch (core/Watch.h) showed as the replay took a shot: the
+// scene whose mode ran, that mode's state, and the battle if one was on.
+struct Watched {
+    int sceneId = -1;
+    GameState state = {};    // all zero between two modes
+    bool battleWon = false;  // a battle was on, every wave in and beaten
+};
+// By the shot's file name; a shot the replay never reached is not there.
+using WatchAtShots = std::map<std::string, Watched>;
+
+inline Watched WatchNow() {
+    Watched now;
+    now.sceneId = gameWatch.sceneId;
+    if (gameWatch.state != nullptr) now.state = *gameWatch.state;
+    now.battleWon = gameWatch.battle != nullptr && gameWatch.battle->IsWon();
+    return now;
 }
 
 // Runs the whole game on `script` in `folder` as karsolde-replay would, in
 // this process: the game's current folder is `folder` meanwhile, and what it
 // says on stderr lands in folder/stderr.txt. Returns the replay tool's exit
 // code (2: the script does not parse; a stalled game ends the test's process
-// with 3, as it ends the tool).
-inline int RunReplay(const fs::path& folder, const std::string& script) {
+// with 3, as it ends the tool). With `watched`, keeps what the watch showed
+// at every shot: a shot is of the frame presented last, and the replay takes
+// it as soon as that frame is presented, after all the frames before it in
+// the script.
+inline int RunReplay(const fs::path& folder, const std::string& script,
+                     WatchAtShots* watched = nullptr) {
     std::ofstream(folder / "script.txt") << script;
     ReplayScript parsed;
     int line = 0;
@@ -89,6 +105,20 @@ inline int RunReplay(const fs::path& folder, const std::string& script) {
     if (!ParseReplayScript(script, parsed, line, message)) {
         std::ofstream(folder / "stderr.txt") << "replay line " << line << ": " << message << "\n";
         return 2;
+    }
+    std::map<long long, std::vector<std::string>> shotsAfterFrame;
+    long long frames = 0;
+    for (const ReplayStep& step : parsed.steps) {
+        if (step.kind == ReplayStep::Frames) frames += step.count;
+        if (step.kind == ReplayStep::Shot) shotsAfterFrame[frames].push_back(step.file);
+    }
+    auto backend = std::make_unique<HeadlessBackend>(std::move(parsed));
+    if (watched != nullptr) {
+        backend->SetFrameHook([&](HeadlessBackend& b) {
+            const auto shots = shotsAfterFrame.find(b.FramesPresented());
+            if (shots == shotsAfterFrame.end()) return;
+            for (const std::string& file : shots->second) (*watched)[file] = WatchNow();
+        });
     }
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
@@ -99,7 +129,7 @@ inline int RunReplay(const fs::path& folder, const std::string& script) {
         dup2(log, STDERR_FILENO);
         close(log);
     }
-    UseBackend(std::make_unique<HeadlessBackend>(std::move(parsed)));
+    UseBackend(std::move(backend));
     const int exitCode = GameMain() == 0 ? 0 : 1;
     UseBackend(nullptr);
     std::fflush(stderr);
@@ -109,24 +139,14 @@ inline int RunReplay(const fs::path& folder, const std::string& script) {
     return exitCode;
 }
 
-inline std::string ReadBytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const fs::path& file, const std::string& bytes) {
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 // Puts a save file holding `state` into the folder's sav/ as slot `slot`.
 inline void PutSave(const fs::path& folder, int slot, const GameState& state) {
-    WriteBytes(folder / "sav" / SaveFileName(slot), EncodeSaveFile(state));
+    WriteFile(folder / "sav" / SaveFileName(slot), EncodeSaveFile(state));
 }
 
 // The record of a save file the game wrote, checked to be a full save file.
 inline GameState SavedState(const fs::path& folder, int slot) {
-    const std::string bytes = ReadBytes(folder / "sav" / SaveFileName(slot));
+    const std::string bytes = ReadFile(folder / "sav" / SaveFileName(slot));
     GameState state;
     std::memset(&state, 0, sizeof state);
     EXPECT_EQ(bytes.size(), 353u) << "slot " << slot;
@@ -142,45 +162,6 @@ inline GameState SavedState(const fs::path& folder, int slot) {
 
 inline bool SameRecord(const GameState& a, const GameState& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// A decoded PNG shot: 640 x 480 0xRRGGBB pixels.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<uint32_t> pixels;
-    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y * w + x)]; }
-    // How many pixels of (x1, y1)-(x2, y2), right and bottom excluded, hold `colour`.
-    int Count(int x1, int y1, int x2, int y2, uint32_t colour) const {
-        int n = 0;
-        for (int y = y1; y < y2; ++y) {
-            for (int x = x1; x < x2; ++x) n += (At(x, y) & 0xFFFFFF) == colour;
-        }
-        return n;
-    }
-    // How many pixels of the rectangle are lit (every channel at least 0x80):
-    // text drawn in white, anti-aliased.
-    int Lit(int x1, int y1, int x2, int y2) const {
-        int n = 0;
-        for (int y = y1; y < y2; ++y) {
-            for (int x = x1; x < x2; ++x) {
-                const uint32_t p = At(x, y);
-                n += ((p >> 16) & 0xFF) >= 0x80 && ((p >> 8) & 0xFF) >= 0x80 && (p & 0xFF) >= 0x80;
-            }
-        }
-        return n;
-    }
-};
-
-inline Picture ReadShot(const fs::path& file) {
-    Picture shot;
-    const std::vector<uint8_t> bytes = pngreader::ReadFile(file.string());
-    EXPECT_TRUE(pngreader::Decode(bytes, shot.w, shot.h, shot.pixels)) << file;
-    if (shot.pixels.size() != 640u * 480u) {
-        shot.w = 640;
-        shot.h = 480;
-        shot.pixels.assign(640u * 480u, 0);
-    }
-    return shot;
 }
 
 // One screen of the game in-process on the headless platform: `Mode` is its

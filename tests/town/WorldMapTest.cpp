@@ -26,7 +26,7 @@ constexpr uint32_t kGreen = 0x00FF00, kDarkGreen = 0x229922;
 }  // namespace
 
 TEST_F(WorldMap, ANewGameShowsOnlyUralAndTravelsThere) {
-    const GameState result = Run(Move(300, 300) + TakeShot("start.png") + Click(108, 108));
+    const GameState result = Run(MoveAndWait(300, 300) + TakeShot("start.png") + ClickAndWait(108, 108));
     EXPECT_EQ(result.cityIndex, 0);
     EXPECT_EQ(result.sceneId, SCENE_TOWN);
 
@@ -44,7 +44,7 @@ TEST_F(WorldMap, PermittedCitiesHaveMarkersRoadsAndColours) {
     state.cityIndex = 1;
     state.permit[1] = state.permit[2] = 1;
     state.visited[0] = state.visited[1] = 1;
-    const GameState result = Run(Move(300, 300) + TakeShot("map.png") + Move(208, 108) +
+    const GameState result = Run(MoveAndWait(300, 300) + TakeShot("map.png") + MoveAndWait(208, 108) +
                                  TakeShot("hover.png"));
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);  // closed without travelling
 
@@ -74,9 +74,9 @@ TEST_F(WorldMap, TravelNeedsAFreshPressStrictlyInsideAPermittedMarker) {
         int city;  // -1: no travel
     };
     const Case cases[] = {
-        {"inside Parana", Click(201, 101), 2},
-        {"on the marker's edge", Click(200, 108) + Click(216, 108) + Click(208, 100), -1},
-        {"a city without permit", Click(228, 168), -1},
+        {"inside Parana", ClickAndWait(201, 101), 2},
+        {"on the marker's edge", ClickAndWait(200, 108) + ClickAndWait(216, 108) + ClickAndWait(208, 100), -1},
+        {"a city without permit", ClickAndWait(228, 168), -1},
         {"pressed outside, held onto the marker",
          "move 300 300\nframes 1\npress\nframes 2\nmove 208 108\nframes 3\n", -1},
         {"held, released, pressed again",
@@ -103,7 +103,7 @@ TEST_F(WorldMap, LeavingATownOverAMarkerShowsTheMapFirst) {
     // (5, 95)-(145, 125), over Ural's marker.
     folder = Scratch();
     fs::current_path(folder);
-    backend = &StartHeadlessPlatform("frames 2\n" + Click(108, 108) + TakeShot("map.png") + "quit\n");
+    backend = &StartHeadlessPlatform("frames 2\n" + ClickAndWait(108, 108) + TakeShot("map.png") + "quit\n");
     clickLatch = kLatchUp;
     GameState yukon = NewGameState();
     yukon.sceneId = SCENE_TOWN;

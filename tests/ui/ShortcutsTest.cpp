@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/KeyNames.h"
+#include "tests/support/Files.h"
 #include "ui/Shortcuts.h"
 
 namespace {
@@ -35,10 +35,7 @@ std::vector<KeySet> TableKeySets() {
 // The first cells of the README's table rows that name keys only
 // ("| Space / P | ..."), in the part from `from` to `to`.
 std::vector<KeySet> ReadmeKeySets(const std::string& from, const std::string& to) {
-    std::ifstream file(std::string(KARSOLDE_SOURCE_DIR) + "/README.md");
-    std::stringstream text;
-    text << file.rdbuf();
-    const std::string all = text.str();
+    const std::string all = testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/README.md");
     const size_t start = all.find(from);
     const size_t end = to.empty() ? std::string::npos : all.find(to, start);
     EXPECT_NE(start, std::string::npos) << from;

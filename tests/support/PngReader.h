@@ -5,8 +5,6 @@
 #include <png.h>
 
 #include <cstdint>
-#include <cstdio>
-#include <string>
 #include <vector>
 
 namespace pngreader {
@@ -28,17 +26,6 @@ inline bool Decode(const std::vector<uint8_t>& file, int& w, int& h, std::vector
     for (size_t i = 0; i < pixels.size(); ++i)
         pixels[i] = (uint32_t(rgb[3 * i]) << 16) | (uint32_t(rgb[3 * i + 1]) << 8) | rgb[3 * i + 2];
     return true;
-}
-
-inline std::vector<uint8_t> ReadFile(const std::string& path) {
-    std::vector<uint8_t> bytes;
-    if (FILE* f = std::fopen(path.c_str(), "rb")) {
-        uint8_t buffer[65536];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.insert(bytes.end(), buffer, buffer + n);
-        std::fclose(f);
-    }
-    return bytes;
 }
 
 }  // namespace pngreader
