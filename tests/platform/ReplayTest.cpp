@@ -151,6 +151,19 @@ TEST(ReplayTool, AScriptThatCannotBeReadExits2) {
     }
 }
 
+// A shot that cannot be written is a failed replay, said on standard error;
+// the game plays the rest of the script (the shot after it is written).
+TEST(ReplayTool, AShotThatCannotBeWrittenFailsTheReplay) {
+    const fs::path folder = Scratch("unwritable-shot");
+    std::string errors;
+    EXPECT_EQ(RunReplay(folder, "frames 2\nshot /nonexistent/x.png\nframes 2\nshot after.png\n",
+                        &errors),
+              4);
+    EXPECT_NE(errors.find("replay line 2: cannot write /nonexistent/x.png"), std::string::npos)
+        << errors;
+    EXPECT_TRUE(fs::exists(folder / "after.png"));
+}
+
 TEST(ReplayTool, SameScriptGivesIdenticalScreenshots) {
     const std::string script =
         "seed 42\n"
