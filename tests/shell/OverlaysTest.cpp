@@ -107,7 +107,7 @@ TEST_F(StillScreen, F12CostsOneEncodingAShotAndOneShotAFrame) {
         {"more shots within a second than it has names", Repeated("key F12\nframes 1\n", 105),
          100, 105},
     };
-    const fs::path pictures = fs::absolute("pictures");
+    const fs::path pictures = fs::absolute("pictures-burst");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(pictures);

@@ -79,8 +79,8 @@ inline fs::path Scratch() {
 // Runs the whole game on `script` in `folder` as karsolde-replay would, in
 // this process: the game's current folder is `folder` meanwhile, and what it
 // says on stderr lands in folder/stderr.txt. Returns the replay tool's exit
-// code (2: the script does not parse; a stalled game ends the test's process
-// with 3, as it ends the tool).
+// code (2: the script does not parse; 4: a shot could not be written; a
+// stalled game ends the test's process with 3, as it ends the tool).
 inline int RunReplay(const fs::path& folder, const std::string& script) {
     std::ofstream(folder / "script.txt") << script;
     ReplayScript parsed;
@@ -99,8 +99,10 @@ inline int RunReplay(const fs::path& folder, const std::string& script) {
         dup2(log, STDERR_FILENO);
         close(log);
     }
-    UseBackend(std::make_unique<HeadlessBackend>(std::move(parsed)));
-    const int exitCode = GameMain() == 0 ? 0 : 1;
+    auto backend = std::make_unique<HeadlessBackend>(std::move(parsed));
+    const HeadlessBackend& played = *backend;
+    UseBackend(std::move(backend));
+    const int exitCode = GameMain() != 0 ? 1 : played.FailedShots() == 0 ? 0 : 4;
     UseBackend(nullptr);
     std::fflush(stderr);
     dup2(savedStderr, STDERR_FILENO);
