@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -42,6 +43,7 @@ void (*pumpHook)() = nullptr;
 bool inPumpHook = false;
 bool closedInPumpHook = false;  // the window closed while the hook ran
 void (*presentHook)() = nullptr;
+long long framesShown = 0;
 // The held process clock: the game's clock is the backend's minus offset.
 int clockOffset = 0;
 int clockHolds = 0;
@@ -142,8 +144,11 @@ int PresentFrame() {
         frame = black;
     }
     backend->PresentShared(frame);
+    ++framesShown;
     return 0;
 }
+
+long long FramesShown() { return framesShown; }
 
 int WaitMilliseconds(int ms) {
     if (!kitOpen || ms <= 0) return 0;
@@ -271,19 +276,26 @@ int ReadKeyPress() { return kitOpen ? backend->TakeKeyPress() : KEY_NONE; }
 
 // The frame as the game drew it: BACK, which a present hook's note never
 // touches, and which holds the shown frame between two frames.
-int SaveShownFrame(const char* path) {
+int SaveShownFrame(const std::function<std::string(int copy)>& name, int copies) {
     const uint32_t* pixels = framebuffer::SurfacePixels(BACK);
-    if (path == nullptr || pixels == nullptr) return -1;
+    if (pixels == nullptr) return -1;
     const std::vector<unsigned char> png = EncodePng(pixels, kScreenWidth, kScreenHeight);
-    // "x": created here or not at all, so an existing file is never replaced.
-    std::FILE* file = OpenFile(path, "wbx");
-    if (file == nullptr) return errno == EEXIST ? 1 : -1;
-    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
-    if (std::fclose(file) != 0 || !written) {
-        std::remove(path);
-        return -1;
+    for (int copy = 0; copy < copies; ++copy) {
+        const std::string path = name(copy);
+        // "x": created here or not at all, so an existing file is never replaced.
+        std::FILE* file = OpenFile(path, "wbx");
+        if (file == nullptr) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+        if (std::fclose(file) != 0 || !written) {
+            std::remove(path.c_str());
+            return -1;
+        }
+        return copy;
     }
-    return 0;
+    return -1;
 }
 
 // --- clocks ---------------------------------------------------------------

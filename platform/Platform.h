@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 constexpr int FRONT = -4;  // the visible surface
 constexpr int BACK = -2;   // the surface a frame is drawn on
@@ -45,6 +47,7 @@ int EndKit();
 // --- frame ----------------------------------------------------------------
 int PumpMessages();  // 0, or -1 once the window has been closed
 int PresentFrame();  // shows BACK; waits for the display's refresh
+long long FramesShown();  // how many PresentFrame has shown in this process
 int SetDrawTarget(int surface);  // FRONT, BACK or an off-screen image
 int ClearDrawTarget();           // the whole draw target black
 int SetClipArea(int x1, int y1, int x2, int y2);
@@ -62,9 +65,11 @@ void SetPumpHook(void (*hook)());
 // copied onto it and before it is shown: a note drawn over the frame leaves
 // BACK as the game drew it. nullptr for none.
 void SetPresentHook(void (*hook)());
-// Writes the frame last shown as a PNG file, never over an existing one:
-// 0 written, 1 the file exists, -1 it cannot be written.
-int SaveShownFrame(const char* path);
+// Writes the frame last shown as a PNG file, never over an existing one,
+// under the first of the paths name(0), name(1), ... name(copies - 1) that is
+// not taken; the picture is encoded once, whatever the names tried. The copy
+// written, or -1 when every name is taken or the file cannot be written.
+int SaveShownFrame(const std::function<std::string(int copy)>& name, int copies);
 
 // --- images ---------------------------------------------------------------
 int SetTransparentColor(int r, int g, int b);  // for images loaded later

@@ -21,9 +21,14 @@ void PutChunk(std::vector<unsigned char>& out, const char* type,
     PutBigEndian(out, static_cast<uint32_t>(crc));
 }
 
+long long encoded = 0;
+
 }  // namespace
 
+long long PngsEncoded() { return encoded; }
+
 std::vector<unsigned char> EncodePng(const uint32_t* pixels, int w, int h) {
+    ++encoded;
     // Each row: filter type 0, then R G B per pixel.
     std::vector<unsigned char> raw;
     raw.reserve(size_t(h) * (1 + size_t(w) * 3));

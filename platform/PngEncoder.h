@@ -6,3 +6,7 @@
 #include <vector>
 
 std::vector<unsigned char> EncodePng(const uint32_t* pixels, int w, int h);
+
+// How many pictures EncodePng has encoded in this process: the work a
+// screenshot costs, as the screenshot tests count it.
+long long PngsEncoded();

@@ -14,6 +14,12 @@ long long Overlap(const ScreenArea& a, const ScreenArea& b) {
     return w > 0 && h > 0 ? w * h : 0;
 }
 
+// The client area's room on a display: its usable area less the frame.
+void RoomFor(const ScreenArea& usable, const FrameBorders& borders, int& roomW, int& roomH) {
+    roomW = usable.w - borders.left - borders.right;
+    roomH = usable.h - borders.top - borders.bottom;
+}
+
 // A client area of roomW x roomH at most.
 void FitSize(int roomW, int roomH, int& width, int& height) {
     if (width <= roomW && height <= roomH) return;
@@ -39,6 +45,12 @@ int FitStart(int at, int size, int start, int room) {
 
 }  // namespace
 
+int LargestFittingScale(const ScreenArea& usable, const FrameBorders& borders) {
+    int roomW = 0, roomH = 0;
+    RoomFor(usable, borders, roomW, roomH);
+    return std::max(0, std::min(roomW / kScreenWidth, roomH / kScreenHeight));
+}
+
 WindowPlacement FitWindow(const WindowPlacement& wanted, const std::vector<DisplayArea>& displays,
                           const FrameBorders& borders) {
     if (displays.empty()) return wanted;
@@ -56,10 +68,10 @@ WindowPlacement FitWindow(const WindowPlacement& wanted, const std::vector<Displ
         if (most == 0) fitted.placed = false;
     }
 
-    // The client area and the title bar above it must fit; the frame's thin
-    // edges may hang over the screen's edges by their few pixels.
     const ScreenArea& usable = displays[display].usable;
-    FitSize(usable.w, usable.h - borders.top, fitted.width, fitted.height);
+    int roomW = 0, roomH = 0;
+    RoomFor(usable, borders, roomW, roomH);
+    FitSize(roomW, roomH, fitted.width, fitted.height);
     if (fitted.placed) {
         fitted.x = FitStart(fitted.x, fitted.width + frameW, usable.x, usable.w);
         fitted.y = FitStart(fitted.y, fitted.height + frameH, usable.y, usable.h);

@@ -21,12 +21,16 @@ struct FrameBorders {
     int top = 0, left = 0, bottom = 0, right = 0;
 };
 
+// The one rule of what fits: a window fits a display when the window with
+// its frame lies in the display's usable area. The largest whole scale of
+// 640 x 480 that fits so; 0 when not even 1x does.
+int LargestFittingScale(const ScreenArea& usable, const FrameBorders& borders);
+
 // `wanted` (its place that of the frame's top-left corner, its size that of
 // the client area) fitted to the display it lies on most:
-//  - a size that fits the usable area below its title bar is kept (the
-//    frame's thin edges may hang over); a larger one
-//    becomes the largest whole scale of 640 x 480 that fits, or the largest
-//    4:3 size that fits when not even 1x does (never below 160 x 120);
+//  - a size that fits, frame and all, is kept; a larger one becomes the
+//    largest whole scale of 640 x 480 that fits, or the largest 4:3 size that
+//    fits when not even 1x does (never below 160 x 120);
 //  - a place is moved just far enough for the whole frame to lie in the usable
 //    area, or to its top-left corner when the frame is larger; a place on no display at all is forgotten (the window opens
 //    centred on the first display).

@@ -1,6 +1,5 @@
 #include "shell/Screenshot.h"
 
-#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -23,6 +22,10 @@ constexpr int kMostCopies = 100;  // names tried within one second
 const char* noteText = nullptr;
 int noteFramesLeft = 0;
 int noteFont = -1;
+// F12 again before the next frame is shown would only save the same picture
+// once more: a burst of presses within one frame (presses queued while the
+// game was busy, a macro's) takes one shot.
+long long shotAtFrame = -1;
 
 // Over each shown frame, until the note has faded.
 void DrawNote() {
@@ -52,11 +55,8 @@ bool Save() {
     if (folder.empty()) return false;
     fs::create_directories(folder, error);
     const long long now = ReadCurrentSeconds();
-    for (int copy = 0; copy < kMostCopies; ++copy) {
-        const int result = SaveShownFrame(Utf8OfPath(folder / ScreenshotName(now, copy)).c_str());
-        if (result != 1) return result == 0;
-    }
-    return false;
+    auto name = [&](int copy) { return Utf8OfPath(folder / ScreenshotName(now, copy)); };
+    return SaveShownFrame(name, kMostCopies) != -1;
 }
 
 }  // namespace
@@ -73,4 +73,8 @@ std::string ScreenshotName(long long seconds, int copy) {
     return file + ".png";
 }
 
-void TakeScreenshot() { ShowNote(_(Save() ? kShotSaved : kShotFailed)); }
+void TakeScreenshot() {
+    if (FramesShown() == shotAtFrame) return;
+    shotAtFrame = FramesShown();
+    ShowNote(_(Save() ? kShotSaved : kShotFailed));
+}

@@ -1,12 +1,19 @@
 // The command line of the script-driven tools: one argument, a script file,
 // read whole and parsed. A wrong argument count, an unreadable file or a
 // malformed line is told on standard error, the last as "FILE:LINE: message".
+// Only a regular file of at most kMostScriptBytes is a script: a device, a
+// named pipe or a folder is refused at once, never waited on or read forever.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
 #include "platform/RegularFile.h"
+
+// Some ten times the longest script the tools make (a whole campaign played
+// by karsolde-autoplay, under half a MiB).
+constexpr size_t kMostScriptBytes = 4u << 20;
 
 // `parse` is the script format's parser:
 // bool (const std::string& text, Script& script, int& errorLine, std::string& errorMessage).
@@ -17,19 +24,23 @@ bool ReadScriptArgument(int argc, char** argv, const char* tool, Parse parse, Sc
         std::fprintf(stderr, "usage: %s SCRIPT\n", tool);
         return false;
     }
-    // A file that opens but cannot be read (a directory) is refused too.
-    std::string text;
-    std::FILE* file = OpenFile(argv[1], "rb");
-    bool read = file != nullptr;
-    if (file != nullptr) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
-        read = !std::ferror(file);
-        std::fclose(file);
+    std::FILE* file = OpenRegularFile(argv[1]);
+    if (file == nullptr) {
+        std::fprintf(stderr, "%s: cannot read %s: not a readable file\n", tool, argv[1]);
+        return false;
     }
-    if (!read) {
+    // One byte more than a script may have tells a longer file.
+    std::string text(kMostScriptBytes + 1, '\0');
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) {
         std::fprintf(stderr, "%s: cannot read %s\n", tool, argv[1]);
+        return false;
+    }
+    if (text.size() > kMostScriptBytes) {
+        std::fprintf(stderr, "%s: cannot read %s: longer than %d MiB, not a script\n", tool,
+                     argv[1], static_cast<int>(kMostScriptBytes >> 20));
         return false;
     }
 

@@ -72,6 +72,7 @@ void HeadlessBackend::Advance() {
             if (!WritePng(step.file, lastFrame_->data(), kScreenWidth, kScreenHeight)) {
                 std::fprintf(stderr, "replay line %d: cannot write %s\n", step.line,
                              step.file.c_str());
+                ++failedShots_;
             }
             break;
         case ReplayStep::Quit:

@@ -65,6 +65,9 @@ public:
     long long FramesPresented() const { return framesPresented_; }
     const std::string& MusicPlaying() const { return music_; }  // "" when stopped
     bool ScriptFinished() const;
+    // How many of the script's shots could not be written (each told on
+    // standard error): a replay with one is a failed replay.
+    int FailedShots() const { return failedShots_; }
     // Called after every presented frame, after the script has advanced:
     // lets a test change the input frame by frame.
     void SetFrameHook(std::function<void(HeadlessBackend&)> hook) { frameHook_ = std::move(hook); }
@@ -98,6 +101,7 @@ private:
     std::string caption_;
     std::shared_ptr<const std::vector<uint32_t>> lastFrame_;  // kept, never written
     long long framesPresented_ = 0;
+    int failedShots_ = 0;
     long long pumpsWithoutFrame_ = 0;
     long long stallPumps_ = 1000000;
     WindowPlacement window_;  // as it was opened, or as the game set it since

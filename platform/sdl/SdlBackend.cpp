@@ -110,7 +110,7 @@ private:
     void ToggleFullscreen();
     FrameBorders Borders();
     WindowPlacement WindowedPlacement();
-    void FitToFrame();
+    bool FitToFrame();
     void RememberPlacement();
     void DrawFrame();
     void PaceFrame();
@@ -121,6 +121,7 @@ private:
     SDL_Texture* texture_ = nullptr;
     bool videoUp_ = false;
     bool closed_ = false;
+    bool awaitingFrame_ = false;  // fitted to the display again once framed
 
     // Where the window opened, fitted to its display.
     WindowPlacement opened_;
@@ -182,7 +183,7 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
     }
     SDL_ShowWindow(window_);
     if (opened_.maximized) SDL_MaximizeWindow(window_);
-    else FitToFrame();
+    else awaitingFrame_ = !FitToFrame();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -241,6 +242,7 @@ void SdlBackend::Close() {
     SDL_Renderer* renderer = std::exchange(renderer_, nullptr);
     SDL_Window* window = std::exchange(window_, nullptr);
     fullscreen_ = false;
+    awaitingFrame_ = false;
     buttons_ = ButtonPresses{};
     if (texture != nullptr) SDL_DestroyTexture(texture);
     if (renderer != nullptr) SDL_DestroyRenderer(renderer);
@@ -265,6 +267,13 @@ bool SdlBackend::Pump() {
     buttons_.Pumped();
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event);
+    // The new window's frame, once the window manager has put it around the
+    // window in a window, not maximised; none ever comes without a window
+    // manager, and that is only a cheap look each frame.
+    if (awaitingFrame_ && !fullscreen_) {
+        if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) awaitingFrame_ = false;
+        else awaitingFrame_ = !FitToFrame();
+    }
     return !closed_;
 }
 
@@ -330,16 +339,14 @@ void SdlBackend::ToggleFullscreen() {
     DrawFrame();
 }
 
-// The largest whole scale whose window, frame included, fits the usable
-// area of the window's display.
+// The largest whole scale that fits the window's display (FitWindow's rule),
+// and never less than 1x.
 int SdlBackend::LargestWindowScale() {
     if (window_ == nullptr) return 0;
-    SDL_Rect usable;
-    const int display = SDL_GetWindowDisplayIndex(window_);
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &usable) != 0) return 1;
-    const FrameBorders b = fullscreen_ ? windowedBorders_ : Borders();
-    const int w = usable.w - b.left - b.right, h = usable.h - b.top - b.bottom;
-    return std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+    DisplayArea display;
+    if (!ReadDisplayArea(SDL_GetWindowDisplayIndex(window_), display)) return 1;
+    const FrameBorders borders = fullscreen_ ? windowedBorders_ : Borders();
+    return std::max(1, LargestFittingScale(display.usable, borders));
 }
 
 int SdlBackend::WindowScale() {
@@ -397,10 +404,12 @@ WindowPlacement SdlBackend::WindowedPlacement() {
 }
 
 // Once the window manager has framed the new window, the window with its
-// frame is fitted to the display again.
-void SdlBackend::FitToFrame() {
+// frame is fitted to the display again; false while the frame is not known
+// (a window manager frames a window some moments after it is shown).
+bool SdlBackend::FitToFrame() {
     const FrameBorders borders = Borders();
-    if (borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0) return;
+    if (borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0)
+        return false;
     const WindowPlacement now = WindowedPlacement();
     const WindowPlacement fitted = FitWindow(now, DisplayAreas(), borders);
     if (fitted.width != now.width || fitted.height != now.height)
@@ -409,6 +418,7 @@ void SdlBackend::FitToFrame() {
         SDL_SetWindowPosition(window_, fitted.x + borders.left, fitted.y + borders.top);
     opened_.width = fitted.width;
     opened_.height = fitted.height;
+    return true;
 }
 
 // The window's place and size outside fullscreen, for the next start; never

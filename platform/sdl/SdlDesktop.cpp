@@ -20,15 +20,20 @@ void SetGameIcon(SDL_Window* window) {
     SDL_FreeSurface(icon);
 }
 
+bool ReadDisplayArea(int display, DisplayArea& area) {
+    SDL_Rect bounds, usable;
+    if (SDL_GetDisplayBounds(display, &bounds) != 0) return false;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        usable = bounds;
+    area = {{bounds.x, bounds.y, bounds.w, bounds.h}, {usable.x, usable.y, usable.w, usable.h}};
+    return true;
+}
+
 std::vector<DisplayArea> DisplayAreas() {
     std::vector<DisplayArea> displays;
+    DisplayArea area;
     for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect bounds, usable;
-        if (SDL_GetDisplayBounds(i, &bounds) != 0) continue;
-        if (SDL_GetDisplayUsableBounds(i, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
-            usable = bounds;
-        displays.push_back({{bounds.x, bounds.y, bounds.w, bounds.h},
-                            {usable.x, usable.y, usable.w, usable.h}});
+        if (ReadDisplayArea(i, area)) displays.push_back(area);
     }
     return displays;
 }

@@ -12,8 +12,10 @@
 // Gives the window the game's icon.
 void SetGameIcon(SDL_Window* window);
 
-// The displays' whole and usable areas, the first display first. Needs SDL's
-// video.
+// SDL display `display`'s whole and usable areas (the whole one where the
+// usable one is not known); false when SDL cannot tell. Needs SDL's video.
+bool ReadDisplayArea(int display, DisplayArea& area);
+// Those of every display, the first display first.
 std::vector<DisplayArea> DisplayAreas();
 
 // Where a window of the wanted placement opens (see FitWindow), before its

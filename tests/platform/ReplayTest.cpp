@@ -148,6 +148,19 @@ TEST(SlowReplayTool, AScriptThatCannotBeReadExits2) {
     }
 }
 
+// A shot that cannot be written is a failed replay, said on standard error;
+// the game plays the rest of the script (the shot after it is written).
+TEST(SlowReplayTool, AShotThatCannotBeWrittenFailsTheReplay) {
+    const fs::path folder = ScratchFolder();
+    std::string errors;
+    EXPECT_EQ(RunReplay(folder, "frames 2\nshot /nonexistent/x.png\nframes 2\nshot after.png\n",
+                        &errors),
+              4);
+    EXPECT_NE(errors.find("replay line 2: cannot write /nonexistent/x.png"), std::string::npos)
+        << errors;
+    EXPECT_TRUE(fs::exists(folder / "after.png"));
+}
+
 TEST(SlowReplayTool, SameScriptGivesIdenticalScreenshots) {
     const std::string script =
         "seed 42\n"

@@ -4,6 +4,7 @@
 // window manager draws around the client area.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/WindowFitting.h"
@@ -42,21 +43,28 @@ TEST(WindowFitting, SizesAndPlacesFitTheUsableAreaOfTheirDisplay) {
         {"a resized window that fits stays", Placed(200, 150, 1000, 700), {kSmall}, kFrame,
          Placed(200, 150, 1000, 700)},
         {"--scale 2 fits without a frame", Centred(1280, 960), {kSmall}, kNoFrame, Centred(1280, 960)},
-        {"--scale 2 with a title bar and thin edges fits", Centred(1280, 960), {kSmall}, kFrame,
-         Centred(1280, 960)},
+        {"--scale 2 fits with a title bar and thin edges where they fit too", Centred(1280, 960),
+         {{{0, 0, 1282, 1024}, {0, 24, 1282, 981}}}, kFrame, Centred(1280, 960)},
+        {"--scale 2 whose thin edges would hang over is 1x", Centred(1280, 960), {kSmall}, kFrame,
+         Centred(640, 480)},
+        {"--scale 2 a pixel too tall with its frame is 1x", Centred(1280, 960),
+         {{{0, 0, 1282, 1024}, {0, 24, 1282, 980}}}, kFrame, Centred(640, 480)},
+        {"--scale 3 under openbox on a bare 1280 x 1024 is 1x", Centred(1920, 1440),
+         {{{0, 0, 1280, 1024}, {0, 0, 1280, 1024}}}, FrameBorders{23, 2, 6, 2},
+         Centred(640, 480)},
         {"--scale 2 without room for the title bar is 1x", Centred(1280, 960),
          {{{0, 0, 1280, 1024}, {0, 54, 1280, 970}}}, kFrame, Centred(640, 480)},
         {"--scale 3 becomes 2x", Centred(1920, 1440), {kSmall}, kNoFrame, Centred(1280, 960)},
         {"--scale 8 becomes 2x", Centred(5120, 3840), {kSmall}, kNoFrame, Centred(1280, 960)},
         {"too wide only", Placed(0, 24, 1600, 500), {kSmall}, kNoFrame, Placed(0, 24, 1280, 960)},
         {"a huge remembered size", Placed(0, 0, 16384, 16384), {kSmall}, kFrame,
-         Placed(0, 24, 1280, 960)},
+         Placed(0, 24, 640, 480)},
         {"a screen smaller than 1x keeps 4:3", Centred(640, 480),
-         {{{0, 0, 640, 480}, {0, 0, 640, 480}}}, kFrame, Centred(613, 459)},
+         {{{0, 0, 640, 480}, {0, 0, 640, 480}}}, kFrame, Centred(612, 459)},
         {"never below a quarter", Centred(640, 480), {{{0, 0, 100, 80}, {0, 0, 100, 80}}},
          kNoFrame, Centred(160, 120)},
         {"--scale 8 placed off the top-left", Placed(-1920, -1408, 5120, 3840), {kSmall}, kFrame,
-         Placed(0, 24, 1280, 960)},
+         Placed(0, 24, 640, 480)},
         {"under the panel moves below it", Placed(300, 0, 640, 480), {kSmall}, kFrame,
          Placed(300, 24, 640, 480)},
         {"hanging off the bottom-right moves in", Placed(1000, 900, 640, 480), {kSmall}, kFrame,
@@ -92,6 +100,34 @@ TEST(WindowFitting, SizesAndPlacesFitTheUsableAreaOfTheirDisplay) {
     }
 }
 
+// What the settings offer and what a window opens at follow one rule: the
+// largest scale that fits is kept by FitWindow, and one more is not.
+TEST(WindowFitting, TheLargestFittingScaleIsTheLargestSizeFitWindowKeeps) {
+    struct Case {
+        const char* what;
+        ScreenArea usable;
+        FrameBorders borders;
+        int scale;
+    } cases[] = {
+        {"1280 x 1000 without a frame", kSmall.usable, kNoFrame, 2},
+        {"1280 x 1000 with thin edges", kSmall.usable, kFrame, 1},
+        {"2x and its frame to the pixel", {0, 24, 1282, 981}, kFrame, 2},
+        {"a full-HD screen", kWide.usable, kFrame, 2},
+        {"a 4K screen", {0, 0, 3840, 2160}, kFrame, 4},
+        {"a screen smaller than 1x", {0, 0, 640, 480}, kFrame, 0},
+        {"a frame larger than the screen", {0, 0, 640, 480}, FrameBorders{600, 400, 600, 400}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(LargestFittingScale(c.usable, c.borders), c.scale);
+        const std::vector<DisplayArea> display = {{c.usable, c.usable}};
+        for (int scale = std::max(1, c.scale); scale <= c.scale + 1; ++scale) {
+            const WindowPlacement got = FitWindow(Centred(640 * scale, 480 * scale), display, c.borders);
+            EXPECT_EQ(got.width == 640 * scale, scale <= c.scale) << scale << "x";
+        }
+    }
+}
+
 TEST(WindowFitting, FullscreenAndMaximisedAreKept) {
     WindowPlacement wanted = Placed(-1920, -1408, 5120, 3840);
     wanted.fullscreen = true;
@@ -99,7 +135,7 @@ TEST(WindowFitting, FullscreenAndMaximisedAreKept) {
     const WindowPlacement got = FitWindow(wanted, {kSmall}, kFrame);
     EXPECT_TRUE(got.fullscreen);
     EXPECT_TRUE(got.maximized);
-    EXPECT_EQ(got.width, 1280);
+    EXPECT_EQ(got.width, 640);
 }
 
 }  // namespace

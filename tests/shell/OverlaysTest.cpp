@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "platform/PngEncoder.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/ProgramKeys.h"
 #include "shell/Screenshot.h"
@@ -84,6 +85,43 @@ TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
     }
     EXPECT_NE(frames[4], screen) << "the note shows";
     EXPECT_EQ(frames.back(), screen) << "and fades away";
+}
+
+std::string Repeated(const std::string& step, int times) {
+    std::string steps;
+    for (int i = 0; i < times; ++i) steps += step;
+    return steps;
+}
+
+// Each shot encodes its picture once, whatever names it must try; presses
+// within one frame take one shot, and a burst never costs more than a frame's
+// worth of shots. The headless clock stands still: all of it within a second.
+TEST_F(StillScreen, F12CostsOneEncodingAShotAndOneShotAFrame) {
+    struct Case {
+        const char* what;
+        std::string presses;
+        int files;      // written
+        int encodings;  // one a shot taken, saved or not
+    } cases[] = {
+        {"forty presses in one frame", Repeated("key F12\n", 40), 1, 1},
+        {"a press in each of thirty frames", Repeated("key F12\nframes 1\n", 30), 30, 30},
+        {"more shots within a second than it has names", Repeated("key F12\nframes 1\n", 105),
+         100, 105},
+    };
+    const fs::path pictures = fs::absolute("pictures-burst");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(pictures);
+        setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+        const long long before = PngsEncoded();
+        Play("frames 3\n" + c.presses + "frames 2\n");
+        unsetenv("XDG_PICTURES_DIR");
+        EXPECT_EQ(PngsEncoded() - before, c.encodings);
+        int files = 0;
+        for (const auto& entry : fs::directory_iterator(pictures / "Karsolde"))
+            files += entry.is_regular_file();
+        EXPECT_EQ(files, c.files);
+    }
 }
 
 std::string ClickAt(const ScreenRect& r) { return testsupport::Click(Middle(r)); }

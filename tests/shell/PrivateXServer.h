@@ -184,6 +184,32 @@ public:
         return WindowSeen{};
     }
 
+    // The window with the frame the window manager put around it (the
+    // top-level window holding it), in screen coordinates; the window itself
+    // where there is no frame.
+    WindowSeen FrameOf(const WindowSeen& window) {
+        XSync(display_, False);
+        Window top = window.id;
+        for (;;) {
+            Window root, parent, *children = nullptr;
+            unsigned int count = 0;
+            if (!XQueryTree(display_, top, &root, &parent, &children, &count)) return WindowSeen{};
+            if (children != nullptr) XFree(children);
+            if (parent == root) break;
+            top = parent;
+        }
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(display_, top, &attributes)) return WindowSeen{};
+        WindowSeen frame;
+        frame.found = true;
+        frame.id = top;
+        frame.x = attributes.x;
+        frame.y = attributes.y;
+        frame.width = attributes.width + 2 * attributes.border_width;
+        frame.height = attributes.height + 2 * attributes.border_width;
+        return frame;
+    }
+
     // Presses and releases a key in the window, as the keyboard would.
     void PressKey(Window window, KeySym key) {
         for (int type : {KeyPress, KeyRelease}) {

@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kTitle = "Karsolde";
 constexpr int kShowMs = 30000;  // the first start may wait for a busy machine
 constexpr int kPromptMs = 5000;
+constexpr int kSettleMs = 10000;  // for the window manager and the game to place the window
 
 #define START_SERVER(server)                                                      \
     if (FindProgram("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";     \
@@ -45,7 +46,7 @@ TEST(SlowWindowOnXServer, ALostDisplayEndsTheGameAtOnce) {
     for (int round = 0; round < 2 * kRounds; ++round) {
         const Case& c = cases[round % 2];
         SCOPED_TRACE(c.what);
-        const fs::path folder = ScratchFolder() / std::to_string(round);
+        const fs::path folder = testsupport::ScratchFolder() / std::to_string(round);
         fs::create_directories(folder);
         PrivateXServer server(1280, 1024, folder);
         START_SERVER(server);
@@ -103,7 +104,7 @@ TEST(SlowWindowOnXServer, AWindowLargerThanTheScreenOpensAtTheLargestScaleThatFi
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = ScratchFolder() / std::to_string(&c - cases);
+        const fs::path folder = testsupport::ScratchFolder() / std::to_string(&c - cases);
         fs::create_directories(folder);
         PrivateXServer server(1280, 1024, folder);
         START_SERVER(server);
@@ -134,6 +135,72 @@ TEST(SlowWindowOnXServer, AWindowLargerThanTheScreenOpensAtTheLargestScaleThatFi
     }
 }
 
+// Under a window manager that draws a title bar and edges, on a 1280 x 1024
+// screen where 2x fits only without them: the window opens at the largest
+// whole scale whose window, frame and all, lies on the screen, and the next
+// plain start opens it so again.
+TEST(SlowWindowOnXServer, UnderAWindowManagerTheWindowAndItsFrameFitTheScreen) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> options;
+        std::string settings;
+    } cases[] = {
+        {"--scale 3", {"--scale", "3"}, ""},
+        {"--scale 2", {"--scale", "2"}, ""},
+        {"a remembered 2x window", {}, "window_width=1280\nwindow_height=960\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path folder = testsupport::ScratchFolder() / std::to_string(&c - cases);
+        fs::create_directories(folder);
+        PrivateXServer server(1280, 1024, folder);
+        START_SERVER(server);
+        if (!server.StartWindowManager()) GTEST_SKIP() << "openbox is not installed or did not start";
+        GameRun run{folder};
+        if (!c.settings.empty()) run.WriteSettings(c.settings);
+        for (const char* start : {"the first start", "the next plain start"}) {
+            SCOPED_TRACE(start);
+            run.Start(server, start == std::string("the first start") ? c.options
+                                                                        : std::vector<std::string>{});
+            ASSERT_TRUE(server.WaitForWindow(kTitle, kShowMs).found) << run.Log();
+            // The game fits the window to the screen again once openbox has
+            // framed it: looked at until it is framed at 1x wholly on the
+            // screen, or for kSettleMs.
+            WindowSeen seen, frame;
+            for (long long end = NowMilliseconds() + kSettleMs; NowMilliseconds() < end;
+                 usleep(50000)) {
+                seen = server.FindWindow(kTitle);
+                frame = server.FrameOf(seen);
+                if (frame.found && frame.id != seen.id && seen.width == 640 && frame.x >= 0 &&
+                    frame.y >= 0 && frame.x + frame.width <= 1280 && frame.y + frame.height <= 1024)
+                    break;
+            }
+            ASSERT_TRUE(frame.found);
+            EXPECT_NE(frame.id, seen.id) << "openbox frames the window";
+            EXPECT_EQ(seen.width, 640);
+            EXPECT_EQ(seen.height, 480);
+            EXPECT_GE(frame.x, 0);
+            EXPECT_GE(frame.y, 0);
+            EXPECT_LE(frame.x + frame.width, 1280) << frame.x << " + " << frame.width;
+            EXPECT_LE(frame.y + frame.height, 1024) << frame.y << " + " << frame.height;
+
+            kill(run.game, SIGTERM);
+            const int status = WaitFor(run.game, kPromptMs);
+            ASSERT_NE(status, -1);
+            run.game = -1;
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << run.Log();
+            std::vector<std::string> warnings;
+            const std::string text = run.ReadSettings();
+            const Settings settings = ParsedSettings(text, warnings);
+            EXPECT_EQ(settings.windowWidth, 640) << text;
+            EXPECT_EQ(settings.windowHeight, 480) << text;
+            EXPECT_EQ(settings.windowX, frame.x) << text;
+            EXPECT_EQ(settings.windowY, frame.y) << text;
+        }
+    }
+}
+
 // Under a window manager that draws a title bar: the frame's place is
 // remembered, whether the game closes in a window or in fullscreen, and a
 // maximised window is remembered as maximised at its own size.
@@ -151,7 +218,7 @@ TEST(SlowWindowOnXServer, TheFramesPlaceIsRememberedAfterFullscreenAndMaximised)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const fs::path folder = ScratchFolder() / std::to_string(&c - cases);
+        const fs::path folder = testsupport::ScratchFolder() / std::to_string(&c - cases);
         fs::create_directories(folder);
         PrivateXServer server(1280, 1024, folder);
         START_SERVER(server);

@@ -91,8 +91,9 @@ inline Watched WatchNow() {
 // Runs the whole game on `script` in `folder` as karsolde-replay would, in
 // this process: the game's current folder is `folder` meanwhile, and what it
 // says on stderr lands in folder/stderr.txt. Returns the replay tool's exit
-// code (2: the script does not parse; a stalled game ends the test's process
-// with 3, as it ends the tool). With `watched`, keeps what the watch showed
+// code (2: the script does not parse; 4: a shot could not be written; a
+// stalled game ends the test's process with 3, as it ends the tool). With
+// `watched`, keeps what the watch showed
 // at every shot: a shot is of the frame presented last, and the replay takes
 // it as soon as that frame is presented, after all the frames before it in
 // the script.
@@ -129,8 +130,9 @@ inline int RunReplay(const fs::path& folder, const std::string& script,
         dup2(log, STDERR_FILENO);
         close(log);
     }
+    const HeadlessBackend& played = *backend;
     UseBackend(std::move(backend));
-    const int exitCode = GameMain() == 0 ? 0 : 1;
+    const int exitCode = GameMain() != 0 ? 1 : played.FailedShots() == 0 ? 0 : 4;
     UseBackend(nullptr);
     std::fflush(stderr);
     dup2(savedStderr, STDERR_FILENO);

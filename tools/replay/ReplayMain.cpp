@@ -1,7 +1,8 @@
 // karsolde-replay SCRIPT: runs the whole game in the current directory on the
 // headless backend, with the mouse and the window driven by the script.
 // Exit codes: 0 the script ended and the game shut down, 2 the script cannot
-// be read or has a malformed line, 3 the game stalled (see HeadlessBackend.h).
+// be read or has a malformed line, 3 the game stalled (see HeadlessBackend.h),
+// 4 a shot could not be written (said on standard error; the game played on).
 #include <memory>
 #include <utility>
 
@@ -17,6 +18,9 @@ int main(int argc, char** argv) {
     Language language = Language::Japanese;
     LanguageFromName(script.language, language);
     UseLanguage(language);
-    UseBackend(std::make_unique<HeadlessBackend>(std::move(script)));
-    return GameMain() == 0 ? 0 : 1;
+    auto backend = std::make_unique<HeadlessBackend>(std::move(script));
+    const HeadlessBackend& played = *backend;
+    UseBackend(std::move(backend));
+    if (GameMain() != 0) return 1;
+    return played.FailedShots() == 0 ? 0 : 4;
 }
