@@ -10,7 +10,8 @@
 #   ./build.sh windows | windows-test   the portable zip for Windows (windows/build.sh)
 # Installs the Debian packages it needs when they are missing. Safe to run
 # again; the build lives in build/, the game runs in this folder so data/ and
-# sav/ survive every rebuild and clean.
+# sav/ survive every rebuild and clean. Each build folder is a preset of
+# CMakePresets.json (dev, deb, sanitize; web and windows in their scripts).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -43,12 +44,17 @@ if command -v ccache >/dev/null; then
     launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
 
+# configure PRESET: the build folder of a preset of CMakePresets.json.
+configure() {
+    cmake --preset "$1" "${launcher[@]}" >/dev/null
+}
+
 # build [TARGET...]: everything when no target is named.
 build() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
+    configure dev
     local targets=()
     [ $# -gt 0 ] && targets=(--target "$@")
-    cmake --build build -j"$(nproc)" "${targets[@]}"
+    cmake --build --preset dev -j"$(nproc)" "${targets[@]}"
 }
 
 # The tests' own build in build-sanitize/, under AddressSanitizer (leaks
@@ -58,9 +64,8 @@ build_sanitize() {
     export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1"
     export LSAN_OPTIONS="suppressions=$PWD/tests/support/leaks.supp:print_suppressions=0"
     export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKARSOLDE_SANITIZE=ON \
-        "${launcher[@]}" >/dev/null
-    cmake --build build-sanitize -j"$(nproc)"
+    configure sanitize
+    cmake --build --preset sanitize -j"$(nproc)"
     # Libraries opened at run time stay loaded, so a leak names its library.
     export LD_PRELOAD="$PWD/build-sanitize/libkarsolde-keep-libraries.so"
     export ASAN_OPTIONS="$ASAN_OPTIONS:verify_asan_link_order=0"
@@ -79,13 +84,12 @@ run_fast_tier() {  # build folder
 
 # The package's own build in build-deb/: Debian's compiler and linker flags
 # (hardening included) from dpkg-buildflags, and the package's layout.
-# Only what the package holds is built there.
+# Only what the package holds is built there (the deb build preset's targets).
 build_deb() {
     eval "$(dpkg-buildflags --export=sh)"
     export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
-    cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=None -DKARSOLDE_DEB_LAYOUT=ON "${launcher[@]}" >/dev/null
-    cmake --build build-deb -j"$(nproc)" --target karsolde karsolde-replay karsolde-content \
-        karsolde-sim karsolde-assets karsolde-autoplay karsolde-install-files
+    configure deb
+    cmake --build --preset deb -j"$(nproc)"
 }
 
 case "${1:-}" in
@@ -133,19 +137,19 @@ case "${1:-}" in
         # Chromium and npm only for the browser test.
         [ "$1" != web-test ] || PACKAGES="$PACKAGES $(web/build.sh test-packages)"
         install_missing
-        build karsolde-assets karsolde-replay karsolde-catalogues karsolde-icons
+        build karsolde-assets karsolde-replay karsolde-catalogues karsolde-icons karsolde-midi-to-ogg
         exec web/build.sh "$1"
         ;;
     windows)
         PACKAGES="$PACKAGES $(windows/build.sh packages)"
         install_missing
-        build karsolde-assets karsolde-icons karsolde-catalogues
+        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-midi-to-ogg
         exec windows/build.sh windows
         ;;
     windows-test)
         PACKAGES="$PACKAGES $(windows/build.sh packages) $(windows/build.sh test-packages)"
         install_missing
-        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay
+        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay karsolde-midi-to-ogg
         exec windows/build.sh windows-test
         ;;
     *)

@@ -56,7 +56,11 @@ inline constexpr const char* kCurrencySign = "G";
 inline constexpr const char* kSaveExtension = "sav";
 inline constexpr const char* kNoDataMessage = N_("データがありません");
 inline constexpr const char* kGameTitle = "Karsolde";
-inline constexpr double kGameVersion = 1.02;
+// The game's version mark, 1.02: the first double of every save file and of
+// its GameState record, and the number in the window caption and --version.
+// It belongs to the save format, so a release never changes it; the
+// package's own version is in VERSION.
+inline constexpr double kVersionMark = 1.02;
 
 inline constexpr const char* kCityNames[11] = {
     N_("ウラル"), N_("マーレー"), N_("パラナ"), N_("アンガラ"), N_("ザンベジ"), N_("ボルガ"),

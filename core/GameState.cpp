@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstring>
 
+#include "core/Constants.h"
+
 void ResetGameState(GameState& state) {
     std::memset(&state, 0, sizeof state);
     state.rank = 0;
@@ -21,7 +23,7 @@ void ResetGameState(GameState& state) {
 GameState NewGameState() {
     GameState state;
     ResetGameState(state);
-    state.formatVersion = 1.02;
+    state.formatVersion = kVersionMark;
     state.marker = 0x20;
     state.sceneId = 0;
     return state;

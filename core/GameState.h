@@ -15,7 +15,7 @@ constexpr int kMaxMoney = 9999999;
 constexpr int kMaxUnitsOfType = 99;  // the store sells no more of a type
 
 struct GameState {
-    double formatVersion;   // 1.02, set by the program start
+    double formatVersion;   // kVersionMark (1.02), set by the program start
     uint8_t marker;         // 0x20, set by the program start
     uint8_t padding1[3];
     int32_t sceneId;        // the next mode to run (SceneId)
@@ -59,7 +59,8 @@ static_assert(offsetof(GameState, clearCount) == 340);
 // cleared first.
 void ResetGameState(GameState& state);
 
-// The state the program starts with: reset, version 1.02, marker 0x20, title.
+// The state the program starts with: reset, the version mark, marker 0x20,
+// title.
 GameState NewGameState();
 
 // Sums that start from a value in the record. A loaded record may hold any

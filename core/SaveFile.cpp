@@ -43,8 +43,8 @@ bool DecodeSaveFile(const uint8_t* bytes, size_t size, GameState& state) {
 
 std::string EncodeSaveFile(const GameState& state) {
     std::string bytes(kSaveFileSize, '\0');
-    const double version = kGameVersion;
-    std::memcpy(bytes.data(), &version, sizeof version);
+    const double mark = kVersionMark;
+    std::memcpy(bytes.data(), &mark, sizeof mark);
     bytes[8] = ' ';
     std::memcpy(bytes.data() + kSaveHeaderSize, &state, sizeof state);
     return bytes;

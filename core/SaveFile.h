@@ -1,5 +1,6 @@
 // Save files: eight slots in the folder "sav" of the current directory, each
-// 353 bytes: the double 1.02, one blank byte, the 344-byte GameState record.
+// 353 bytes: the version mark (the double 1.02), one blank byte, the 344-byte
+// GameState record.
 //
 // Reading refuses only a record the game cannot run: one that would index
 // past a table or name no mode. Every other value loads as it is (the game
@@ -19,7 +20,7 @@
 #include "core/GameState.h"
 
 constexpr int kSaveSlotCount = 8;
-constexpr size_t kSaveHeaderSize = 9;  // the double 1.02 and a blank
+constexpr size_t kSaveHeaderSize = 9;  // the version mark and a blank
 constexpr size_t kSaveFileSize = kSaveHeaderSize + sizeof(GameState);  // 353
 
 // "01.sav" .. "08.sav" for slots 1..8.

@@ -22,17 +22,17 @@ else()
 endif()
 
 set(KARSOLDE_APP_ID org.karsolde.Karsolde)
-set(KARSOLDE_VERSION 1.02)
 set(KARSOLDE_RELEASE_DATE 2026-12-13)
 set(KARSOLDE_LICENSE "LicenseRef-proprietary" CACHE STRING "SPDX licence of the game")
 set(KARSOLDE_HOMEPAGE "https://karsolde.example.org/" CACHE STRING "The game's web page")
 set(KARSOLDE_DATA_DIR ${CMAKE_INSTALL_DATADIR}/karsolde/data)
 set(KARSOLDE_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/karsolde)
 
-# dist/changelog's top entry names the version being built.
+# dist/changelog's top entry names the version being built (VERSION, read by
+# cmake/KarsoldeTargets.cmake).
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog changelog_top LIMIT_COUNT 1)
 if(NOT changelog_top MATCHES "^karsolde \\(([^)]*)\\)" OR NOT CMAKE_MATCH_1 STREQUAL KARSOLDE_VERSION)
-  message(FATAL_ERROR "dist/changelog: the top entry is version '${CMAKE_MATCH_1}', the game is "
+  message(FATAL_ERROR "dist/changelog: the top entry is version '${CMAKE_MATCH_1}', VERSION is "
                       "${KARSOLDE_VERSION}; add an entry for ${KARSOLDE_VERSION}")
 endif()
 

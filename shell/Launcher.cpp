@@ -103,7 +103,7 @@ int LaunchGame(int argc, const char* const* argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("%s %.2f\n", kGameTitle, kGameVersion);
+        std::printf("%s %.2f\n", kGameTitle, kVersionMark);
         return 0;
     }
 

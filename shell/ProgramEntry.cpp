@@ -14,7 +14,7 @@ namespace {
 
 std::string WindowCaption() {
     char version[16];
-    std::snprintf(version, sizeof version, "%2.2f", kGameVersion);
+    std::snprintf(version, sizeof version, "%2.2f", kVersionMark);
     return std::string(kGameTitle) + " ver" + version + " ";
 }
 

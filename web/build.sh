@@ -21,13 +21,13 @@ stage_data() {
     local stage="$out/stage"
     stage_fonts
     if [ -f "$out/stage.done" ] && [ "$out/stage.done" -nt build/karsolde-assets ] &&
-        [ "$out/stage.done" -nt web/build.sh ]; then
+        [ "$out/stage.done" -nt build/karsolde-midi-to-ogg ] && [ "$out/stage.done" -nt web/build.sh ]; then
         return 0
     fi
     echo "Making the page's data"
     rm -rf "$stage/data"
     (cd "$stage" && "$root/build/karsolde-assets" data >/dev/null)
-    dist/render-songs.sh "$stage/data" "$out"
+    dist/render-songs.sh "$stage/data"
     touch "$out/stage.done"
 }
 
@@ -97,10 +97,12 @@ build_site() {
     stage_data
     # The translations the desktop build compiled, in the data's locale folder.
     rm -rf "$out/stage/data/locale" && cp -r build/locale "$out/stage/data/locale"
-    [ -f "$out/wasm/CMakeCache.txt" ] ||
-        emcmake cmake -S web -B "$out/wasm" -DCMAKE_BUILD_TYPE=Release \
-            -DKARSOLDE_DEPS="$out/deps/prefix" >/dev/null
-    nice -n 10 cmake --build "$out/wasm" -j"$(nproc)"
+    # The web preset's folder; one configured from web/ alone, as it once
+    # was, is made again.
+    [ "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$out/wasm/CMakeCache.txt" 2>/dev/null)" = "$root" ] ||
+        rm -rf "$out/wasm"
+    [ -f "$out/wasm/CMakeCache.txt" ] || emcmake cmake --preset web >/dev/null
+    nice -n 10 cmake --build --preset web -j"$(nproc)"
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site/data/mid"
     cp web/index.html web/manifest.webmanifest "$out"/wasm/index.{js,wasm} "$site/"

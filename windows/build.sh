@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/build-windows"
-version=$(sed -n 's/^set(KARSOLDE_VERSION \([0-9.]*\))$/\1/p' dist/Install.cmake)
+version=$(cat VERSION)
 name="karsolde-$version"
 zip="$out/$name-windows-x64.zip"
 font=/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf
@@ -25,13 +25,14 @@ stage_data() {
     local data="$out/stage/data"
     if [ -f "$out/stage.done" ] && [ "$out/stage.done" -nt build/karsolde-assets ] &&
         [ "$out/stage.done" -nt build/locale/en/LC_MESSAGES/karsolde.mo ] &&
-        [ "$out/stage.done" -nt windows/build.sh ] && [ "$out/stage.done" -nt dist/render-songs.sh ]; then
+        [ "$out/stage.done" -nt build/karsolde-midi-to-ogg ] && [ "$out/stage.done" -nt windows/build.sh ] &&
+        [ "$out/stage.done" -nt dist/render-songs.sh ]; then
         return 0
     fi
     echo "Making the data folder, the songs as Ogg"
     rm -rf "$out/stage" "$out/stage.done" && mkdir -p "$out/stage"
     build/karsolde-assets "$data" >/dev/null
-    nice -n 10 dist/render-songs.sh "$data" "$out/songs"
+    nice -n 10 dist/render-songs.sh "$data"
     # The translations the desktop build compiled, in the data's locale folder.
     cp -r build/locale "$data/locale"
     touch "$out/stage.done"
@@ -52,11 +53,12 @@ build_programs() {
         export CCACHE_BASEDIR="$root"
         launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
     fi
-    local prefix="$out/deps/prefix"
-    cmake -S windows -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_FIND_ROOT_PATH="$prefix" -DKARSOLDE_DEPS="$prefix" \
-        -DKARSOLDE_ICON="$out/karsolde.ico" "${launcher[@]}" >/dev/null
-    nice -n 10 cmake --build "$out/game" -j"$(nproc)"
+    # The windows preset's folder; one configured from windows/ alone, as it
+    # once was, is made again.
+    [ "$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$out/game/CMakeCache.txt" 2>/dev/null)" = "$root" ] ||
+        rm -rf "$out/game"
+    cmake --preset windows "${launcher[@]}" >/dev/null
+    nice -n 10 cmake --build --preset windows -j"$(nproc)"
 }
 
 # The licence texts of the fonts and of the libraries in the programs.

@@ -110,9 +110,9 @@ TEST(FolderLayers, TheTestsSharedPartUsesOnlyThePlatformAndItself) {
 
 // A backend is chosen by the program that links it: the shared platform and
 // the game reach it only through the Backend interface, and one backend
-// never includes another. platform/windows/ is no backend: it holds the
-// Windows forms of files of the shared platform and of the SDL backend, so it
-// may include the SDL backend's headers.
+// never includes another. platform/posix/ and platform/windows/ are no
+// backends: they hold each system's forms of files of the shared platform and
+// of the SDL backend, so they may include the SDL backend's headers.
 TEST(FolderLayers, OnlyABackendIncludesItsOwnFolder) {
     const std::regex include("^\\s*#\\s*include\\s+\"(platform/[a-z]+)/");
     int backendFiles = 0;
@@ -125,7 +125,8 @@ TEST(FolderLayers, OnlyABackendIncludesItsOwnFolder) {
             for (int number = 1; std::getline(in, line); ++number) {
                 std::smatch match;
                 if (!std::regex_search(line, match, include)) continue;
-                if (own == "platform/windows" && match[1].str() == "platform/sdl") continue;
+                const bool systemForm = own == "platform/posix" || own == "platform/windows";
+                if (systemForm && match[1].str() == "platform/sdl") continue;
                 EXPECT_EQ(match[1].str(), own)
                     << own << "/" << file.filename().string() << ":" << number << ": " << line;
             }

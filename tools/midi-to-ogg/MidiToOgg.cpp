@@ -1,7 +1,8 @@
-// midi-to-ogg SOUNDFONT IN.mid OUT.ogg: renders a song with fluidsynth, as the
-// desktop game plays it, to the Ogg file the web page plays instead (a page
-// cannot synthesise MIDI). The song ends where the MIDI file ends, so a
-// looping song loops without a gap.
+// karsolde-midi-to-ogg SOUNDFONT IN.mid OUT.ogg: renders a song with
+// fluidsynth, as the desktop game plays it, to the Ogg file the builds that
+// play no MIDI (the web page, Windows) play instead; dist/render-songs.sh runs
+// it over a data folder. The song ends where the MIDI file ends, so a looping
+// song loops without a gap.
 #include <fluidsynth.h>
 
 #include <cstdio>
@@ -21,7 +22,7 @@ constexpr double kLongestSeconds = 600;
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: midi-to-ogg SOUNDFONT IN.mid OUT.ogg\n");
+        std::fprintf(stderr, "usage: karsolde-midi-to-ogg SOUNDFONT IN.mid OUT.ogg\n");
         return 2;
     }
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
@@ -34,7 +35,7 @@ int main(int argc, char** argv) {
     fluid_player_t* player = new_fluid_player(synth);
     if (fluid_synth_sfload(synth, argv[1], 1) == FLUID_FAILED ||
         fluid_player_add(player, argv[2]) != FLUID_OK || fluid_player_play(player) != FLUID_OK) {
-        std::fprintf(stderr, "midi-to-ogg: cannot play %s with %s\n", argv[2], argv[1]);
+        std::fprintf(stderr, "karsolde-midi-to-ogg: cannot play %s with %s\n", argv[2], argv[1]);
         return 1;
     }
     // Stereo blocks mixed down to the mono the game's own Ogg files use.
@@ -51,11 +52,11 @@ int main(int argc, char** argv) {
         const std::vector<uint8_t> ogg = EncodeOgg(mono, kRate, kQuality);
         std::FILE* out = std::fopen(argv[3], "wb");
         if (!out || std::fwrite(ogg.data(), 1, ogg.size(), out) != ogg.size() || std::fclose(out) != 0) {
-            std::fprintf(stderr, "midi-to-ogg: cannot write %s\n", argv[3]);
+            std::fprintf(stderr, "karsolde-midi-to-ogg: cannot write %s\n", argv[3]);
             return 1;
         }
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "midi-to-ogg: %s\n", e.what());
+        std::fprintf(stderr, "karsolde-midi-to-ogg: %s\n", e.what());
         return 1;
     }
     return 0;
