@@ -22,7 +22,7 @@ constexpr int kMostCopies = 100;  // names tried within one second
 
 const char* noteText = nullptr;
 int noteFramesLeft = 0;
-int noteFont = -1;
+FontHandle noteFont;
 
 // Over each shown frame, until the note has faded.
 void DrawNote() {
@@ -35,8 +35,7 @@ void DrawNote() {
     SetBlendMode(BLEND_NONE, 255);
     if (--noteFramesLeft <= 0) {
         SetPresentHook(nullptr);
-        DeleteFontHandle(noteFont);
-        noteFont = -1;
+        noteFont = FontHandle();
     }
 }
 

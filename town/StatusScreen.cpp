@@ -50,9 +50,10 @@ std::vector<StatusRow> StatusUnitRows(const GameState& state, const std::vector<
 }
 
 void TownMode::ShowStatus() {
-    const int textFont = CreateTextFont();
-    const int panelFont = CreateSmallFont();
+    const FontHandle textFont = CreateTextFont();
+    const FontHandle panelFont = CreateSmallFont();
     const UnitTable units = BuildUnitTable();
+    const ImageHandle portraits = LoadPortraitSheet();
 
     ListBox list(5);  // one row per unit type, so an item is a type index
     for (const StatusRow& row : StatusUnitRows(state_, units.rows)) {
@@ -77,7 +78,7 @@ void TownMode::ShowStatus() {
 
         const int item = list.Update(textFont);
         if (list.lastState == kButtonHover || list.lastState == kButtonClicked) {
-            DrawUnitPanel(units, 200, 150, item, state_.unitStock[item], panelFont);
+            DrawUnitPanel(units, portraits, 200, 150, item, state_.unitStock[item], panelFont);
         }
 
         DrawTextWithFont(460, 120, _("移動可能な都市"), kWhite, textFont);
@@ -93,6 +94,4 @@ void TownMode::ShowStatus() {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(textFont);
-    DeleteFontHandle(panelFont);
 }

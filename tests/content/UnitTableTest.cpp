@@ -205,10 +205,11 @@ TEST_F(UnitTableTest, AttackSpeed) {
 
 TEST(UnitTableBuild, WorksWithoutDataFolder) {
     UnitTable table = BuildUnitTable();
-    EXPECT_EQ(table.portraitSheet, -1);
+    const ImageHandle portraits = LoadPortraitSheet();
+    EXPECT_EQ(portraits, -1);
     ASSERT_EQ(table.rows.size(), 60u);
-    DrawPortrait(table, -1, 0, 0);
-    DrawPortrait(table, 59, 0, 0);  // a failed sheet draws nothing
+    DrawPortrait(table, portraits, -1, 0, 0);
+    DrawPortrait(table, portraits, 59, 0, 0);  // a failed sheet draws nothing
 
     UnitType copy = GetUnitType(table, 6);  // ケルン, 電磁砲 with a yellow pool
     copy.weapon.shots[0].shotColour = 0;
@@ -218,7 +219,6 @@ TEST(UnitTableBuild, WorksWithoutDataFolder) {
 
     UnitTable moved = std::move(table);
     EXPECT_EQ(moved.rows.size(), 60u);
-    EXPECT_EQ(table.portraitSheet, -1);
 }
 
 }  // namespace
