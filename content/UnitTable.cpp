@@ -197,8 +197,6 @@ std::vector<UnitType> BuildUnitRows() {
 
 UnitTable BuildUnitTable() { return {BuildUnitRows()}; }
 
-UnitType GetUnitType(const UnitTable& table, int index) { return table.rows[index]; }
-
 ImageHandle LoadPortraitSheet() {
     SetTransparentColor(255, 255, 255);
     return ImageHandle(LoadImageFile(DataPath(kImageFolder, kPortraitSheetImage).c_str()));

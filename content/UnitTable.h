@@ -14,7 +14,6 @@ struct UnitTable {
 // The 60 rows.
 UnitTable BuildUnitTable();
 std::vector<UnitType> BuildUnitRows();
-UnitType GetUnitType(const UnitTable& table, int index);  // full copy
 
 // Loads the portrait sheet "meka1.bmp", white transparent.
 ImageHandle LoadPortraitSheet();

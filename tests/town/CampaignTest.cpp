@@ -114,7 +114,7 @@ TEST(Campaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit)
     // Ural's menu: guild, customs, game data, status, leave.
     std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome();
     // Customs refuses at rank 0 (two lines); the game is saved in slot 1.
-    script += TownButton(1) + Shot("refusal.png") + DismissBox() + DismissBox() + TownButton(2) +
+    script += TownButton(1) + TakeShot("refusal.png") + DismissBox() + DismissBox() + TownButton(2) +
               Slot(1);
     // The guild greets (two lines) and opens the first exam's sortie screen.
     script += TownButton(0) + DismissBox() + DismissBox() + OwnedRow(0) + OwnedRow(1) +
@@ -126,7 +126,7 @@ TEST(Campaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit)
     for (int i = 0; i < 5; ++i) {
         script += "frames 30\n" + Place({{1, 12, 5}, {0, 2, 3}, {0, 6, 4}, {1, 2, 4}});
     }
-    script += FightToTheEnd() + Shot("won.png") + DismissBox() + Shot("passed.png") + DismissBox();
+    script += FightToTheEnd() + TakeShot("won.png") + DismissBox() + TakeShot("passed.png") + DismissBox();
     // Customs grants the way to マーレー at rank 1; saved in slot 2.
     script += TownButton(1) + DismissBox() + DismissBox() + TownButton(2) + Slot(2) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
@@ -160,7 +160,7 @@ TEST(Campaign, AMissionIsTakenWonAndPaid) {
     // マーレー's menu: store, office, guild, customs, game data, status, leave.
     // The owned list reads 0, 1, 2, 4, 10 | 11, 12; the sortie becomes
     // 1, 2, 4, 10, 11, 12 in slots 0 to 5.
-    std::string script = LoadSlot1() + TownButton(1) + Move(RowMiddle(facility_buttons::kMissionList, 0)) + Shot("missions.png") +
+    std::string script = LoadSlot1() + TownButton(1) + Move(RowMiddle(facility_buttons::kMissionList, 0)) + TakeShot("missions.png") +
                          MissionRow(0) + OwnedRow(1) + OwnedRow(2) + OwnedRow(3) + OwnedRow(4) +
                          Click(Middle(sortie_buttons::kOfficeNextPage)) + OwnedRow(0) + OwnedRow(1) + SortieStart();
     // Mission 0, 山賊討伐依頼: ten units from the 100 resources of rank 1, the
@@ -172,7 +172,7 @@ TEST(Campaign, AMissionIsTakenWonAndPaid) {
         script += "frames 30\n" + Place({{3, 12, 10}, {0, 6, 1}, {1, 2, 3}, {3, 0, 13},
                                          {2, 13, 8}, {3, 8, 12}});
     }
-    script += FightToTheEnd() + DismissBox() + Shot("reward.png") + DismissBox() + TownButton(4) +
+    script += FightToTheEnd() + DismissBox() + TakeShot("reward.png") + DismissBox() + TownButton(4) +
               Slot(2) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
 
@@ -201,22 +201,22 @@ TEST(Campaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     // status, leave; its customs opens only after the ending. At rank 9 the
     // exam list holds the final exam alone. Types 47 and 59 are on pages 10
     // and 12 of the owned list.
-    std::string script = LoadSlot1() + Shot("before.png") + TownButton(2) + ExamRow(0);
+    std::string script = LoadSlot1() + TakeShot("before.png") + TownButton(2) + ExamRow(0);
     const std::string nextPage = Click(Middle(sortie_buttons::kGuildNextPage));
     for (int page = 0; page < 9; ++page) script += nextPage;
     script += OwnedRow(2) + nextPage + nextPage + OwnedRow(4) + SortieStart();
-    script += FinalExamBattle() + FightToTheEnd() + Shot("won.png") + DismissBox() + DismissBox();
+    script += FinalExamBattle() + FightToTheEnd() + TakeShot("won.png") + DismissBox() + DismissBox();
     // The ending runs on its own (under 4000 frames), then the title.
-    script += "frames 4000\n" + Shot("title.png");
+    script += "frames 4000\n" + TakeShot("title.png");
     // A new game keeps everything: back to リオグランデ, whose customs now
     // grants the way to ユーコン to an owner of every unit type.
-    script += NewGame() + TravelTo(9) + Shot("after.png") + TownButton(3) + DismissBox() +
+    script += NewGame() + TravelTo(9) + TakeShot("after.png") + TownButton(3) + DismissBox() +
               DismissBox() + TownButton(4) + Slot(2);
     // ユーコン (saved there first) offers mission 36 in its office, and the
     // battle starts.
     script += TownButton(6) + TravelTo(10) + DismissWelcome() + TownButton(1) + Slot(3) +
-              TownButton(0) + Shot("missions36.png") + MissionRow(0) + OwnedRow(0) + SortieStart() +
-              "frames 30\n" + Shot("battle36.png") + "quit\n";
+              TownButton(0) + TakeShot("missions36.png") + MissionRow(0) + OwnedRow(0) + SortieStart() +
+              "frames 30\n" + TakeShot("battle36.png") + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
 
     const GameState after = SavedState(folder, 2);
@@ -260,9 +260,9 @@ TEST(Campaign, AFailedExamKeepsTheRankAndTheFeePaid) {
     // Ural's menu: guild, customs, game data, status, leave. The exam list at
     // rank 1 holds the nine exams from the top one down to rank 1's.
     const std::string script = LoadSlot1() + TownButton(0) + Move(RowMiddle(facility_buttons::kExamList, 8)) +
-                               Shot("exams.png") + ExamRow(8) +
+                               TakeShot("exams.png") + ExamRow(8) +
                                OwnedRow(0) + SortieStart() + TopSpeed() + NextWave() +
-                               FightToTheEnd() + DismissBox() + Shot("failed.png") +
+                               FightToTheEnd() + DismissBox() + TakeShot("failed.png") +
                                DismissBox() + TownButton(2) + Slot(2) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0) << ReadBytes(folder / "stderr.txt");
 

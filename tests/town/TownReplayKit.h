@@ -42,8 +42,6 @@ inline std::string Move(int x, int y) {
 inline std::string Click(ScreenPoint p) { return Click(p.x, p.y); }
 inline std::string Move(ScreenPoint p) { return Move(p.x, p.y); }
 inline std::string TakeShot(const std::string& file) { return "shot " + file + "\n"; }
-// The same; a file that also sees the battle's Shot record uses TakeShot.
-inline std::string Shot(const std::string& file) { return TakeShot(file); }
 
 // Title.
 inline std::string NewGame() { return Click(Middle(title_buttons::kNewGame)); }
@@ -58,7 +56,6 @@ inline std::string TravelTo(int city) {
 inline std::string DismissWelcome() { return Click(Middle(kDialogueBoxRect)); }
 inline std::string TownButton(int k) { return Click(Middle(town_buttons::MenuButton(5 + 30 * k))); }
 // The save/load sub-screen of the town.
-inline std::string SaveTab() { return Click(Middle(town_buttons::kSaveTab)); }
 inline std::string LoadTab() { return Click(Middle(town_buttons::kLoadTab)); }
 // File screen: slots 1..8 and back.
 inline ScreenPoint SlotPoint(int slot) { return Middle(file_buttons::Slot(slot - 1)); }
