@@ -7,7 +7,6 @@
 #include "core/Translate.h"
 #include "platform/Platform.h"
 #include "ui/Colours.h"
-#include "ui/NumberToText.h"
 #include "ui/WrappedText.h"
 
 namespace {
@@ -173,7 +172,8 @@ void DrawPlacement(Battle& battle) {
 // "label old→new" by `format` (two %s), for a value that grows with the next level.
 void AddPreview(std::vector<std::string>& lines, const char* format, int before, int after) {
     if (after > before)
-        lines.push_back(FormatText(format, NumberToText(before).c_str(), NumberToText(after).c_str()));
+        lines.push_back(
+            FormatText(format, std::to_string(before).c_str(), std::to_string(after).c_str()));
 }
 
 void DrawCommandArea(Battle& battle) {

@@ -3,6 +3,8 @@
 // mouse, and the cities the player may travel to.
 #include "town/StatusScreen.h"
 
+#include <string>
+
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
@@ -14,7 +16,6 @@
 #include "ui/Fonts.h"
 #include "core/Translate.h"
 #include "ui/ListBox.h"
-#include "ui/NumberToText.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::vector<StatusRow> StatusUnitRows(const GameState& state, const std::vector<
     for (int t = 0; t < kUnitTypeCount; ++t) {
         const bool owned = state.unitStock[t] > 0;
         const std::string name = owned ? UnitName(units[static_cast<size_t>(t)]) : "------";
-        rows.push_back({NumberToText(t + 1) + "." + name, owned});
+        rows.push_back({std::to_string(t + 1) + "." + name, owned});
     }
     return rows;
 }
