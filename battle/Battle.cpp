@@ -3,7 +3,6 @@
 #include "platform/Platform.h"
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
-#include "ui/Fonts.h"
 #include "ui/Shortcuts.h"
 #include "core/Constants.h"
 #include "core/OverlayText.h"
@@ -13,15 +12,11 @@
 #include "battle/BattleDrawing.h"
 #include "battle/Panel.h"
 
-Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
-    CreateBattleField(sim.field, sim.map, sim.stage.tileset);
-    LoadRosterArt(sim.roster);
-    battleButtonFont = CreateFontToHandle(kFontFace, 14, 6, FONT_PLAIN);
-    descFont = CreateFontToHandle(kFontFace, 12, 3, FONT_PLAIN);
-    panelFont = CreateTextFont();
-    commandFont = CreateSmallFont();
-    upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str());
-    recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str());
+Battle::Battle(GameState state, Stage stage)
+    : sim(state, stage, BuildUnitTable()),
+      art(LoadBattleArt(sim.field)),
+      upgradeSound(LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str())),
+      recallSound(LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str())) {
     gameWatch.battle = &sim;
     SetBattleRunning(true);
 }
@@ -29,14 +24,6 @@ Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable(
 Battle::~Battle() {
     SetBattleRunning(false);
     if (gameWatch.battle == &sim) gameWatch.battle = nullptr;
-    DestroyBattleField(sim.field);
-    FreeRosterArt(sim.roster);
-    DeleteSoundHandle(upgradeSound);
-    DeleteSoundHandle(recallSound);
-    DeleteFontHandle(battleButtonFont);
-    DeleteFontHandle(descFont);
-    DeleteFontHandle(panelFont);
-    DeleteFontHandle(commandFont);
 }
 
 GameState Battle::run() {
@@ -68,9 +55,9 @@ GameState Battle::run() {
 }
 
 void Battle::DrawFrame() {
-    DrawField(sim.field);
+    DrawField(art.field);
     DrawCursorBox(sim.field);
-    DrawBattleObjects(sim);
+    DrawBattleObjects(art, sim);
     const ClickEdges edges = AdvanceClickLatches(ReadMouseButtons());
     leftClick = edges.left;
     rightClick = edges.right;
@@ -105,20 +92,20 @@ bool Battle::Pause() {
     SaveDrawSettings();
     SetDrawTarget(BACK);
     SetBlendMode(BLEND_NONE, 255);
-    const int frozen = MakeOffscreenImage(kScreenWidth, kScreenHeight);
+    const ImageHandle frozen(MakeOffscreenImage(kScreenWidth, kScreenHeight));
     CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, frozen);
     const char* title = _(kPausedTitle);
     const char* hint = _(kPausedHint);
-    const int titleWidth = TextWidthWithFont(title, TextColumns(title), battleButtonFont);
-    const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), panelFont);
+    const int titleWidth = TextWidthWithFont(title, TextColumns(title), art.buttonFont);
+    const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), art.panelFont);
     bool paused = true;
     bool open = true;
     while (paused) {
         DrawImage(0, 0, frozen, 0);
         DrawRectangle(140, 200, 500, 280, kWhite, 1);
         DrawRectangle(142, 202, 498, 278, kBlack, 1);
-        DrawTextWithFont(320 - titleWidth / 2, 215, title, kWhite, battleButtonFont);
-        DrawTextWithFont(320 - hintWidth / 2, 248, hint, kWhite, panelFont);
+        DrawTextWithFont(320 - titleWidth / 2, 215, title, kWhite, art.buttonFont);
+        DrawTextWithFont(320 - hintWidth / 2, 248, hint, kWhite, art.panelFont);
         PresentFrame();
         if (PumpMessages() == -1) {
             open = false;
@@ -131,7 +118,6 @@ bool Battle::Pause() {
         }
     }
     DrawImage(0, 0, frozen, 0);  // BACK as the battle left it
-    DeleteImage(frozen);
     RestoreDrawSettings();
     ReleaseProcessClock();
     return open;
@@ -144,8 +130,8 @@ void Battle::ShowResult(int result) {
     const char* text = result == kBattleWon ? _("あなたの勝ちです") : _("あなたの負けです");
     while (PumpMessages() != -1) {
         if (ReadLeftClick()) break;
-        DrawField(sim.field);
-        DrawBattleObjects(sim);
+        DrawField(art.field);
+        DrawBattleObjects(art, sim);
         DrawRectangle(180, 220, 390, 260, kWhite, 1);
         DrawRectangle(181, 221, 389, 259, kBlack, 1);
         DrawTextDefaultFont(181, 221, text, kWhite);

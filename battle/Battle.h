@@ -3,18 +3,19 @@
 // clicks on top of the battle's rules (BattleSim), and the result screens.
 #pragma once
 
+#include "platform/Handles.h"
+#include "battle/BattleArt.h"
 #include "battle/BattleSim.h"
 #include "content/Stage.h"
 #include "core/GameState.h"
 
 class Battle {
 public:
-    // Set-up: the field rendered, the roster with its pictures and fonts, the
-    // production slots, the starting resources, the panel's fonts and sounds.
+    // Set-up: the battle's rules with the production slots and the starting
+    // resources, its pictures and fonts with the field rendered, the panel's
+    // sounds.
     Battle(GameState state, Stage stage);
     ~Battle();
-    Battle(const Battle&) = delete;
-    Battle& operator=(const Battle&) = delete;
 
     // Plays the battle to its end and hands back the state with officeStep
     // and guildStep 2 (won) or 3 (lost); unchanged when the window closed.
@@ -24,16 +25,13 @@ public:
     void DrawFrame();
 
     BattleSim sim;
+    BattleArt art;
+    SoundHandle upgradeSound;
+    SoundHandle recallSound;
     int mouseX = 0;  // read at the start of each pass
     int mouseY = 0;
     bool leftClick = false;  // new presses seen on the last drawn frame
     bool rightClick = false;
-    int battleButtonFont = -1;
-    int descFont = -1;
-    int panelFont = -1;
-    int commandFont = -1;
-    int upgradeSound = -1;
-    int recallSound = -1;
 
 private:
     bool TakeShortcuts();

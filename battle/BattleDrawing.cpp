@@ -13,11 +13,11 @@ constexpr int kShotAlpha = 120;
 
 int BarHeight(int maxHp) { return std::clamp(maxHp / 8, 4, 16); }
 
-void DrawFacilities(const BattleRoster& roster) {
+void DrawFacilities(const BattleArt& art, const BattleRoster& roster) {
     for (const auto& facility : roster.facilities) {
         if (!facility) continue;
         const Facility& f = *facility;
-        DrawImageRegion(f.x, f.y, f.spriteX, f.spriteY, f.width, f.height, roster.facilitySheet, 1);
+        DrawImageRegion(f.x, f.y, f.spriteX, f.spriteY, f.width, f.height, art.facilitySheet, 1);
         const int g = BarHeight(f.maxHp);
         const int x = f.x, y = f.y, w = f.width, h = f.height;
         const unsigned colour = f.barColour == 2 ? kBlue : kGreen;
@@ -32,25 +32,25 @@ void DrawUnitImage(const Unit& unit, int sheet, int jx, int jy) {
     DrawImageRegion(unit.x + jx, unit.y + jy, unit.iconRect.x, unit.iconRect.y, 32, 32, sheet, 1);
 }
 
-void DrawPlacedUnits(BattleSim& sim, const FrameShakes& shakes) {
+void DrawPlacedUnits(const BattleArt& art, BattleSim& sim, const FrameShakes& shakes) {
     const BattleRoster& roster = sim.roster;
     for (int slot = 0; slot < kMaxUnits; ++slot) {
         const Unit* unit = roster.units[slot].get();
         if (unit == nullptr) continue;
         const int facing = std::clamp(unit->facing, 0, kFacingCount - 1);
-        DrawUnitImage(*unit, roster.facingSheets[facing], shakes.units[slot].x, shakes.units[slot].y);
+        DrawUnitImage(*unit, art.facingSheets[facing], shakes.units[slot].x, shakes.units[slot].y);
         const int bonus = sim.LinkBonus(slot);
         if (bonus > 0)
-            DrawFormattedTextWithFont(unit->x, unit->y + 1, kWhite, roster.labelFont, "+%d", bonus);
-        DrawFormattedTextWithFont(unit->x, unit->y + 20, kWhite, roster.labelFont, "Lv.%d",
+            DrawFormattedTextWithFont(unit->x, unit->y + 1, kWhite, art.labelFont, "+%d", bonus);
+        DrawFormattedTextWithFont(unit->x, unit->y + 20, kWhite, art.labelFont, "Lv.%d",
                                   unit->level);
     }
 }
 
-void DrawEnemies(const BattleRoster& roster, const FrameShakes& shakes) {
+void DrawEnemies(const BattleArt& art, const BattleRoster& roster, const FrameShakes& shakes) {
     for (size_t i = 0; i < roster.enemies.size(); ++i) {
         const Unit& enemy = roster.enemies[i];
-        DrawUnitImage(enemy, EnemySheet(roster, enemy.facing), shakes.enemies[i].x, shakes.enemies[i].y);
+        DrawUnitImage(enemy, EnemySheet(art, enemy.facing), shakes.enemies[i].x, shakes.enemies[i].y);
         const int x = enemy.x, y = enemy.y;
         const int maxHp = MaxHpAt(enemy, enemy.level);
         const int g = BarHeight(maxHp);
@@ -59,14 +59,14 @@ void DrawEnemies(const BattleRoster& roster, const FrameShakes& shakes) {
         const int filled = maxHp > 0 ? enemy.hp * 30 / maxHp : 0;
         DrawRectangle(x + 1, y - g + 29, x + 1 + filled, y + 27,
                       enemy.side == kEnemySide ? kBlue : kGreen, 1);
-        DrawFormattedTextWithFont(x, y + 20, kWhite, roster.labelFont, "Lv.%d", enemy.level);
+        DrawFormattedTextWithFont(x, y + 20, kWhite, art.labelFont, "Lv.%d", enemy.level);
         if (enemy.marked) {
             DrawCircleShape(x + 16, y + 16, 6, kWhite, 0);
             DrawCircleShape(x + 16, y + 16, 4, kBlue, 0);
             DrawCircleShape(x + 16, y + 16, 2, kWhite, 0);
         }
         if (enemy.evadeShow > 0)
-            DrawTextWithFont(x, y + 2 * enemy.evadeShow, _("回避"), kWhite, roster.smallFont);
+            DrawTextWithFont(x, y + 2 * enemy.evadeShow, _("回避"), kWhite, art.smallFont);
     }
 }
 
@@ -95,10 +95,10 @@ void DrawShots(const BattleRoster& roster) {
 
 }  // namespace
 
-void DrawBattleObjects(BattleSim& sim) {
+void DrawBattleObjects(const BattleArt& art, BattleSim& sim) {
     const FrameShakes shakes = RollShakes(sim.roster);
-    DrawFacilities(sim.roster);
-    DrawPlacedUnits(sim, shakes);
-    DrawEnemies(sim.roster, shakes);
+    DrawFacilities(art, sim.roster);
+    DrawPlacedUnits(art, sim, shakes);
+    DrawEnemies(art, sim.roster, shakes);
     DrawShots(sim.roster);
 }

@@ -1,7 +1,6 @@
 #include "battle/BattleField.h"
 
 #include "platform/Platform.h"
-#include "core/Constants.h"
 #include "ui/Colours.h"
 
 namespace {
@@ -47,31 +46,6 @@ TileChoice ChooseTile(const BattleField& field, int col, int row) {
     return {tx, ty};
 }
 
-void RenderField(BattleField& field) {
-    SetDrawTarget(BACK);
-    for (int col = 0; col < kMapSize; ++col) {
-        for (int row = 0; row < kMapSize; ++row) {
-            const TileChoice tile = ChooseTile(field, col, row);
-            DrawImageRegion(kCellPixels * col, kCellPixels * row,
-                            field.sheetX + kCellPixels * tile.tx,
-                            field.sheetY + kCellPixels * tile.ty, kCellPixels, kCellPixels,
-                            field.tileSheet, 0);
-        }
-    }
-    CaptureDrawTarget(0, 0, kFieldPixels, kFieldPixels, field.fieldImage);
-    ClearDrawTarget();
-    SetDrawTarget(FRONT);
-}
-
-void CreateBattleField(BattleField& field, const std::array<int, kMapCells>& map, int tileset) {
-    field.tileSheet = LoadImageFile(DataPath(kImageFolder, kTileSheetImage).c_str());
-    field.fieldImage = MakeOffscreenImage(kFieldPixels, kFieldPixels);
-    FillGrid(field, map, tileset);
-    RenderField(field);
-}
-
-void DrawField(const BattleField& field) { DrawImage(0, 0, field.fieldImage, 0); }
-
 void DrawCursorBox(BattleField& field) {
     ReadMousePosition(&field.mouseX, &field.mouseY);
     const int x0 = (field.mouseX / kCellPixels) * kCellPixels;
@@ -79,13 +53,6 @@ void DrawCursorBox(BattleField& field) {
     DrawRectangle(x0, y0, x0 + 31, y0 + 31, kWhite, 0);
     DrawRectangle(x0 + 1, y0 + 1, x0 + 30, y0 + 30, kBlue, 0);
     DrawRectangle(x0 + 2, y0 + 2, x0 + 29, y0 + 29, kWhite, 0);
-}
-
-void DestroyBattleField(BattleField& field) {
-    DeleteImage(field.tileSheet);
-    DeleteImage(field.fieldImage);
-    field.tileSheet = -1;
-    field.fieldImage = -1;
 }
 
 bool IsBuildable(const BattleField& field, int col, int row) {

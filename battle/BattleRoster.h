@@ -1,6 +1,6 @@
 // Every unit of one battle: the placed player units, the live enemies, the
-// facilities, the unit rows they are copied from, and the pictures and fonts
-// they are drawn with (left at -1 when the battle runs without a window).
+// facilities and the unit rows they are copied from (the pictures they are
+// drawn with are in battle/BattleArt.h).
 #pragma once
 
 #include <array>
@@ -26,28 +26,14 @@ struct BattleRoster {
     int maxUnits = kMaxUnits;
     UnitTable unitTable;
     std::array<std::optional<Facility>, kFacilitySlots> facilities;  // destroyed = empty
-    int facingSheets[kFacingCount] = {-1, -1, -1, -1};  // "mapmeka1.bmp" ..
-    int enemySheets[kFacingCount] = {-1, -1, -1, -1};   // "mapenemy1.bmp" .., -1 missing
-    int facilitySheet = -1;                              // "town.bmp"
-    int labelFont = -1;  // "Lv.%d" and "+%d"
-    int smallFont = -1;  // "回避"
 
     BattleRoster() = default;
-    // A copy has its own units and unit rows; the picture and font handles
-    // are shared, and only the roster that loaded them frees them.
+    // A copy has units of its own.
     BattleRoster(const BattleRoster& other);
     BattleRoster& operator=(const BattleRoster& other);
     BattleRoster(BattleRoster&&) = default;
     BattleRoster& operator=(BattleRoster&&) = default;
 };
-
-// The unit sheets, the facility sheet and the two label fonts.
-void LoadRosterArt(BattleRoster& roster);
-void FreeRosterArt(BattleRoster& roster);
-
-// The sheet an enemy facing `facing` is drawn from: its own livery, or the
-// unit sheet when the data folder has none.
-int EnemySheet(const BattleRoster& roster, int facing);
 
 // Number of placed units, all types / one type.
 int CountPlaced(const BattleRoster& roster);

@@ -7,7 +7,6 @@
 #include "core/Translate.h"
 #include "platform/Platform.h"
 #include "ui/Colours.h"
-#include "ui/NumberToText.h"
 #include "ui/WrappedText.h"
 
 namespace {
@@ -27,8 +26,8 @@ void DrawIcon(const Unit& unit, int sheet, int x, int y) {
 void DrawButtonFace(Battle& battle, int w, const char* label, int x, int y, int h,
                     unsigned inner) {
     DrawRectangle(x + 1, y + 1, x + w - 1, y + h - 1, inner, 1);
-    const int width = TextWidthWithFont(label, TextColumns(label), battle.battleButtonFont);
-    DrawTextWithFont(x + (w - width) / 2, y + 2, label, kWhite, battle.battleButtonFont);
+    const int width = TextWidthWithFont(label, TextColumns(label), battle.art.buttonFont);
+    DrawTextWithFont(x + (w - width) / 2, y + 2, label, kWhite, battle.art.buttonFont);
 }
 
 // The blue disc of a unit's reach around the cell of pixel (x, y).
@@ -41,11 +40,11 @@ void DrawRangeCircle(int x, int y, int range) {
 // A unit or unit type at a level, in colour c.
 void DrawUnitInfo(Battle& battle, const Unit& unit, int level, unsigned c) {
     const BattleSim& sim = battle.sim;
-    const int font = battle.panelFont;
+    const int font = battle.art.panelFont;
     const int lh = QueryFontSize(font);
     DrawRectangle(480, 200, 640, 360, kInfoBack, 1);
     DrawTextWithFont(490, 210, UnitName(unit).c_str(), c, font);
-    DrawIcon(unit, sim.roster.facingSheets[0], 490, 210 + lh);
+    DrawIcon(unit, battle.art.facingSheets[0], 490, 210 + lh);
     DrawFormattedTextWithFont(525, 210 + lh, c, font, _("攻撃力 %d"), AttackAt(unit, level));
     DrawFormattedTextWithFont(525, 210 + 2 * lh, c, font, _("攻撃射程 %d"), RangeAt(unit, level));
     DrawFormattedTextWithFont(525, 210 + 3 * lh, c, font, _("攻撃速度 %3.1f"),
@@ -55,29 +54,29 @@ void DrawUnitInfo(Battle& battle, const Unit& unit, int level, unsigned c) {
     DrawFormattedTextWithFont(525, 210 + 5 * lh, c, font, _("製造コスト %d"), unit.productionCost);
     const ProductionSlot& slot = sim.slots[sim.SlotOf(unit.typeIndex)];
     DrawFormattedTextWithFont(525, 210 + 6 * lh, c, font, _("設置数 %d / %d"), slot.placed, slot.owned);
-    DrawWrappedText(482, 220 + 7 * lh, 160, battle.descFont, c, _(unit.playerText));
+    DrawWrappedText(482, 220 + 7 * lh, 160, battle.art.descFont, c, _(unit.playerText));
 }
 
 void DrawEnemyInfo(Battle& battle, const Unit& enemy) {
-    const int font = battle.panelFont;
+    const int font = battle.art.panelFont;
     const int lh = QueryFontSize(font);
     DrawRectangle(480, 200, 640, 360, kInfoBack, 1);
     DrawTextWithFont(490, 210, UnitName(enemy).c_str(), kWhite, font);
-    DrawIcon(enemy, EnemySheet(battle.sim.roster, 0), 490, 210 + lh);
+    DrawIcon(enemy, EnemySheet(battle.art, 0), 490, 210 + lh);
     DrawFormattedTextWithFont(525, 210 + lh, kWhite, font, _("攻撃力 %d"), AttackAt(enemy, enemy.level));
     DrawFormattedTextWithFont(525, 210 + 2 * lh, kWhite, font, _("守備力 %d"),
                               DefenceAt(enemy, enemy.level));
     DrawFormattedTextWithFont(525, 210 + 3 * lh, kWhite, font, _("移動 %d"), enemy.move);
     DrawFormattedTextWithFont(525, 210 + 4 * lh, kWhite, font, "HP %d/%d", enemy.hp,
                               MaxHpAt(enemy, enemy.level));
-    DrawWrappedText(482, 220 + 5 * lh, 160, battle.descFont, kWhite, _(enemy.enemyText));
+    DrawWrappedText(482, 220 + 5 * lh, 160, battle.art.descFont, kWhite, _(enemy.enemyText));
 }
 
 void DrawFacilityInfo(Battle& battle, const Facility& facility) {
     DrawRectangle(480, 200, 640, 320, kInfoBack, 1);
     DrawImageRegion(490, 210, facility.spriteX, facility.spriteY, 32, 32,
-                    battle.sim.roster.facilitySheet, 1);
-    DrawFormattedTextWithFont(525, 210, kWhite, battle.panelFont, "HP %d/%d", facility.hp,
+                    battle.art.facilitySheet, 1);
+    DrawFormattedTextWithFont(525, 210, kWhite, battle.art.panelFont, "HP %d/%d", facility.hp,
                               facility.maxHp);
 }
 
@@ -98,8 +97,8 @@ void DrawWaveBar(Battle& battle) {
     for (int i = 0; i < 4 && first + i < waveCount; ++i) {
         const int x = 489 - shift + 50 * i;
         const int type = sim.waveTypes[first + i];
-        if (IsType(type)) DrawIcon(sim.roster.unitTable.rows[type], EnemySheet(sim.roster, 0), x, 4);
-        DrawFormattedTextWithFont(x, 4, kWhite, battle.panelFont, "%d", first + i + 1);
+        if (IsType(type)) DrawIcon(sim.roster.unitTable.rows[type], EnemySheet(battle.art, 0), x, 4);
+        DrawFormattedTextWithFont(x, 4, kWhite, battle.art.panelFont, "%d", first + i + 1);
     }
     SetClipArea(0, 0, 640, 480);
     DrawRectangle(480, 0, 530, 40, kRed, 0);
@@ -122,7 +121,7 @@ void DrawWaveBar(Battle& battle) {
 void DrawProductionSlots(Battle& battle) {
     BattleSim& sim = battle.sim;
     const int mx = battle.mouseX, my = battle.mouseY;
-    DrawTextWithFont(485, 80, _("生産ユニット"), kWhite, battle.panelFont);
+    DrawTextWithFont(485, 80, _("生産ユニット"), kWhite, battle.art.panelFont);
     for (int i = 0; i < kSortieSlots; ++i) {
         const int type = sim.slots[i].typeIndex;
         if (!IsType(type)) continue;  // -1 is an empty slot
@@ -140,9 +139,9 @@ void DrawProductionSlots(Battle& battle) {
             DrawUnitInfo(battle, row, 1, affordable ? kWhite : kRed);
             if (battle.leftClick) SlotClick(sim, i, mx, my);
         }
-        DrawIcon(row, sim.roster.facingSheets[0], x, y);
+        DrawIcon(row, battle.art.facingSheets[0], x, y);
     }
-    DrawFormattedTextWithFont(485, 165, kWhite, battle.panelFont, _("所持資源 %d"), sim.resources);
+    DrawFormattedTextWithFont(485, 165, kWhite, battle.art.panelFont, _("所持資源 %d"), sim.resources);
 }
 
 // What stands on the cell under the mouse; a click on a unit selects it.
@@ -173,13 +172,14 @@ void DrawPlacement(Battle& battle) {
 // "label old→new" by `format` (two %s), for a value that grows with the next level.
 void AddPreview(std::vector<std::string>& lines, const char* format, int before, int after) {
     if (after > before)
-        lines.push_back(FormatText(format, NumberToText(before).c_str(), NumberToText(after).c_str()));
+        lines.push_back(
+            FormatText(format, std::to_string(before).c_str(), std::to_string(after).c_str()));
 }
 
 void DrawCommandArea(Battle& battle) {
     BattleSim& sim = battle.sim;
     if (sim.selectedUnit < 0 || !sim.roster.units[sim.selectedUnit]) return;
-    const int font = battle.commandFont;
+    const int font = battle.art.commandFont;
     const int lh2 = QueryFontSize(font);
     const int slot = sim.selectedUnit;
     {

@@ -34,11 +34,6 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 # Battle arithmetic must give the same floats on every machine and system.
 add_compile_options(-Wall -Wextra -ffp-contract=off)
 
-set(KARSOLDE_EMPTY ${CMAKE_BINARY_DIR}/karsolde_empty.cpp)
-# Written only when its text changes, so a reconfigure rebuilds nothing.
-file(CONFIGURE OUTPUT ${KARSOLDE_EMPTY}
-     CONTENT "// keeps a subsystem library valid while it has no sources\n")
-
 # Game text is UTF-8; the text code takes each character's glyph and width
 # from its CP932 code, in a table made from the build machine's iconv.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
@@ -70,7 +65,7 @@ list(REMOVE_ITEM KARSOLDE_SYSTEM_SOURCES_platform ${KARSOLDE_SYSTEM_SOURCES_sdl}
 # in its own folder.
 file(GLOB sources CONFIGURE_DEPENDS ${KARSOLDE_ROOT}/platform/*.cpp)
 add_library(karsolde_platform STATIC ${sources} ${KARSOLDE_SYSTEM_SOURCES_platform}
-            ${KARSOLDE_CP932_TABLE} ${KARSOLDE_EMPTY})
+            ${KARSOLDE_CP932_TABLE})
 target_include_directories(karsolde_platform PUBLIC ${KARSOLDE_ROOT})
 
 # A backend over the shared platform: platform/NAME/ (and its part of this
@@ -89,7 +84,7 @@ set(below karsolde_platform)
 foreach(sub ui core content battle town shell)
   file(GLOB sources CONFIGURE_DEPENDS ${KARSOLDE_ROOT}/${sub}/*.cpp)
   list(REMOVE_ITEM sources ${KARSOLDE_ROOT}/shell/main.cpp)
-  add_library(karsolde_${sub} STATIC ${sources} ${KARSOLDE_EMPTY})
+  add_library(karsolde_${sub} STATIC ${sources})
   target_include_directories(karsolde_${sub} PUBLIC ${KARSOLDE_ROOT})
   target_link_libraries(karsolde_${sub} PUBLIC ${below})
   set(below karsolde_${sub})

@@ -1,8 +1,8 @@
 // The maps of the 37 missions, row 0 at the top: '0' road, '1' ground.
-#include "content/MissionTable.h"
+#include "content/MissionMaps.h"
 
 // clang-format off
-extern const char* const kMissionMaps[kMissionCount][kMapSize] = {
+const char* const kMissionMaps[kMissionCount][kMapSize] = {
     // 0
     {"111111111111111",
      "100000100000001",

@@ -1,11 +1,10 @@
 // The 37 missions of the request offices. Their maps are in MissionMaps.cpp.
 #include "content/MissionTable.h"
 
+#include "content/MissionMaps.h"
 #include "content/StageRow.h"
 #include "core/Constants.h"
 #include "core/TextMark.h"
-
-extern const char* const kMissionMaps[kMissionCount][kMapSize];
 
 namespace {
 

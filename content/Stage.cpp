@@ -34,14 +34,6 @@ void SetWave(Wave& wave, int enemyType, int level, int count) {
 
 void AddWaveEntrance(Wave& wave, int col, int row) { wave.entrances.push_back({col, row}); }
 
-std::vector<std::vector<int>> MapGrid(const Stage& stage) {
-    std::vector<std::vector<int>> grid(kMapSize);
-    for (int row = 0; row < kMapSize; ++row)
-        grid[row].assign(stage.map.begin() + row * kMapSize,
-                         stage.map.begin() + (row + 1) * kMapSize);
-    return grid;
-}
-
 Facility MakeFacility(int col, int row, int maxHp, int look) {
     Facility facility;
     facility.x = 32 * col;

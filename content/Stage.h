@@ -63,8 +63,6 @@ void AddFacility(Stage& stage, const Facility& facility);
 // Sets the three numbers and empties the wave's own entry list.
 void SetWave(Wave& wave, int enemyType, int level, int count);
 void AddWaveEntrance(Wave& wave, int col, int row);
-// 15 rows of 15 cell codes, row 0 first.
-std::vector<std::vector<int>> MapGrid(const Stage& stage);
 
 // A facility on cell (col, row) with the picture of look 0..5.
 Facility MakeFacility(int col, int row, int maxHp, int look);

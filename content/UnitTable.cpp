@@ -1,8 +1,6 @@
 // The 60 unit types: 15 models in 4 grades, typeIndex = grade * 15 + model.
 #include "content/UnitTable.h"
 
-#include <utility>
-
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/GameState.h"
@@ -197,32 +195,15 @@ std::vector<UnitType> BuildUnitRows() {
     return rows;
 }
 
-UnitTable BuildUnitTable() {
-    UnitTable table;
+UnitTable BuildUnitTable() { return {BuildUnitRows()}; }
+
+ImageHandle LoadPortraitSheet() {
     SetTransparentColor(255, 255, 255);
-    table.portraitSheet = LoadImageFile(DataPath(kImageFolder, kPortraitSheetImage).c_str());
-    table.rows = BuildUnitRows();
-    return table;
+    return ImageHandle(LoadImageFile(DataPath(kImageFolder, kPortraitSheetImage).c_str()));
 }
 
-UnitTable::~UnitTable() { DeleteImage(portraitSheet); }
-
-UnitTable::UnitTable(UnitTable&& other) noexcept
-    : rows(std::move(other.rows)), portraitSheet(std::exchange(other.portraitSheet, -1)) {}
-
-UnitTable& UnitTable::operator=(UnitTable&& other) noexcept {
-    if (this != &other) {
-        DeleteImage(portraitSheet);
-        rows = std::move(other.rows);
-        portraitSheet = std::exchange(other.portraitSheet, -1);
-    }
-    return *this;
-}
-
-UnitType GetUnitType(const UnitTable& table, int index) { return table.rows[index]; }
-
-void DrawPortrait(const UnitTable& table, int index, int x, int y) {
+void DrawPortrait(const UnitTable& table, int sheet, int index, int x, int y) {
     if (index == -1) return;
     const ImageRect& r = table.rows[index].portraitRect;
-    DrawImageRegion(x, y, r.x, r.y, r.w, r.h, table.portraitSheet, 1);
+    DrawImageRegion(x, y, r.x, r.y, r.w, r.h, sheet, 1);
 }

@@ -75,7 +75,6 @@ public:
 // without one), with the player's settings: InitKit opens the window as they
 // place it, and every volume the game sets is scaled by the player's.
 void UseBackend(std::unique_ptr<Backend> backend, const PlayerSettings& settings = {});
-Backend* CurrentBackend();
 // The player's settings as they stand now: the volumes as the game has
 // changed them since UseBackend (the window as it opened).
 PlayerSettings CurrentPlayerSettings();

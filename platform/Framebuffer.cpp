@@ -87,11 +87,6 @@ bool RemoveImage(int handle) {
     return existed;
 }
 
-void RemoveAllImages() {
-    if (!state) return;
-    for (auto& image : state->images) image.reset();
-}
-
 bool CurrentTarget(Target& target) {
     Image* image = state ? FindImage(state->target) : nullptr;
     if (!image) return false;
@@ -164,8 +159,6 @@ int SetDrawTarget(int surface) {
     state->clip = image ? Rect{0, 0, image->w, image->h} : Rect{};
     return image ? 0 : -1;
 }
-
-int CurrentDrawTarget() { return state ? state->target : FRONT; }
 
 int SaveDrawSettings() {
     if (!state) return -1;

@@ -81,11 +81,6 @@ int LoadImageFile(const char* path) {
 
 int DeleteImage(int image) { return RemoveImage(image) ? 0 : -1; }
 
-int DeleteAllImages() {
-    RemoveAllImages();
-    return 0;
-}
-
 int MakeOffscreenImage(int w, int h) {
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384 || !FindImage(BACK)) return -1;
     return AddImage(NewImage(w, h));

@@ -72,8 +72,6 @@ void UseBackend(std::unique_ptr<Backend> newBackend, const PlayerSettings& setti
     clockResync = false;
 }
 
-Backend* CurrentBackend() { return backend; }
-
 PlayerSettings CurrentPlayerSettings() { return player; }
 
 // --- window ---------------------------------------------------------------

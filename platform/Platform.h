@@ -52,7 +52,6 @@ int SetDrawTarget(int surface);  // FRONT, BACK or an off-screen image
 int ClearDrawTarget();           // the whole draw target black
 int SetClipArea(int x1, int y1, int x2, int y2);
 int WaitMilliseconds(int ms);  // keeps pumping messages
-int CurrentDrawTarget();       // FRONT, BACK or an image
 // The draw target, clip area, blend setting and transparent colour onto a
 // stack, and back from it: what the program draws of its own over a screen
 // leaves the screen's settings as they were.
@@ -75,7 +74,6 @@ int SaveShownFrame(const std::function<std::string(int copy)>& name, int copies)
 int SetTransparentColor(int r, int g, int b);  // for images loaded later
 int LoadImageFile(const char* path);  // BMP
 int DeleteImage(int image);
-int DeleteAllImages();
 int MakeOffscreenImage(int w, int h);
 int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image);
 int CutImage(int x, int y, int w, int h, int image);
@@ -104,8 +102,6 @@ int DrawTextWithFont(int x, int y, const char* text, unsigned colour, int font,
 int DrawFormattedTextWithFont(int x, int y, unsigned colour, int font, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 int DrawTextDefaultFont(int x, int y, const char* text, unsigned colour, unsigned edgeColour = 0);
-int DrawFormattedTextDefaultFont(int x, int y, unsigned colour, const char* format, ...)
-    __attribute__((format(printf, 4, 5)));
 int SetDefaultFontSize(int size);
 int SetDefaultFontThickness(int thickness);
 

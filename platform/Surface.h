@@ -45,7 +45,6 @@ Image NewImage(int w, int h);
 Image* FindImage(int handle);
 int AddImage(Image image);  // the new handle
 bool RemoveImage(int handle);
-void RemoveAllImages();
 
 // Where drawing goes now: the target and its clip area (within its bounds).
 struct Target {

@@ -338,15 +338,6 @@ int DrawTextDefaultFont(int x, int y, const char* text, unsigned colour, unsigne
                 edgeColour);
 }
 
-int DrawFormattedTextDefaultFont(int x, int y, unsigned colour, const char* format, ...) {
-    if (!state || !format) return -1;
-    va_list args;
-    va_start(args, format);
-    std::string text = Format(format, args);
-    va_end(args);
-    return DrawTextDefaultFont(x, y, text.c_str(), colour);
-}
-
 int SetDefaultFontSize(int size) {
     if (!state || size <= 0) return -1;
     state->defaultSize = size;

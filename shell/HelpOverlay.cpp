@@ -47,12 +47,6 @@ std::vector<KeyLine> ShortcutLines() {
 class HelpOverlay : public Overlay {
 public:
     HelpOverlay() : titleFont_(CreateButtonFont()), font_(CreateSmallFont()) {}
-    ~HelpOverlay() override {
-        DeleteFontHandle(titleFont_);
-        DeleteFontHandle(font_);
-    }
-    HelpOverlay(const HelpOverlay&) = delete;
-    HelpOverlay& operator=(const HelpOverlay&) = delete;
 
     void Draw() override {
         DrawOverlayPanel(kLeft, kTop, kRight, kBottom);
@@ -95,8 +89,8 @@ public:
     }
 
 private:
-    int titleFont_;
-    int font_;
+    FontHandle titleFont_;
+    FontHandle font_;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "shell/Overlay.h"
 
+#include "platform/Handles.h"
 #include "platform/Platform.h"
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
@@ -7,9 +8,9 @@
 namespace {
 
 // A copy of one 640 x 480 surface as an image.
-int CopyOfSurface(int surface) {
+ImageHandle CopyOfSurface(int surface) {
     SetDrawTarget(surface);
-    const int image = MakeOffscreenImage(kScreenWidth, kScreenHeight);
+    ImageHandle image(MakeOffscreenImage(kScreenWidth, kScreenHeight));
     CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, image);
     return image;
 }
@@ -20,29 +21,29 @@ bool RunOverlay(Overlay& overlay) {
     HoldProcessClock();
     SaveDrawSettings();
     SetBlendMode(BLEND_NONE, 255);
-    const int back = CopyOfSurface(BACK);
-    const int shown = CopyOfSurface(FRONT);
-    SetDrawTarget(BACK);
     bool open = true;
-    bool closing = false;
-    // A click that closes it is let go of before the screen sees the mouse
-    // again, or the screen's widgets would take it for a click of theirs.
-    while (!closing || (ReadMouseButtons() & (MOUSE_LEFT | MOUSE_RIGHT)) != 0) {
-        DrawImage(0, 0, shown, 0);
-        overlay.Draw();
-        PresentFrame();
-        if (PumpMessages() == -1) {
-            open = false;
-            break;
+    {
+        const ImageHandle back = CopyOfSurface(BACK);
+        const ImageHandle shown = CopyOfSurface(FRONT);
+        SetDrawTarget(BACK);
+        bool closing = false;
+        // A click that closes it is let go of before the screen sees the mouse
+        // again, or the screen's widgets would take it for a click of theirs.
+        while (!closing || (ReadMouseButtons() & (MOUSE_LEFT | MOUSE_RIGHT)) != 0) {
+            DrawImage(0, 0, shown, 0);
+            overlay.Draw();
+            PresentFrame();
+            if (PumpMessages() == -1) {
+                open = false;
+                break;
+            }
+            closing = closing || !overlay.Step();
         }
-        closing = closing || !overlay.Step();
+        AdvanceClickLatches(0);
+        SetDrawTarget(BACK);
+        SetBlendMode(BLEND_NONE, 255);
+        DrawImage(0, 0, back, 0);
     }
-    AdvanceClickLatches(0);
-    SetDrawTarget(BACK);
-    SetBlendMode(BLEND_NONE, 255);
-    DrawImage(0, 0, back, 0);
-    DeleteImage(back);
-    DeleteImage(shown);
     RestoreDrawSettings();
     ReleaseProcessClock();
     return open;

@@ -36,7 +36,6 @@ int GameMain() {
     }
 
     SetPumpHook(nullptr);
-    DeleteAllImages();
     EndKit();
     return 0;
 }

@@ -21,7 +21,7 @@ constexpr int kMostCopies = 100;  // names tried within one second
 
 const char* noteText = nullptr;
 int noteFramesLeft = 0;
-int noteFont = -1;
+FontHandle noteFont;
 // F12 again before the next frame is shown would only save the same picture
 // once more: a burst of presses within one frame (presses queued while the
 // game was busy, a macro's) takes one shot.
@@ -38,8 +38,7 @@ void DrawNote() {
     SetBlendMode(BLEND_NONE, 255);
     if (--noteFramesLeft <= 0) {
         SetPresentHook(nullptr);
-        DeleteFontHandle(noteFont);
-        noteFont = -1;
+        noteFont = FontHandle();
     }
 }
 

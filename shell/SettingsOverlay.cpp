@@ -76,12 +76,6 @@ public:
         }
         close_ = Button(Close(), _(kSettingsClose));
     }
-    ~SettingsOverlay() override {
-        DeleteFontHandle(titleFont_);
-        DeleteFontHandle(font_);
-    }
-    SettingsOverlay(const SettingsOverlay&) = delete;
-    SettingsOverlay& operator=(const SettingsOverlay&) = delete;
 
     void Draw() override {
         DrawOverlayPanel(kLeft, kTop, kRight, kBottom);
@@ -155,8 +149,8 @@ private:
         nextLanguage = language;
     }
 
-    int titleFont_;
-    int font_;
+    FontHandle titleFont_;
+    FontHandle font_;
     bool windowRows_;  // the player can size the window
     Button down_[2], up_[2];
     Button on_, off_;

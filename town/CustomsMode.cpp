@@ -33,8 +33,6 @@ CustomsMode::CustomsMode(GameState state) : state_(state) {
     background_ = MakeFacilityBackground(kCustomsImage, city.customsRect);
 }
 
-CustomsMode::~CustomsMode() { DeleteImage(background_); }
-
 GameState CustomsMode::run() {
     PlayMusicFile(DataPath(kMusicFolder, music_).c_str(), PLAY_LOOP);
     entrySceneId_ = state_.sceneId;
@@ -53,7 +51,7 @@ GameState CustomsMode::run() {
 }
 
 void CustomsMode::Check() {
-    const int font = CreateButtonFont();
+    const FontHandle font = CreateButtonFont();
     SetDrawTarget(BACK);
     bool pending = false;
     bool open = true;
@@ -65,5 +63,4 @@ void CustomsMode::Check() {
     }
     if (open && !pending) ShowDialogueLines(background_, {_(kAlreadyIssuedLine)}, font);
     SetDrawTarget(FRONT);
-    DeleteFontHandle(font);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handles.h"
 #include "content/CityTable.h"
 #include "core/GameState.h"
 #include "core/TextMark.h"
@@ -21,9 +22,6 @@ std::vector<std::string> ApplyPermitRule(const PermitRule& rule, GameState& stat
 class CustomsMode {
 public:
     explicit CustomsMode(GameState state);
-    ~CustomsMode();
-    CustomsMode(const CustomsMode&) = delete;
-    CustomsMode& operator=(const CustomsMode&) = delete;
 
     GameState run();
     // The mode's copy of the game state, as it stands.
@@ -35,7 +33,7 @@ private:
     GameState state_;
     std::vector<PermitRule> permits_;
     std::string music_;
-    int background_ = -1;
+    ImageHandle background_;
     int entrySceneId_ = 0;
     int customsStep_ = 0;  // 0 check the rules, 1 leave
 };

@@ -34,34 +34,28 @@ int TextWidth(const char* text, int font) {
 
 EndingMode::EndingMode(GameState state) : state_(state) {}
 
-EndingMode::~EndingMode() {
-    DeleteFontHandle(bigFont_);
-    DeleteFontHandle(smallFont_);
-    DeleteImage(background_);
-    DeleteSoundHandle(sound_);
-}
-
 GameState EndingMode::run() {
-    bigFont_ = CreateFontToHandle(kFontFace, 20, 7, FONT_PLAIN);
-    smallFont_ = CreateFontToHandle(kFontFace, 16, 5, FONT_PLAIN);
-    background_ = MakeOffscreenImage(kScreenWidth, kScreenHeight);
+    bigFont_ = CreateGameFont(20, 7, FONT_PLAIN);
+    smallFont_ = CreateGameFont(16, 5, FONT_PLAIN);
+    background_ = ImageHandle(MakeOffscreenImage(kScreenWidth, kScreenHeight));
 
     // The world map, darkened, is the picture behind everything.
     SetDrawTarget(BACK);
-    const int map = LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str());
-    SetBlendMode(BLEND_NONE, 0);
-    DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, map, 0);
-    SetBlendMode(BLEND_ADD, 200);
-    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x888888, 1);
-    SetBlendMode(BLEND_MULTIPLY, 200);
-    DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x444444, 1);
-    CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background_);
-    ClearDrawTarget();
-    DeleteImage(map);
+    {
+        const ImageHandle map(LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str()));
+        SetBlendMode(BLEND_NONE, 0);
+        DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, map, 0);
+        SetBlendMode(BLEND_ADD, 200);
+        DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x888888, 1);
+        SetBlendMode(BLEND_MULTIPLY, 200);
+        DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x444444, 1);
+        CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background_);
+        ClearDrawTarget();
+    }
     SetDrawTarget(FRONT);
     SetBlendMode(BLEND_NONE, 0);
 
-    sound_ = LoadSoundFile(DataPath(kMusicFolder, kEndingMusic).c_str());
+    sound_ = SoundHandle(LoadSoundFile(DataPath(kMusicFolder, kEndingMusic).c_str()));
     PlaySoundHandle(sound_, PLAY_LOOP, 1);
     SetSoundVolume(kStartVolume, sound_);
 
@@ -71,17 +65,11 @@ GameState EndingMode::run() {
     open = open && PumpMessages() != -1 && ProductionCreditAndFade();
     SetDrawTarget(FRONT);
     SetBlendMode(BLEND_NONE, 0);
-    DeleteFontHandle(bigFont_);
-    DeleteFontHandle(smallFont_);
-    DeleteImage(background_);
-    bigFont_ = smallFont_ = background_ = -1;
 
     state_.clearCount = SaturatingAdd(state_.clearCount, 1);
     state_.sceneId = SCENE_TITLE;
     DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
     StopSoundHandle(sound_);
-    DeleteSoundHandle(sound_);
-    sound_ = -1;
     return state_;
 }
 

@@ -4,6 +4,7 @@
 // closing the window cuts it short.
 #pragma once
 
+#include "platform/Handles.h"
 #include "core/GameState.h"
 
 // One credit: a category line and a credited-name line.
@@ -20,9 +21,6 @@ extern const char* const kCongratulation;
 class EndingMode {
 public:
     explicit EndingMode(GameState state);
-    ~EndingMode();
-    EndingMode(const EndingMode&) = delete;
-    EndingMode& operator=(const EndingMode&) = delete;
 
     GameState run();
     // The mode's copy of the game state, as it stands.
@@ -37,8 +35,8 @@ private:
     bool ShowFrame();  // PresentFrame, then whether the window is still open
 
     GameState state_;
-    int bigFont_ = -1;    // 20 point
-    int smallFont_ = -1;  // 16 point, the credits
-    int background_ = -1;
-    int sound_ = -1;
+    FontHandle bigFont_;    // 20 point
+    FontHandle smallFont_;  // 16 point, the credits
+    ImageHandle background_;
+    SoundHandle sound_;
 };

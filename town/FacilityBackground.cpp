@@ -3,17 +3,15 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 
-int MakeFacilityBackground(const char* pictureFile, const ImageRect& region) {
+ImageHandle MakeFacilityBackground(const char* pictureFile, const ImageRect& region) {
     SetDrawTarget(BACK);
     ClearDrawTarget();  // a missing picture leaves black, not the last screen
-    const int sheet = LoadImageFile(DataPath(kImageFolder, pictureFile).c_str());
-    const int scene = CutImage(region.x, region.y, region.w, region.h, sheet);
+    const ImageHandle sheet(LoadImageFile(DataPath(kImageFolder, pictureFile).c_str()));
+    const ImageHandle scene(CutImage(region.x, region.y, region.w, region.h, sheet));
     DrawImageStretched(0, 0, kScreenWidth, kScreenHeight, scene, 0);
-    const int background = MakeOffscreenImage(kScreenWidth, kScreenHeight);
+    ImageHandle background(MakeOffscreenImage(kScreenWidth, kScreenHeight));
     CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, background);
     ClearDrawTarget();
-    DeleteImage(scene);
-    DeleteImage(sheet);
     SetDrawTarget(FRONT);
     return background;
 }

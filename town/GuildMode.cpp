@@ -38,8 +38,6 @@ GuildMode::GuildMode(GameState state) : state_(state) {
     exams_ = OfferedExams(state_.rank);
 }
 
-GuildMode::~GuildMode() { DeleteImage(background_); }
-
 GameState GuildMode::run() {
     PlayMusicFile(DataPath(kMusicFolder, music_).c_str(), PLAY_LOOP);
     entrySceneId_ = state_.sceneId;
@@ -103,8 +101,8 @@ void GuildMode::FirstExam() {
 }
 
 void GuildMode::ExamList() {
-    const int font = CreateButtonFont();
-    const int smallFont = CreateSmallFont();
+    const FontHandle font = CreateButtonFont();
+    const FontHandle smallFont = CreateSmallFont();
     Button back(facility_buttons::kBack, _("戻る"));
 
     std::vector<std::string> names;
@@ -138,8 +136,6 @@ void GuildMode::ExamList() {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(font);
-    DeleteFontHandle(smallFont);
 }
 
 void GuildMode::Fight() {
@@ -166,8 +162,8 @@ void GuildMode::Failed() {
 }
 
 void GuildMode::TopRank() {
-    const int font = CreateButtonFont();
-    const int smallFont = CreateSmallFont();
+    const FontHandle font = CreateButtonFont();
+    const FontHandle smallFont = CreateSmallFont();
     Button back(facility_buttons::kBack, _("戻る"));
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
@@ -181,6 +177,4 @@ void GuildMode::TopRank() {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(font);
-    DeleteFontHandle(smallFont);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handles.h"
 #include "content/ExamTable.h"
 #include "core/GameState.h"
 
@@ -27,9 +28,6 @@ std::vector<ExamStage> OfferedExams(int rank);
 class GuildMode {
 public:
     explicit GuildMode(GameState state);
-    ~GuildMode();
-    GuildMode(const GuildMode&) = delete;
-    GuildMode& operator=(const GuildMode&) = delete;
 
     GameState run();
     // The mode's copy of the game state, as it stands.
@@ -48,7 +46,7 @@ private:
     GameState state_;
     std::vector<ExamStage> exams_;
     int selected_ = 0;
-    int background_ = -1;
+    ImageHandle background_;
     std::string music_;
     int entrySceneId_ = 0;
 };

@@ -3,12 +3,9 @@
 #include "platform/Platform.h"
 
 void MapPreviews::Add(const Stage& stage) {
-    fields_.emplace_back();
-    CreateBattleField(fields_.back(), stage.map, stage.tileset);
-}
-
-MapPreviews::~MapPreviews() {
-    for (BattleField& field : fields_) DestroyBattleField(field);
+    BattleField field;
+    FillGrid(field, stage.map, stage.tileset);
+    fields_.push_back(RenderFieldArt(field));
 }
 
 void MapPreviews::Draw(int i, int x1, int y1, int x2, int y2) const {

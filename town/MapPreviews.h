@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "battle/BattleField.h"
+#include "battle/BattleArt.h"
 #include "content/Stage.h"
 
 class MapPreviews {
@@ -14,9 +14,6 @@ public:
     explicit MapPreviews(const StageList& stages) {
         for (const Stage& stage : stages) Add(stage);
     }
-    ~MapPreviews();
-    MapPreviews(const MapPreviews&) = delete;
-    MapPreviews& operator=(const MapPreviews&) = delete;
 
     // Draws preview i stretched into (x1, y1)-(x2, y2), not transparent.
     void Draw(int i, int x1, int y1, int x2, int y2) const;
@@ -24,5 +21,5 @@ public:
 private:
     void Add(const Stage& stage);
 
-    std::vector<BattleField> fields_;
+    std::vector<FieldArt> fields_;
 };

@@ -39,8 +39,6 @@ RequestOfficeMode::RequestOfficeMode(GameState state) : state_(state) {
     background_ = MakeFacilityBackground(kRequestOfficeImage, city.officeRect);
 }
 
-RequestOfficeMode::~RequestOfficeMode() { DeleteImage(background_); }
-
 GameState RequestOfficeMode::run() {
     PlayMusicFile(DataPath(kMusicFolder, music_).c_str(), PLAY_LOOP);
     entrySceneId_ = state_.sceneId;
@@ -80,8 +78,8 @@ void RequestOfficeMode::MissionList() {
     list.Place(facility_buttons::kMissionList);
     list.CreatePrevPageButton(facility_buttons::kMissionPrevPage);
     list.CreateNextPageButton(facility_buttons::kMissionNextPage);
-    const int font = CreateButtonFont();
-    const int smallFont = CreateSmallFont();
+    const FontHandle font = CreateButtonFont();
+    const FontHandle smallFont = CreateSmallFont();
     const MapPreviews previews(missions_);
 
     SetDrawTarget(BACK);
@@ -104,8 +102,6 @@ void RequestOfficeMode::MissionList() {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(font);
-    DeleteFontHandle(smallFont);
 }
 
 void RequestOfficeMode::Fight() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handles.h"
 #include "content/CityTable.h"
 #include "content/Stage.h"
 #include "core/GameState.h"
@@ -26,9 +27,6 @@ std::string MissionListText(const Stage& mission);
 class RequestOfficeMode {
 public:
     explicit RequestOfficeMode(GameState state);
-    ~RequestOfficeMode();
-    RequestOfficeMode(const RequestOfficeMode&) = delete;
-    RequestOfficeMode& operator=(const RequestOfficeMode&) = delete;
 
     GameState run();
     // The mode's copy of the game state, as it stands.
@@ -43,7 +41,7 @@ private:
     GameState state_;
     std::vector<Stage> missions_;
     int selected_ = 0;
-    int background_ = -1;
+    ImageHandle background_;
     std::string music_;
     int entrySceneId_ = 0;
 };

@@ -22,11 +22,6 @@ SaveLoad::SaveLoad() : saveFolderPath(ChosenSaveFolder().value_or(kSaveFolder)) 
     infoFont = CreateTextFont();
 }
 
-SaveLoad::~SaveLoad() {
-    DeleteFontHandle(buttonFont);
-    DeleteFontHandle(infoFont);
-}
-
 // An empty folder is one the game cannot keep saves in: every slot reads as
 // empty and every save fails.
 bool SaveLoad::ReadSaveFile(const std::string& fileName, GameState& state) const {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Handles.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
 #include "ui/Button.h"
@@ -18,9 +19,7 @@ constexpr int kFileScreenLoad = 1;
 class SaveLoad {
 public:
     SaveLoad();
-    virtual ~SaveLoad();
-    SaveLoad(const SaveLoad&) = delete;
-    SaveLoad& operator=(const SaveLoad&) = delete;
+    virtual ~SaveLoad() = default;
 
     // Called just before a file is written.
     virtual void onBeforeSave() {}
@@ -46,8 +45,8 @@ public:
     std::filesystem::path saveFolderPath;
     Button slotButtons[kSaveSlotCount];
     Button backButton;
-    int buttonFont = -1;
-    int infoFont = -1;
+    FontHandle buttonFont;
+    FontHandle infoFont;
     GameState* targetState = nullptr;  // set by the host before the screen is used
     int failedSlot = 0;  // the slot (1..8) whose save just failed; 0 when none
 

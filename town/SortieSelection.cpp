@@ -69,7 +69,8 @@ std::vector<std::string> ChosenNames(const SortieChoice& choice, const UnitTable
 void RunSortieSelection(GameState& state, int background, const SortieCaller& caller) {
     Button start(sortie_buttons::kStart, _("開始"));
     Button back(sortie_buttons::kBack, _("戻る"));
-    UnitTable units = BuildUnitTable();
+    const UnitTable units = BuildUnitTable();
+    const ImageHandle portraits = LoadPortraitSheet();
 
     for (int& slot : state.sortie) slot = -1;
     SortieChoice choice(state);
@@ -88,8 +89,8 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
     ListBox chosen(kMaxSortieUnits);
     chosen.Place(sortie_buttons::kChosenList);
 
-    const int font = CreateButtonFont();
-    const int smallFont = CreateSmallFont();
+    const FontHandle font = CreateButtonFont();
+    const FontHandle smallFont = CreateSmallFont();
     SetDrawTarget(BACK);
 
     while (PumpMessages() != -1) {
@@ -100,7 +101,7 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
         if (owned.lastState == kButtonHover || owned.lastState == kButtonClicked) {
             const int t = choice.Owned()[ownedItem];
             DrawTextPanel(190, 10, 260, 50, _(kChooseHelp), smallFont);
-            DrawUnitPanel(units, kPanelX, kPanelY, t, state.unitStock[t], smallFont);
+            DrawUnitPanel(units, portraits, kPanelX, kPanelY, t, state.unitStock[t], smallFont);
             if (owned.lastState == kButtonClicked && choice.Choose(ownedItem)) {
                 owned.itemEnabled[ownedItem] = false;
                 owned.RefreshLabels();
@@ -114,7 +115,7 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
         if (chosen.lastState == kButtonHover || chosen.lastState == kButtonClicked) {
             const int t = choice.ChosenType(chosenItem);
             DrawTextPanel(190, 10, 260, 50, _(kCancelHelp), smallFont);
-            DrawUnitPanel(units, kPanelX, kPanelY, t, state.unitStock[t], smallFont);
+            DrawUnitPanel(units, portraits, kPanelX, kPanelY, t, state.unitStock[t], smallFont);
             if (chosen.lastState == kButtonClicked) {
                 const int position = choice.Cancel(chosenItem);
                 owned.itemEnabled[position] = true;
@@ -145,6 +146,4 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
     }
 
     SetDrawTarget(FRONT);
-    DeleteFontHandle(font);
-    DeleteFontHandle(smallFont);
 }

@@ -3,6 +3,8 @@
 // mouse, and the cities the player may travel to.
 #include "town/StatusScreen.h"
 
+#include <string>
+
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
@@ -14,7 +16,6 @@
 #include "ui/Fonts.h"
 #include "core/Translate.h"
 #include "ui/ListBox.h"
-#include "ui/NumberToText.h"
 
 namespace {
 
@@ -44,15 +45,16 @@ std::vector<StatusRow> StatusUnitRows(const GameState& state, const std::vector<
     for (int t = 0; t < kUnitTypeCount; ++t) {
         const bool owned = state.unitStock[t] > 0;
         const std::string name = owned ? UnitName(units[static_cast<size_t>(t)]) : "------";
-        rows.push_back({NumberToText(t + 1) + "." + name, owned});
+        rows.push_back({std::to_string(t + 1) + "." + name, owned});
     }
     return rows;
 }
 
 void TownMode::ShowStatus() {
-    const int textFont = CreateTextFont();
-    const int panelFont = CreateSmallFont();
+    const FontHandle textFont = CreateTextFont();
+    const FontHandle panelFont = CreateSmallFont();
     const UnitTable units = BuildUnitTable();
+    const ImageHandle portraits = LoadPortraitSheet();
 
     ListBox list(5);  // one row per unit type, so an item is a type index
     for (const StatusRow& row : StatusUnitRows(state_, units.rows)) {
@@ -77,7 +79,7 @@ void TownMode::ShowStatus() {
 
         const int item = list.Update(textFont);
         if (list.lastState == kButtonHover || list.lastState == kButtonClicked) {
-            DrawUnitPanel(units, 200, 150, item, state_.unitStock[item], panelFont);
+            DrawUnitPanel(units, portraits, 200, 150, item, state_.unitStock[item], panelFont);
         }
 
         DrawTextWithFont(460, 120, _("移動可能な都市"), kWhite, textFont);
@@ -93,6 +95,4 @@ void TownMode::ShowStatus() {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(textFont);
-    DeleteFontHandle(panelFont);
 }

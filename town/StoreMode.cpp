@@ -71,8 +71,6 @@ StoreMode::StoreMode(GameState initial) : state_(initial) {
     background = MakeFacilityBackground(kStoreImage, city.storeRect);
 }
 
-StoreMode::~StoreMode() { DeleteImage(background); }
-
 GameState StoreMode::run() {
     PlayMusicFile(DataPath(kMusicFolder, music).c_str(), PLAY_LOOP);
     entrySceneId = state_.sceneId;
@@ -95,8 +93,9 @@ void StoreMode::RunScreen(int step) {
     screenStep = step;
     const bool buying = step == kStoreBuy;
     const UnitTable units = BuildUnitTable();
-    const int listFont = CreateButtonFont();
-    const int textFont = CreateSmallFont();
+    const ImageHandle portraits = LoadPortraitSheet();
+    const FontHandle listFont = CreateButtonFont();
+    const FontHandle textFont = CreateSmallFont();
 
     Button buyTab(facility_buttons::kBuyTab, _("ユニット購入"));
     Button sellTab(facility_buttons::kSellTab, _("ユニット売却"));
@@ -150,7 +149,7 @@ void StoreMode::RunScreen(int step) {
                 }
             }
             DrawFormattedTextWithFont(495, 60, kWhite, textFont, _("値段:%d G"), priceOf(t));
-            DrawUnitPanel(units, 220, 215, t, state_.unitStock[t], textFont);
+            DrawUnitPanel(units, portraits, 220, 215, t, state_.unitStock[t], textFont);
         }
 
         if (back.Update(listFont) == kButtonClicked) storeStep = kStoreLeave;
@@ -158,6 +157,4 @@ void StoreMode::RunScreen(int step) {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(listFont);
-    DeleteFontHandle(textFont);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handles.h"
 #include "content/UnitType.h"
 #include "core/GameState.h"
 
@@ -32,15 +33,12 @@ std::vector<int> SellableTypes(const GameState& state);
 class StoreMode {
 public:
     explicit StoreMode(GameState state);
-    ~StoreMode();
-    StoreMode(const StoreMode&) = delete;
-    StoreMode& operator=(const StoreMode&) = delete;
 
     GameState run();
     // The mode's copy of the game state, as it stands.
     const GameState& State() const { return state_; }
 
-    int background = -1;
+    ImageHandle background;
     std::vector<int> stock;  // the city's stock, in its order
     std::string music;
     int storeStep = kStoreStart;

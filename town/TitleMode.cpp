@@ -8,15 +8,8 @@
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 
-namespace {
-
-}  // namespace
-
-TitleMode::TitleMode(GameState initial) : state_(initial) {
-    titleImage = LoadImageFile(DataPath(kImageFolder, kTitleImage).c_str());
-}
-
-TitleMode::~TitleMode() { DeleteAllImages(); }
+TitleMode::TitleMode(GameState initial)
+    : titleImage(LoadImageFile(DataPath(kImageFolder, kTitleImage).c_str())), state_(initial) {}
 
 GameState TitleMode::run() {
     SetMusicVolume(120);
@@ -40,8 +33,8 @@ GameState TitleMode::run() {
 void TitleMode::RunMainMenu() {
     Button newGame(title_buttons::kNewGame, _("はじめから"));
     Button resume(title_buttons::kContinue, _("つづきから"));
-    const int buttonFont = CreateButtonFont();
-    const int titleFont = CreateFontToHandle(kFontFace, 64, 8, FONT_OUTLINED);
+    const FontHandle buttonFont = CreateButtonFont();
+    const FontHandle titleFont = CreateGameFont(64, 8, FONT_OUTLINED);
     const int titleWidth = TextWidthWithFont(kGameTitle, TextColumns(kGameTitle), titleFont);
 
     SetDrawTarget(BACK);
@@ -59,8 +52,6 @@ void TitleMode::RunMainMenu() {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(buttonFont);
-    DeleteFontHandle(titleFont);
 }
 
 void TitleMode::RunContinueScreen() {

@@ -3,13 +3,13 @@
 // file screen in load mode).
 #pragma once
 
+#include "platform/Handles.h"
 #include "core/GameState.h"
 #include "town/SaveLoad.h"
 
 class TitleMode : public SaveLoad {
 public:
     explicit TitleMode(GameState state);
-    ~TitleMode() override;
 
     GameState run();
     // The mode's copy of the game state, as it stands.
@@ -22,7 +22,7 @@ public:
     static constexpr int kMainMenu = 1;
     static constexpr int kContinue = 2;
 
-    int titleImage = -1;
+    ImageHandle titleImage;
     int entrySceneId = 0;
     int titleStep = kMainMenu;
 

@@ -42,8 +42,6 @@ TownMode::TownMode(GameState initial) : state_(initial) {
     background = MakeFacilityBackground(kTownBackImage, city.townRect);
 }
 
-TownMode::~TownMode() { DeleteAllImages(); }
-
 GameState TownMode::run() {
     entrySceneId = state_.sceneId;
     if (state_.visited[state_.cityIndex] == 1) {
@@ -97,8 +95,8 @@ void TownMode::RunMenu() {
         buttons.emplace_back(town_buttons::MenuButton(entry.y), _(entry.label));
         buttons.back().visible = entry.visible;
     }
-    const int helpFont = CreateSmallFont();
-    const int buttonFont = CreateButtonFont();
+    const FontHandle helpFont = CreateSmallFont();
+    const FontHandle buttonFont = CreateButtonFont();
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
@@ -119,14 +117,12 @@ void TownMode::RunMenu() {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(helpFont);
-    DeleteFontHandle(buttonFont);
 }
 
 void TownMode::RunFileScreen() {
     targetState = &state_;
-    const int helpFont = CreateSmallFont();
-    const int buttonFont = CreateButtonFont();
+    const FontHandle helpFont = CreateSmallFont();
+    const FontHandle buttonFont = CreateButtonFont();
     Button saveTab(town_buttons::kSaveTab, _("セーブ"));
     Button loadTab(town_buttons::kLoadTab, _("ロード"));
     int mode = kFileScreenSave;
@@ -149,6 +145,4 @@ void TownMode::RunFileScreen() {
         PresentFrame();
     }
     SetDrawTarget(FRONT);
-    DeleteFontHandle(helpFont);
-    DeleteFontHandle(buttonFont);
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Handles.h"
 #include "content/CityTable.h"
 #include "core/GameState.h"
 #include "town/SaveLoad.h"
@@ -39,7 +40,6 @@ std::vector<TownMenuEntry> TownMenuEntries(const City& city, int clearCount);
 class TownMode : public SaveLoad {
 public:
     explicit TownMode(GameState state);
-    ~TownMode() override;
 
     GameState run();
     // The mode's copy of the game state, as it stands.
@@ -54,7 +54,7 @@ public:
     // The status screen over the town's background; returns on its back button.
     void ShowStatus();
 
-    int background = -1;
+    ImageHandle background;
     int entrySceneId = 0;
     std::string music;  // the city's town music
 

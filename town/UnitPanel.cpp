@@ -16,13 +16,14 @@ std::vector<std::string> UnitPanelFigures(const UnitType& unit) {
     return lines;
 }
 
-void DrawUnitPanel(const UnitTable& table, int x, int y, int typeIndex, int count, int font) {
+void DrawUnitPanel(const UnitTable& table, int portraitSheet, int x, int y, int typeIndex, int count,
+                   int font) {
     if (typeIndex < 0 || typeIndex >= static_cast<int>(table.rows.size())) return;
     const UnitType& unit = table.rows[typeIndex];
 
     DrawRectangle(x, y, x + kUnitPanelWidth, y + kUnitPanelHeight, kWhite, 1);
     DrawRectangle(x + 1, y + 1, x + kUnitPanelWidth - 1, y + kUnitPanelHeight - 1, 0x050505, 1);
-    DrawPortrait(table, typeIndex, x + 5, y + 5);
+    DrawPortrait(table, portraitSheet, typeIndex, x + 5, y + 5);
 
     const int lineHeight = QueryFontSize(font);
     const std::vector<std::string> figures = UnitPanelFigures(unit);

@@ -19,6 +19,7 @@ constexpr int kUnitPanelHeight = 230;
 std::vector<std::string> UnitPanelFigures(const UnitType& unit);
 
 // Draws the panel of table row typeIndex at (x, y): white frame, dark face,
-// the portrait at (x+5, y+5), the figures at x+140 one font size apart, the
+// the portrait from the portrait sheet at (x+5, y+5), the figures at x+140 one font size apart, the
 // owned line ("%d 機所持", red when count is 0) and the type's player text.
-void DrawUnitPanel(const UnitTable& table, int x, int y, int typeIndex, int count, int font);
+void DrawUnitPanel(const UnitTable& table, int portraitSheet, int x, int y, int typeIndex, int count,
+                   int font);

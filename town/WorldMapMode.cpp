@@ -9,17 +9,10 @@
 #include "ui/Fonts.h"
 #include "ui/TextPanel.h"
 
-namespace {
-
-
-}  // namespace
-
 WorldMapMode::WorldMapMode(GameState initial) : state_(initial) {
     cities = BuildCityTable();
-    mapImage = LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str());
+    mapImage = ImageHandle(LoadImageFile(DataPath(kImageFolder, kWorldMapImage).c_str()));
 }
-
-WorldMapMode::~WorldMapMode() { DeleteAllImages(); }
 
 GameState WorldMapMode::run() {
     entrySceneId = state_.sceneId;
@@ -36,8 +29,8 @@ void WorldMapMode::UpdateShownCities() {
 
 void WorldMapMode::RunMapScreen() {
     SetDrawTarget(BACK);
-    const int nameFont = CreateButtonFont();
-    const int panelFont = CreateSmallFont();
+    const FontHandle nameFont = CreateButtonFont();
+    const FontHandle panelFont = CreateSmallFont();
     PlayMusicFile(DataPath(kMusicFolder, kFieldMusic).c_str(), PLAY_LOOP);
 
     while (PumpMessages() != -1) {
@@ -61,8 +54,6 @@ void WorldMapMode::RunMapScreen() {
     }
 
     SetDrawTarget(FRONT);
-    DeleteFontHandle(nameFont);
-    DeleteFontHandle(panelFont);
     DrawRectangle(0, 0, 640, 480, kBlack, 1);
     StopMusicFile();
 }

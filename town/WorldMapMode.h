@@ -2,15 +2,13 @@
 // permit for, roads between permitted cities, and travel by clicking a marker.
 #pragma once
 
+#include "platform/Handles.h"
 #include "content/CityTable.h"
 #include "core/GameState.h"
 
 class WorldMapMode {
 public:
     explicit WorldMapMode(GameState state);
-    ~WorldMapMode();
-    WorldMapMode(const WorldMapMode&) = delete;
-    WorldMapMode& operator=(const WorldMapMode&) = delete;
 
     GameState run();
     // The mode's copy of the game state, as it stands.
@@ -18,7 +16,7 @@ public:
 
     static constexpr int kMapScreen = 2;
 
-    int mapImage = -1;
+    ImageHandle mapImage;
     CityTable cities;
     int mouseX = 0, mouseY = 0;
     int entrySceneId = 0;

@@ -38,10 +38,9 @@ bool ShowDialogueLines(int background, const std::vector<std::string>& lines, in
 }
 
 bool RunDialogue(int background, const std::vector<std::string>& lines) {
-    const int font = CreateButtonFont();
+    const FontHandle font = CreateButtonFont();
     SetDrawTarget(BACK);
     const bool open = ShowDialogueLines(background, lines, font);
     SetDrawTarget(FRONT);
-    DeleteFontHandle(font);
     return open;
 }

@@ -2,8 +2,12 @@
 
 #include "platform/Platform.h"
 
-int CreateButtonFont() { return CreateFontToHandle(kFontFace, 14, 6, FONT_OUTLINED); }
+FontHandle CreateGameFont(int size, int thickness, int type) {
+    return FontHandle(CreateFontToHandle(kFontFace, size, thickness, type));
+}
 
-int CreateTextFont() { return CreateFontToHandle(kFontFace, 13, 5, FONT_PLAIN); }
+FontHandle CreateButtonFont() { return CreateGameFont(14, 6, FONT_OUTLINED); }
 
-int CreateSmallFont() { return CreateFontToHandle(kFontFace, 12, 5, FONT_PLAIN); }
+FontHandle CreateTextFont() { return CreateGameFont(13, 5, FONT_PLAIN); }
+
+FontHandle CreateSmallFont() { return CreateGameFont(12, 5, FONT_PLAIN); }

@@ -53,5 +53,3 @@ bool TakeBattleShortcut(Shortcut& shortcut) {
     battleQueue.pop_front();
     return true;
 }
-
-void ClearBattleShortcuts() { battleQueue.clear(); }

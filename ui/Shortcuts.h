@@ -38,5 +38,3 @@ bool BattleRunning();
 // by the battle at its next drawn frame, oldest first; false when none.
 void QueueBattleShortcut(const Shortcut& shortcut);
 bool TakeBattleShortcut(Shortcut& shortcut);
-// Drops the queued battle shortcuts.
-void ClearBattleShortcuts();

@@ -30,7 +30,6 @@ bool HeadlessBackend::Open(const std::string& captionUtf8, const WindowPlacement
 void HeadlessBackend::Close() {
     music_.clear();
     soundsLoaded_ = 0;
-    soundVolumes_.clear();
 }
 
 WindowPlacement HeadlessBackend::ClosedWindow() const { return window_; }
@@ -180,16 +179,7 @@ void HeadlessBackend::StopSound(int) {}
 
 void HeadlessBackend::DeleteSound(int) {}
 
-void HeadlessBackend::SetSoundVolume(int sound, int volume) {
-    if (sound < 1) return;
-    if (soundVolumes_.size() < static_cast<size_t>(sound)) soundVolumes_.resize(sound, 255);
-    soundVolumes_[static_cast<size_t>(sound - 1)] = volume;
-}
-
-int HeadlessBackend::SoundVolume(int sound) const {
-    const bool known = sound >= 1 && static_cast<size_t>(sound) <= soundVolumes_.size();
-    return known ? soundVolumes_[static_cast<size_t>(sound - 1)] : 255;
-}
+void HeadlessBackend::SetSoundVolume(int, int) {}
 
 int HeadlessBackend::WindowScale() {
     if (window_.maximized) return 0;

@@ -55,9 +55,8 @@ public:
     int LargestWindowScale() override { return 3; }
     int WindowScale() override;
     void SetWindowScale(int scale) override;
-    // The music and sound volumes the game set last, 0..255.
+    // The music volume the game set last, 0..255.
     int MusicVolume() const { return musicVolume_; }
-    int SoundVolume(int sound) const;
 
     // For tests and tools.
     const std::string& Caption() const { return caption_; }
@@ -111,9 +110,8 @@ private:
     ButtonPresses buttons_;
     std::deque<int> keys_;  // pressed, not yet taken
     std::string music_;
-    int soundsLoaded_ = 0;
+    int soundsLoaded_ = 0;  // handles given out since the last Close
     int musicVolume_ = 255;
-    std::vector<int> soundVolumes_;  // by handle - 1  // handles given out since the last Close
     std::function<void(HeadlessBackend&)> frameHook_;
     bool keepOpenAtEnd_ = false;
     std::function<std::vector<ReplayStep>(HeadlessBackend&)> inputSource_;

@@ -30,7 +30,7 @@ TEST_F(BattleDrawing, FacilityAndEnemyHpBars) {
     Unit& enemy = AddEnemy(sim, kBraira, 6, 6);  // 40 HP: bar 5 high
     enemy.hp = 20;
     ClearDrawTarget();
-    DrawBattleObjects(sim);
+    DrawBattleObjects(BattleArt(), sim);
     // Facility: bar of 80 / 8 = 10 pixels at the bottom of its 32 x 32 cell,
     // filled (32 - 2) * 40 / 80 = 15 pixels in green.
     EXPECT_EQ(Pixel(64, 95), 0xFFFFFFu);
@@ -52,7 +52,7 @@ TEST_F(BattleDrawing, HeldUnitsAndEnemiesShakeWithTwoDrawsEach) {
     AddEnemy(sim, kBraira, 13, 13).holdTicks = 3;  // out of every unit's range
     AddEnemy(sim, kBraira, 14, 13);
     SeedRandom(77);
-    DrawBattleObjects(sim);
+    DrawBattleObjects(BattleArt(), sim);
     const int after = NextRandom();
     SeedRandom(77);
     for (int i = 0; i < 4; ++i) NextRandom();
@@ -79,7 +79,7 @@ TEST_F(BattleDrawing, RollingTheShakesDrawsWhatDrawingDraws) {
     AddEnemy(sim, kBraira, 13, 13);
     AddEnemy(sim, kBraira, 14, 13).holdTicks = 1;
     SeedRandom(91);
-    DrawBattleObjects(sim);
+    DrawBattleObjects(BattleArt(), sim);
     const uint32_t drawn = RandomState();
 
     SeedRandom(91);
@@ -116,27 +116,25 @@ TEST_F(BattleDrawing, EnemiesWearTheirOwnSheetsOrFallBackToTheUnitSheets) {
     };
     const unsigned unitColours[kFacingCount] = {0x102030, 0x203040, 0x304050, 0x405060};
     const unsigned enemyColours[kFacingCount] = {0x600000, 0x700000, 0x800000, 0x900000};
+    BattleArt art;
     for (int f = 0; f < kFacingCount; ++f) {
-        sim.roster.facingSheets[f] = solid(unitColours[f]);
-        sim.roster.enemySheets[f] = solid(enemyColours[f]);
+        art.facingSheets[f] = ImageHandle(solid(unitColours[f]));
+        art.enemySheets[f] = ImageHandle(solid(enemyColours[f]));
     }
     for (int f = 0; f < kFacingCount; ++f) {
         SCOPED_TRACE(f);
         enemy.facing = f;
         ClearDrawTarget();
-        DrawBattleObjects(sim);
+        DrawBattleObjects(art, sim);
         EXPECT_EQ(Pixel(4 * 32 + 16, 4 * 32 + 10), unitColours[0]);
         EXPECT_EQ(Pixel(13 * 32 + 16, 13 * 32 + 10), enemyColours[f]);
     }
-    for (int& sheet : sim.roster.enemySheets) {
-        DeleteImage(sheet);
-        sheet = -1;
-    }
+    for (ImageHandle& sheet : art.enemySheets) sheet = ImageHandle();
     for (int f = 0; f < kFacingCount; ++f) {
         SCOPED_TRACE(f);
         enemy.facing = f;
         ClearDrawTarget();
-        DrawBattleObjects(sim);
+        DrawBattleObjects(art, sim);
         EXPECT_EQ(Pixel(13 * 32 + 16, 13 * 32 + 10), unitColours[f]);
     }
 }

@@ -37,8 +37,7 @@ protected:
 TEST_F(PortraitTest, DrawsTheRowsCellAtThePosition) {
     UnitTable table;
     table.rows = BuildUnitRows();
-    table.portraitSheet = sheet;
-    DrawPortrait(table, 18, 30, 40);  // model 3, grade 1: column 3, sheet row 1
+    DrawPortrait(table, sheet, 18, 30, 40);  // model 3, grade 1: column 3, sheet row 1
     EXPECT_EQ(Pixel(30, 40), Colour(3, 1));
     EXPECT_EQ(Pixel(169, 219), Colour(3, 1));
     EXPECT_EQ(Pixel(170, 40), kBackground);
@@ -50,8 +49,7 @@ TEST_F(PortraitTest, DrawsTheRowsCellAtThePosition) {
 TEST_F(PortraitTest, IndexMinusOneDrawsNothing) {
     UnitTable table;
     table.rows = BuildUnitRows();
-    table.portraitSheet = sheet;
-    DrawPortrait(table, -1, 0, 0);
+    DrawPortrait(table, sheet, -1, 0, 0);
     for (int y = 0; y < 200; y += 7)
         for (int x = 0; x < 160; x += 7) ASSERT_EQ(Pixel(x, y), kBackground);
 }

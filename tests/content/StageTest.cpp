@@ -72,12 +72,7 @@ TEST(Stage, MapRowsAndGridAreRowMajor) {
     EXPECT_EQ(stage.map[0], 0);
     EXPECT_EQ(stage.map[2 * 15 + 4], 0);
     EXPECT_EQ(stage.map[224], 0);
-    const auto grid = MapGrid(stage);
-    ASSERT_EQ(grid.size(), 15u);
-    for (const auto& row : grid) ASSERT_EQ(row.size(), 15u);
-    EXPECT_EQ(grid[2][4], 0);
-    EXPECT_EQ(grid[4][2], 1);
-    EXPECT_EQ(grid[14][14], 0);
+    EXPECT_EQ(stage.map[4 * 15 + 2], 1);
 }
 
 }  // namespace

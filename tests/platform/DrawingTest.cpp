@@ -450,18 +450,6 @@ TEST_F(DrawingTest, MinusOneAndUnknownImagesDrawNothing) {
     EXPECT_EQ(Count(0), kScreenWidth * kScreenHeight);
 }
 
-TEST_F(DrawingTest, DeleteAllImagesForgetsEveryImage) {
-    int a = LoadImageFile(Sprite().c_str());
-    int b = MakeOffscreenImage(8, 8);
-    int c = CutImage(0, 0, 2, 2, a);
-    DeleteAllImages();
-    int w, h;
-    EXPECT_FALSE(framebuffer::ImageSize(a, w, h));
-    EXPECT_FALSE(framebuffer::ImageSize(b, w, h));
-    EXPECT_FALSE(framebuffer::ImageSize(c, w, h));
-    EXPECT_NE(framebuffer::SurfacePixels(BACK), nullptr);
-}
-
 TEST_F(DrawingTest, ImagesAreClippedAtEveryEdge) {
     int image = MakeOffscreenImage(20, 20);
     SetDrawTarget(image);

@@ -241,12 +241,6 @@ TEST_F(TextTest, FormattedTextDrawsThePrintedString) {
     ClearDrawTarget();
     DrawTextWithFont(5, 5, "依頼金1234Gを得ました", kWhite, f);
     EXPECT_EQ(Frame(), formatted);
-    ClearDrawTarget();
-    DrawFormattedTextDefaultFont(5, 5, kWhite, "Lv.%d", 20);
-    std::vector<uint32_t> viaDefault = Frame();
-    ClearDrawTarget();
-    DrawTextDefaultFont(5, 5, "Lv.20", kWhite);
-    EXPECT_EQ(Frame(), viaDefault);
 }
 
 TEST_F(TextTest, DefaultFontStartsAtSixteenAndFollowsTheSetters) {

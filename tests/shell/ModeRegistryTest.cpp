@@ -6,6 +6,8 @@
 #include "core/GameState.h"
 #include "core/SceneId.h"
 #include "core/Watch.h"
+#include "platform/Framebuffer.h"
+#include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/ModeRegistry.h"
 
@@ -42,6 +44,45 @@ TEST(ModeRegistry, TheWatchSeesEveryModesState) {
         EXPECT_EQ(gameWatch.state, nullptr) << scene;
         EXPECT_EQ(gameWatch.sceneId, -1) << scene;
     }
+}
+
+// Every mode frees the pictures and fonts it made by the time it is over:
+// none of the handles handed out while it ran still works.
+TEST(ModeRegistry, EveryModeFreesWhatItMade) {
+    int made = 0;
+    for (SceneId scene : kScenes) {
+        HeadlessBackend& backend = StartHeadlessPlatform();
+        auto nextImage = [] {
+            const int image = MakeOffscreenImage(1, 1);
+            DeleteImage(image);
+            return image;
+        };
+        auto nextFont = [] {
+            const int font = CreateFontToHandle("", 12, 5, FONT_PLAIN);
+            DeleteFontHandle(font);
+            return font;
+        };
+        const int firstImage = nextImage() + 1;
+        const int firstFont = nextFont() + 1;
+        GameState state = NewGameState();
+        state.sceneId = scene;
+        int frames = 0;
+        backend.SetFrameHook([&](HeadlessBackend& b) {
+            if (++frames == 3) b.CloseWindow();
+        });
+        RunRegisteredMode(state);
+        const int endImage = nextImage();
+        const int endFont = nextFont();
+        made += endImage - firstImage + endFont - firstFont;
+        for (int image = firstImage; image < endImage; ++image) {
+            int w = 0, h = 0;
+            EXPECT_FALSE(framebuffer::ImageSize(image, w, h)) << scene << ", image " << image;
+        }
+        for (int font = firstFont; font < endFont; ++font)
+            EXPECT_EQ(QueryFontSize(font), -1) << scene << ", font " << font;
+        StopHeadlessPlatform();
+    }
+    EXPECT_GT(made, 0);
 }
 
 }  // namespace

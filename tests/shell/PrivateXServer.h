@@ -132,7 +132,6 @@ public:
 
     bool Running() const { return display_ != nullptr; }
     const std::string& Name() const { return name_; }
-    pid_t ServerProcess() const { return server_; }
 
     // Ends the server at once, as a session that closes does. Our own
     // connection goes first so that nothing of ours touches it afterwards.

@@ -348,14 +348,14 @@ protected:
         fonts_[Button14] = CreateButtonFont();
         fonts_[Text13] = CreateTextFont();
         fonts_[Small12] = CreateSmallFont();
-        fonts_[Plain14] = CreateFontToHandle(kFontFace, 14, 6, FONT_PLAIN);
-        fonts_[Desc12] = CreateFontToHandle(kFontFace, 12, 3, FONT_PLAIN);
-        fonts_[Label10] = CreateFontToHandle(kFontFace, 10, 3, FONT_OUTLINED);
-        fonts_[Credit16] = CreateFontToHandle(kFontFace, 16, 5, FONT_PLAIN);
-        fonts_[Big20] = CreateFontToHandle(kFontFace, 20, 7, FONT_PLAIN);
+        fonts_[Plain14] = CreateGameFont(14, 6, FONT_PLAIN);
+        fonts_[Desc12] = CreateGameFont(12, 3, FONT_PLAIN);
+        fonts_[Label10] = CreateGameFont(10, 3, FONT_OUTLINED);
+        fonts_[Credit16] = CreateGameFont(16, 5, FONT_PLAIN);
+        fonts_[Big20] = CreateGameFont(20, 7, FONT_PLAIN);
     }
     void TearDown() override {
-        for (int font : fonts_) DeleteFontHandle(font);
+        for (FontHandle& font : fonts_) font = FontHandle();
         UseLanguage(Language::Japanese);
         StopHeadlessPlatform();
     }
@@ -390,7 +390,7 @@ protected:
         return "";
     }
 
-    int fonts_[kFontCount] = {};
+    FontHandle fonts_[kFontCount];
 };
 
 std::vector<std::string> MissionNames() {

@@ -19,6 +19,7 @@
 #include "town/ScreenButtons.h"
 #include "ui/ClickLatch.h"
 #include "ui/DialogueBox.h"
+#include "ui/Fonts.h"
 
 namespace campaign {
 
@@ -51,13 +52,12 @@ inline Frame BackPixels() {
 inline Frame DialogueFrame(const std::string& line) {
     SetDrawTarget(BACK);
     ClearDrawTarget();
-    const int font = CreateFontToHandle("ＭＳ 明朝", 14, 6, FONT_OUTLINED);
+    const FontHandle font = CreateButtonFont();
     DialogueBox box(font);
     box.AddLine(line);
     const int latch = clickLatch;
     box.Step();
     clickLatch = latch;
-    DeleteFontHandle(font);
     return BackPixels();
 }
 

@@ -39,8 +39,6 @@ namespace fs = std::filesystem;
 using namespace testsupport;
 
 inline std::string TakeShot(const std::string& file) { return "shot " + file + "\n"; }
-// The same; a file that also sees the battle's Shot record uses TakeShot.
-inline std::string Shot(const std::string& file) { return TakeShot(file); }
 
 // Title.
 inline std::string NewGame() { return ClickAndWait(Middle(title_buttons::kNewGame)); }
@@ -55,7 +53,6 @@ inline std::string TravelTo(int city) {
 inline std::string DismissWelcome() { return ClickAndWait(Middle(kDialogueBoxRect)); }
 inline std::string TownButton(int k) { return ClickAndWait(Middle(town_buttons::MenuButton(5 + 30 * k))); }
 // The save/load sub-screen of the town.
-inline std::string SaveTab() { return ClickAndWait(Middle(town_buttons::kSaveTab)); }
 inline std::string LoadTab() { return ClickAndWait(Middle(town_buttons::kLoadTab)); }
 // File screen: slots 1..8 and back.
 inline ScreenPoint SlotPoint(int slot) { return Middle(file_buttons::Slot(slot - 1)); }

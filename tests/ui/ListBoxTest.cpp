@@ -3,13 +3,12 @@
 
 #include "WidgetFixture.h"
 #include "ui/ListBox.h"
-#include "ui/NumberToText.h"
 
 namespace {
 
 std::vector<std::string> Items(int n) {
     std::vector<std::string> items;
-    for (int i = 0; i < n; ++i) items.push_back("項目" + NumberToText(i));
+    for (int i = 0; i < n; ++i) items.push_back("項目" + std::to_string(i));
     return items;
 }
 
@@ -80,7 +79,7 @@ TEST_F(ListBoxTest, DefaultsAndRowsOfAnEmptyList) {
 TEST_F(ListBoxTest, TwelveItemsInFivesMakeThreePages) {
     ListBox list = MakeList(12);
     ASSERT_EQ(list.rows.size(), 5u);
-    for (int i = 0; i < 5; ++i) ExpectRow(list.rows[i], "項目" + NumberToText(i), true);
+    for (int i = 0; i < 5; ++i) ExpectRow(list.rows[i], "項目" + std::to_string(i), true);
     EXPECT_FALSE(list.prevPage->enabled);
     EXPECT_EQ(list.prevPage->textColour, 0x555555u);
     EXPECT_TRUE(list.nextPage->enabled);
@@ -93,7 +92,7 @@ TEST_F(ListBoxTest, TwelveItemsInFivesMakeThreePages) {
     ClickNext(list);
     EXPECT_EQ(list.page, 1);
     EXPECT_TRUE(list.prevPage->enabled);
-    for (int i = 0; i < 5; ++i) ExpectRow(list.rows[i], "項目" + NumberToText(5 + i), true);
+    for (int i = 0; i < 5; ++i) ExpectRow(list.rows[i], "項目" + std::to_string(5 + i), true);
 
     ClickNext(list);
     EXPECT_EQ(list.page, 2);
@@ -214,14 +213,14 @@ TEST_F(ListBoxTest, SetPositionMovesEveryRow) {
 
 TEST_F(ListBoxTest, AddItemGrowsTheRowsOnlyWhenAsked) {
     ListBox fixed(2);
-    for (int i = 0; i < 3; ++i) fixed.AddItem("固定" + NumberToText(i));
+    for (int i = 0; i < 3; ++i) fixed.AddItem("固定" + std::to_string(i));
     EXPECT_EQ(fixed.rowsPerPage, 2);
     EXPECT_EQ(fixed.rows.size(), 2u);
     ExpectRow(fixed.rows[1], "固定1", true);
     EXPECT_EQ(fixed.itemEnabled, std::vector<bool>(3, true));
 
     ListBox growing(1);
-    for (int i = 0; i < 4; ++i) growing.AddItem("伸" + NumberToText(i), true);
+    for (int i = 0; i < 4; ++i) growing.AddItem("伸" + std::to_string(i), true);
     EXPECT_EQ(growing.rowsPerPage, 4);
     ASSERT_EQ(growing.rows.size(), 4u);
     ExpectRow(growing.rows[3], "伸3", true);

@@ -84,8 +84,6 @@ void Canvas::Blend(int x, int y, Rgb c, double alpha) {
     p = Mix(p, c, alpha);
 }
 
-void Canvas::Clear(Rgb c) { std::fill(px_.begin(), px_.end(), c); }
-
 void Canvas::FillRect(int x, int y, int w, int h, Rgb c) {
     for (int j = std::max(0, y); j < std::min(h_, y + h); ++j)
         for (int i = std::max(0, x); i < std::min(w_, x + w); ++i) px_[size_t(j) * w_ + i] = c;
@@ -165,13 +163,6 @@ void Canvas::Blit(const Canvas& src, int sx, int sy, int w, int h, int dx, int d
             if (skipKey && c == key) continue;
             Set(dx + i, dy + j, c);
         }
-}
-
-Canvas Canvas::Scaled(int w, int h) const {
-    Canvas out(w, h);
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) out.Set(i, j, Get(i * w_ / w, j * h_ / h));
-    return out;
 }
 
 void Canvas::Grain(int x, int y, int w, int h, double amount, uint32_t seed) {

@@ -44,7 +44,6 @@ public:
     void Blend(int x, int y, Rgb c, double alpha);
     const std::vector<Rgb>& Pixels() const { return px_; }
 
-    void Clear(Rgb c);
     void FillRect(int x, int y, int w, int h, Rgb c);
     void FrameRect(int x, int y, int w, int h, Rgb c, int thickness = 1);
     void BlendRect(int x, int y, int w, int h, Rgb c, double alpha);
@@ -57,8 +56,6 @@ public:
     // Copies src; pixels equal to `key` are skipped when skipKey is set.
     void Blit(const Canvas& src, int sx, int sy, int w, int h, int dx, int dy,
               bool skipKey = false, Rgb key = kWhite);
-    // Nearest-neighbour scale of the whole canvas.
-    Canvas Scaled(int w, int h) const;
     // Multiplies every pixel by (1 + amount * (noise - 0.5)).
     void Grain(int x, int y, int w, int h, double amount, uint32_t seed);
 

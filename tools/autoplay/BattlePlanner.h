@@ -55,7 +55,6 @@ class BattlePolicy {
 public:
     BattlePolicy(const BattleSim& sim, PolicyParams params);
     std::optional<ScreenClick> Decide(const BattleSim& sim) const;
-    const PolicyParams& Params() const { return params_; }
 
 private:
     struct PathCell {

@@ -46,7 +46,6 @@ public:
     // The script so far, with its seed line; runs of "frames" merged.
     std::string Script() const;
     bool ReachedGoal() const { return done_ && failure_.empty(); }
-    const std::string& Failure() const { return failure_; }
     void WriteSummary(std::FILE* out, double cpuSeconds) const;
     const std::vector<BattleRecord>& Battles() const { return battles_; }
 

@@ -1,3 +1,0 @@
-#include "ui/NumberToText.h"
-
-std::string NumberToText(int n) { return std::to_string(n); }
