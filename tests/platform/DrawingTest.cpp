@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
+#include "tests/support/Files.h"
 #include "tests/support/Pixels.h"
 
 namespace {
@@ -20,15 +22,23 @@ constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kRed = 0xFF0000;
 constexpr uint32_t kTransparentPixel = 0xFF000000;
 
+// Each test writes its pictures in a folder of its own: CTest runs tests
+// side by side, and a sprite one test writes must not be another's.
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        std::filesystem::current_path(testsupport::ScratchFolder());
         framebuffer::Reset();
         SetDrawTarget(BACK);
     }
-    void TearDown() override { framebuffer::Release(); }
+    void TearDown() override {
+        framebuffer::Release();
+        std::filesystem::current_path(home);
+    }
 
     static uint32_t Px(int x, int y) { return framebuffer::ReadPixel(BACK, x, y); }
+
+    const std::filesystem::path home = std::filesystem::current_path();
 
     // Number of BACK pixels of the given colour.
     static int Count(uint32_t colour) {
