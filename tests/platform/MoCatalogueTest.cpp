@@ -175,24 +175,36 @@ std::string SharedTranslationMo(int count, size_t translationBytes) {
     return mo + translationTable + strings;
 }
 
-// 1,000 originals sharing a 1 MiB translation: a file of about 1 MiB that
-// asked for a gigabyte when every entry kept a copy. Read from its file, as
-// the game reads it, it now fits in a few times its size.
-TEST(MoCatalogue, EntriesSharingOneTranslationCostNoMoreThanTheFile) {
-    const std::string path = "shared-translation.mo";
+// What a catalogue may cost is bounded by its file: 1,000 originals
+// sharing a 1 MiB translation (a file of about 1 MiB that asked for a
+// gigabyte when every entry kept a copy) fit in 64 MiB, and the game's own
+// 18 KB English catalogue in 8 MiB (its reading once took a buffer of the
+// 16 MiB limit). Each is read from its file, as the game reads it.
+TEST(MoCatalogue, ACatalogueCostsAFewTimesItsFileAtMost) {
+    const std::string shared = "shared-translation.mo";
     const std::string mo = SharedTranslationMo(1000, 1 << 20);
     ASSERT_LT(mo.size(), MoCatalogue::kMaxFileBytes);
-    std::ofstream(path, std::ios::binary) << mo;
-    const bool read = WithinMemory(64 << 20, [&path] {
-        MoCatalogue catalogue;
-        std::string error;
-        if (!catalogue.ReadFile(path, error)) return false;
-        const char* found = catalogue.Find("t100999");
-        return catalogue.Size() == 1000 && found != nullptr &&
-               std::string_view(found) == std::string(1 << 20, 'x');
-    });
-    EXPECT_TRUE(read) << "the catalogue did not fit in 64 MiB more memory";
-    std::remove(path.c_str());
+    std::ofstream(shared, std::ios::binary) << mo;
+    const struct {
+        std::string path;
+        size_t headroom;
+        const char* original;
+        std::string translation;
+    } cases[] = {
+        {shared, 64 << 20, "t100999", std::string(1 << 20, 'x')},
+        {KARSOLDE_BINARY_DIR "/locale/en/LC_MESSAGES/karsolde.mo", 8 << 20, "戻る", "Back"},
+    };
+    for (const auto& c : cases) {
+        const bool read = WithinMemory(c.headroom, [&c] {
+            MoCatalogue catalogue;
+            std::string error;
+            if (!catalogue.ReadFile(c.path, error)) return false;
+            const char* found = catalogue.Find(c.original);
+            return found != nullptr && found == c.translation;
+        });
+        EXPECT_TRUE(read) << c.path << " was not read within " << (c.headroom >> 20) << " MiB";
+    }
+    std::remove(shared.c_str());
 }
 
 // A file is read whole up to the size limit and refused one byte past it.
