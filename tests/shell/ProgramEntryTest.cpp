@@ -55,9 +55,10 @@ std::string ReadText(const fs::path& file) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The real game, with a video driver that opens a window anywhere: what it
-// refuses must end it, not start a game. Its exit code (124 when it was
-// still running after 20 s), standard output and standard error.
+// The real game, with a video driver that opens a window anywhere (and no
+// display for a message box to wait on): what it refuses must end it, not
+// start a game. Its exit code (124 when it was still running after 20 s),
+// standard output and standard error.
 struct GameRun {
     int code;
     std::string out, err;
@@ -66,7 +67,8 @@ GameRun RunGame(const std::string& arguments) {
     const fs::path scratch = fs::absolute("program-entry");
     fs::create_directories(scratch / "home");
     const std::string command =
-        "cd '" + scratch.string() + "' && env -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME='" +
+        "cd '" + scratch.string() +
+        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME='" +
         (scratch / "home").string() + "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 20 '" +
         KARSOLDE_BINARY_DIR "/karsolde' " + arguments + " > out.txt 2> err.txt";
     const int status = std::system(command.c_str());
