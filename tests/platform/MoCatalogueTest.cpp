@@ -3,6 +3,7 @@
 // says why, without reading outside its bytes (the tests run under ASan in
 // the sanitizer build), nor taking more memory than its size warrants.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,7 +128,8 @@ TEST(MoCatalogue, DamagedAndTruncatedFilesAreRefusedSafely) {
 
 // Runs `work` in a child process that may map no more than `headroom`
 // bytes beyond what this process has mapped now; true when it returned
-// true there (false when it ran out of memory or failed).
+// true there (false when it ran out of memory or failed, or when it had
+// not ended after a minute: out of memory, a sanitizer's report can hang).
 bool WithinMemory(size_t headroom, const std::function<bool()>& work) {
     std::ifstream statm("/proc/self/statm");
     size_t pages = 0;
@@ -146,7 +148,14 @@ bool WithinMemory(size_t headroom, const std::function<bool()>& work) {
         }
     }
     int status = 0;
-    if (waitpid(child, &status, 0) != child) return false;
+    for (int waited = 0; waitpid(child, &status, WNOHANG) == 0; ++waited) {
+        if (waited == 6000) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            return false;
+        }
+        usleep(10000);
+    }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
