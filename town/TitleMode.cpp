@@ -1,6 +1,8 @@
 #include "town/ScreenButtons.h"
 #include "town/TitleMode.h"
 
+#include <algorithm>
+
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
@@ -9,6 +11,25 @@
 #include "ui/Fonts.h"
 
 namespace {
+
+// Whether this run's title has told already that the language asked for
+// could not be used; it tells until the player first leaves its menu.
+bool fallbackTold = false;
+
+// That note at the foot of the screen, below the buttons: in English first
+// (the player asked for a language the game cannot show them now, and
+// English is the one they are likeliest to read), then in Japanese, the
+// language the game now speaks.
+void DrawFallbackNote(int font) {
+    const char* const lines[] = {kFallbackNoteInEnglish, kFallbackNote};
+    int width = 0;
+    for (const char* line : lines) width = std::max(width, TextWidthWithFont(line, TextColumns(line), font));
+    const int size = QueryFontSize(font);
+    const int left = (640 - width) / 2 - 8;
+    const int top = 438;
+    DrawRectangle(left, top, left + width + 16, top + 2 * size + 12, kBlack, 1);
+    for (int i = 0; i < 2; ++i) DrawTextWithFont(left + 8, top + 5 + i * (size + 2), lines[i], kWhite, font);
+}
 
 }  // namespace
 
@@ -43,11 +64,14 @@ void TitleMode::RunMainMenu() {
     const int buttonFont = CreateButtonFont();
     const int titleFont = CreateFontToHandle(kFontFace, 64, 8, FONT_OUTLINED);
     const int titleWidth = TextWidthWithFont(kGameTitle, TextColumns(kGameTitle), titleFont);
+    const bool tell = LanguageFellBack() && !fallbackTold;
+    const int noteFont = tell ? CreateSmallFont() : -1;
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImageStretched(0, 0, 640, 480, titleImage, 0);
         DrawTextWithFont((640 - titleWidth) / 2, 100, kGameTitle, kWhite, titleFont);
+        if (tell) DrawFallbackNote(noteFont);
         if (newGame.Update(buttonFont) == kButtonClicked) {
             state_.sceneId = SCENE_WORLD_MAP;
             break;
@@ -61,6 +85,10 @@ void TitleMode::RunMainMenu() {
     SetDrawTarget(FRONT);
     DeleteFontHandle(buttonFont);
     DeleteFontHandle(titleFont);
+    if (tell) {
+        DeleteFontHandle(noteFont);
+        fallbackTold = true;
+    }
 }
 
 void TitleMode::RunContinueScreen() {
