@@ -17,8 +17,8 @@
 #define _(text) Translate(text)
 
 // Loads the language's catalogue (nothing for Japanese). A missing, damaged
-// or truncated catalogue gives Japanese with one warning on standard error.
-// Returns the language in use.
+// or truncated catalogue gives Japanese with one warning on standard error
+// (and LanguageFellBack, for the title's note). Returns the language in use.
 Language UseLanguage(Language language);
 Language LanguageInUse();
 // True when the last UseLanguage could not load the catalogue of the
