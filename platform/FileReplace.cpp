@@ -58,7 +58,8 @@ bool IsTemporaryOf(const std::string& entry, const std::string& name) {
 // making its file and locking it, and a system without locks.
 void RemoveIfStale(const fs::path& path, std::time_t now) {
     struct stat named;
-    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) || named.st_uid != ::geteuid())
+    if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode) ||
+        named.st_uid != ::geteuid())
         return;
     if (named.st_mtime > now - kStaleSeconds) return;
     const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

@@ -28,4 +28,5 @@ inline constexpr int kStaleSeconds = 60;
 // makes it until it is renamed or removed, and the system lets go of a
 // process's hold however it ends, so another instance saving in the same
 // folder, however slowly, keeps its file. Anything else is left alone.
-void RemoveStaleTemporaries(const std::filesystem::path& folder, std::span<const std::string> names);
+void RemoveStaleTemporaries(const std::filesystem::path& folder,
+                            std::span<const std::string> names);

@@ -66,7 +66,8 @@ bool IsTemporaryOf(const std::wstring& entry, const std::wstring& name) {
 // removed, so deleting it fails while its writer lives; the system closes a
 // killed process's files. The rest covers the moment between the closing
 // and the renaming.
-void RemoveStaleTemporaries(const std::filesystem::path& folder, std::span<const std::string> names) {
+void RemoveStaleTemporaries(const std::filesystem::path& folder,
+                            std::span<const std::string> names) {
     FILETIME now;
     GetSystemTimeAsFileTime(&now);
     const auto ticks = [](const FILETIME& time) {
@@ -77,7 +78,8 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, std::span<const
     for (const std::string& utf8 : names) {
         const std::wstring name = WideOf(utf8);
         WIN32_FIND_DATAW found;
-        const HANDLE search = FindFirstFileW((place / (name + kTemporaryMark + L"*")).c_str(), &found);
+        const std::filesystem::path pattern = place / (name + kTemporaryMark + L"*");
+        const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
         if (search == INVALID_HANDLE_VALUE) continue;
         do {
             const DWORD notPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT |
