@@ -95,7 +95,7 @@ TEST_F(GamePathsTest, TheInstalledDataIsFoundBesideTheProgramAndSavesGoHome) {
 
 TEST_F(GamePathsTest, OptionsWinAndANamedDataFolderIsTheOnlyOneTried) {
     fs::create_directories("data/bmp");
-    fs::create_directories("mine");
+    fs::create_directories("mine/bmp");
     setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
 
     GameFolders found = Find("mine");
@@ -104,9 +104,17 @@ TEST_F(GamePathsTest, OptionsWinAndANamedDataFolderIsTheOnlyOneTried) {
     EXPECT_EQ(Find("mine", "slots").saves, "slots");
     EXPECT_EQ(Find("", "slots").saves, "slots");
 
-    found = Find("missing");
-    EXPECT_TRUE(found.data.empty());
-    EXPECT_EQ(found.looked, std::vector<fs::path>{"missing"});
+    // A named folder must hold the pictures too; neither it nor a missing
+    // one gives way to another folder, and each says what it lacks.
+    fs::create_directories("other/wav");
+    for (const auto& [name, lack] :
+         {std::pair{"missing", "there is no folder there"},
+          {"other", "it has no bmp folder of the game's pictures"}}) {
+        found = Find(name);
+        EXPECT_TRUE(found.data.empty()) << name;
+        EXPECT_EQ(found.looked, std::vector<fs::path>{name});
+        EXPECT_EQ(WhatTheDataFolderLacks(name), lack);
+    }
 }
 
 TEST_F(GamePathsTest, NoDataAnywhereTellsEveryPlaceLooked) {
