@@ -133,7 +133,7 @@ case "${1:-}" in
         # Chromium and npm only for the browser test.
         [ "$1" != web-test ] || PACKAGES="$PACKAGES $(web/build.sh test-packages)"
         install_missing
-        build karsolde-assets karsolde-replay karsolde-catalogues karsolde-icons
+        build karsolde-assets karsolde-replay karsolde-content karsolde-catalogues karsolde-icons
         exec web/build.sh "$1"
         ;;
     windows)
@@ -145,7 +145,7 @@ case "${1:-}" in
     windows-test)
         PACKAGES="$PACKAGES $(windows/build.sh packages) $(windows/build.sh test-packages)"
         install_missing
-        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay
+        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay karsolde-content
         exec windows/build.sh windows-test
         ;;
     *)
