@@ -132,6 +132,14 @@ const NamedButton* Find(const std::vector<NamedButton>& table, const std::string
     return it == table.end() ? nullptr : &*it;
 }
 
+// The town marks its state as the menu's before it writes a file, so after
+// a save that failed, its file screen (still up) reads as the menu: the
+// file screen's names are taken there too (a click where nothing stands
+// does nothing).
+bool TownFileScreen(const GameState& state) {
+    return state.townStep == kTownGameData || state.townStep == kTownMenu;
+}
+
 bool ShowsCommands(const BattleSim& battle) {
     const std::span<const PanelPart> parts = PanelParts(battle.panelMode);
     return std::find(parts.begin(), parts.end(), PanelPart::CommandArea) != parts.end();
@@ -162,11 +170,10 @@ ButtonSpot FindButton(const std::string& name, const GameWatch& watch) {
     case Screen::Title:
         return in(SCENE_TITLE) ? shown(button->at) : absent("the title is not up");
     case Screen::File:
-        if (in(SCENE_TITLE) || (in(SCENE_TOWN) && state->townStep == kTownGameData))
-            return shown(button->at);
+        if (in(SCENE_TITLE) || (in(SCENE_TOWN) && TownFileScreen(*state))) return shown(button->at);
         return absent("no file screen is up");
     case Screen::TownFile:
-        if (in(SCENE_TOWN) && state->townStep == kTownGameData) return shown(button->at);
+        if (in(SCENE_TOWN) && TownFileScreen(*state)) return shown(button->at);
         return absent("the town's file screen is not up");
     case Screen::Map:
         if (!in(SCENE_WORLD_MAP)) return absent("the world map is not up");

@@ -64,8 +64,10 @@ void HeadlessBackend::Advance() {
             break;
         case ReplayStep::MoveToButton: {
             int x = 0, y = 0;
-            std::string why = "no button names are known here";
-            if (buttonFinder_ && buttonFinder_(step.button, x, y, why)) {
+            std::string why = framesPresented_ == 0 ? "nothing is on screen before the first frame"
+                              : buttonFinder_       ? ""
+                                                    : "no button names are known here";
+            if (framesPresented_ > 0 && buttonFinder_ && buttonFinder_(step.button, x, y, why)) {
                 mouseX_ = x;
                 mouseY_ = y;
                 break;

@@ -75,8 +75,8 @@ public:
         std::function<bool(const std::string& name, int& x, int& y, std::string& why)>;
     void SetButtonFinder(ButtonFinder finder) { buttonFinder_ = std::move(finder); }
     // How many of the script's named buttons were not on screen (told on
-    // standard error): the first one ends the script there, as a quit, and
-    // fails the replay.
+    // standard error; before the first frame nothing is): the first one ends
+    // the script there, as a quit, and fails the replay.
     int FailedPresses() const { return failedPresses_; }
     // Called after every presented frame, after the script has advanced:
     // lets a test change the input frame by frame.
