@@ -5,6 +5,7 @@
 
 #include "battle/BattleSim.h"
 #include "battle/PanelLayout.h"
+#include "core/SaveFile.h"
 #include "core/SceneId.h"
 #include "town/GuildMode.h"
 #include "town/RequestOfficeMode.h"
@@ -75,7 +76,9 @@ std::vector<NamedButton> BuildTable() {
     add("title.new_game", Screen::Title, Middle(title_buttons::kNewGame));
     add("title.continue", Screen::Title, Middle(title_buttons::kContinue));
 
-    for (int i = 0; i < 8; ++i) add("file.slot" + std::to_string(i + 1), Screen::File, Middle(file_buttons::Slot(i)));
+    for (int i = 0; i < kSaveSlotCount; ++i) {
+        add("file.slot" + std::to_string(i + 1), Screen::File, Middle(file_buttons::Slot(i)));
+    }
     add("file.back", Screen::File, Middle(file_buttons::kBack));
     add("file.save_tab", Screen::TownFile, Middle(town_buttons::kSaveTab));
     add("file.load_tab", Screen::TownFile, Middle(town_buttons::kLoadTab));
@@ -115,7 +118,9 @@ std::vector<NamedButton> BuildTable() {
     add("sortie.start", Screen::Sortie, Middle(sortie_buttons::kStart));
     add("sortie.back", Screen::Sortie, Middle(sortie_buttons::kBack));
 
-    for (int i = 0; i < kSortieSlots; ++i) add("battle.slot" + std::to_string(i + 1), Screen::Battle, Middle(SlotRect(i)));
+    for (int i = 0; i < kSortieSlots; ++i) {
+        add("battle.slot" + std::to_string(i + 1), Screen::Battle, Middle(SlotRect(i)));
+    }
     add("battle.next_wave", Screen::Battle, Middle(kNextWaveButton));
     for (int i = 0; i < kSpeedCount; ++i) add(kSpeedButtonNames[i], Screen::Battle, Middle(SpeedButton(i)));
     add("battle.recall", Screen::BattleCommand, Middle(kRecallButton));

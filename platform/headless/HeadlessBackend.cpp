@@ -64,10 +64,12 @@ void HeadlessBackend::Advance() {
             break;
         case ReplayStep::MoveToButton: {
             int x = 0, y = 0;
-            std::string why = framesPresented_ == 0 ? "nothing is on screen before the first frame"
-                              : buttonFinder_       ? ""
-                                                    : "no button names are known here";
-            if (framesPresented_ > 0 && buttonFinder_ && buttonFinder_(step.button, x, y, why)) {
+            std::string why;
+            bool found = false;
+            if (framesPresented_ == 0) why = "nothing is on screen before the first frame";
+            else if (!buttonFinder_) why = "no button names are known here";
+            else found = buttonFinder_(step.button, x, y, why);
+            if (found) {
                 mouseX_ = x;
                 mouseY_ = y;
                 break;

@@ -29,7 +29,9 @@
 #include <vector>
 
 struct ReplayStep {
-    enum Kind { Move, MoveToButton, Press, Release, RightPress, RightRelease, Key, Frames, Shot, Quit };
+    enum Kind {
+        Move, MoveToButton, Press, Release, RightPress, RightRelease, Key, Frames, Shot, Quit
+    };
     Kind kind = Quit;
     int x = 0;
     int y = 0;       // Move

@@ -201,7 +201,8 @@ TEST(SlowReplayTool, AButtonNotOnScreenEndsTheReplay) {
          "replay line 9: press town.store: not on screen: the menu of ural has no such button"},
         {"the button of another screen", toUral + "press sortie.start\n",
          "replay line 9: press sortie.start: not on screen: the sortie screen is not up"},
-        {"a city without a permit", "frames 10\npress title.new_game\nframes 10\nshot before.png\npress map.murray\n",
+        {"a city without a permit",
+         "frames 10\npress title.new_game\nframes 10\nshot before.png\npress map.murray\n",
          "replay line 5: press map.murray: not on screen: no permit for that city"},
     };
     for (const Case& c : cases) {

@@ -99,7 +99,8 @@ TEST(Title, OddButHarmlessValuesLoadAndPlayOn) {
 TEST(Title, BackFromTheFileScreenThenANewGameStartsAtTheWorldMap) {
     const fs::path folder = Scratch();
     const std::string script = "frames 2\n" + Continue() + FileBack() + NewGame() +
-                               TravelTo("ural") + DismissWelcome() + TownButton("game_data") + Slot(8) + "quit\n";
+                               TravelTo("ural") + DismissWelcome() + TownButton("game_data") + Slot(8) +
+                               "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
     const GameState saved = SavedState(folder, 8);
     EXPECT_EQ(saved.cityIndex, 0);

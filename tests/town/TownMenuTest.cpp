@@ -137,7 +137,8 @@ TEST_F(TownScreen, AnEmptySlotInLoadModeRestartsTheScreenInSaveMode) {
     state.money = 2468;
     // Load mode, empty slot 6: nothing loaded; the screen opens again in save
     // mode, so the second click on slot 6 saves.
-    const GameState result = Run(TownButton("game_data") + LoadTab() + Slot(6) + Slot(6) + TownButton("leave"));
+    const GameState result =
+        Run(TownButton("game_data") + LoadTab() + Slot(6) + Slot(6) + TownButton("leave"));
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
     const GameState saved = SavedState(folder, 6);
     EXPECT_EQ(saved.money, 2468);
@@ -153,7 +154,8 @@ TEST_F(TownScreen, ADamagedSlotInLoadModeLoadsNothing) {
         bad.cityIndex = 42;
         PutSave(f, 2, bad);
     };
-    const GameState result = Run(TownButton("game_data") + LoadTab() + Slot(2) + FileBack() + TownButton("leave"));
+    const GameState result =
+        Run(TownButton("game_data") + LoadTab() + Slot(2) + FileBack() + TownButton("leave"));
     EXPECT_EQ(result.cityIndex, 0);
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
 }
@@ -166,7 +168,8 @@ TEST_F(TownScreen, AFailedSaveKeepsTheFileScreenOpenUntilBack) {
         fs::remove_all(f / "sav");
         WriteFile(f / "sav", "in the way");
     };
-    GameState result = Run(TownButton("game_data") + Slot(1) + ClickAndWait(MenuPoint(0, 0, "town.leave")));
+    GameState result =
+        Run(TownButton("game_data") + Slot(1) + ClickAndWait(MenuPoint(0, 0, "town.leave")));
     EXPECT_EQ(result.sceneId, SCENE_TOWN);
     result = Run(TownButton("game_data") + Slot(1) + FileBack() + TownButton("leave"));
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
