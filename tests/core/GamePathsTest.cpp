@@ -174,14 +174,17 @@ TEST_F(GamePathsTest, WithoutAnyHomeThereIsNoSaveOrSettingsFolder) {
 TEST_F(GamePathsTest, WithoutASaveFolderASaveFailsAndWritesNothingHere) {
     fs::create_directories(folder / "gamedata");
     UseGameFolders({folder / "gamedata", {}, {}});
-    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() + TownButton(2) +
+    const std::string script = "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome() + TownButton("game_data") +
                                Slot(1) + TakeShot("failed.png") + "quit\n";
     ReplayScript parsed;
     int line = 0;
     std::string message;
     ASSERT_TRUE(ParseReplayScript(script, parsed, line, message)) << message;
-    UseBackend(std::make_unique<HeadlessBackend>(std::move(parsed)));
-    ASSERT_EQ(GameMain(), 0);
+    auto owned = std::make_unique<HeadlessBackend>(std::move(parsed));
+    FindButtonsInTheGame(*owned);
+    const HeadlessBackend& played = *owned;
+    UseBackend(std::move(owned));
+    ASSERT_EQ(ReplayExitCode(GameMain(), played), 0);
     UseBackend(nullptr);
 
     const Picture shot = ReadShot(folder / "failed.png");
@@ -209,18 +212,20 @@ TEST_F(GamePathsTest, DataPathsStartWithTheChosenFolder) {
 TEST_F(GamePathsTest, TheGameReadsAndSavesInTheChosenFolders) {
     UseGameFolders({folder / "gamedata", folder / "slots", {}});
     const std::string script =
-        "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() + TownButton(2) + Slot(1) + "quit\n";
+        "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome() + TownButton("game_data") + Slot(1) + "quit\n";
     ReplayScript parsed;
     int line = 0;
     std::string message;
     ASSERT_TRUE(ParseReplayScript(script, parsed, line, message)) << message;
     auto owned = std::make_unique<HeadlessBackend>(std::move(parsed));
+    FindButtonsInTheGame(*owned);
+    const HeadlessBackend& played = *owned;
     std::set<std::string> music;
     owned->SetFrameHook([&music](HeadlessBackend& backend) {
         if (!backend.MusicPlaying().empty()) music.insert(backend.MusicPlaying());
     });
     UseBackend(std::move(owned));
-    ASSERT_EQ(GameMain(), 0);
+    ASSERT_EQ(ReplayExitCode(GameMain(), played), 0);
     UseBackend(nullptr);
 
     EXPECT_TRUE(music.count((folder / "gamedata" / "mid" / kTitleMusic).string()));

@@ -47,12 +47,11 @@ TEST(Title, DamagedAndMissingSlotsShowNoDataAndCannotBeLoaded) {
     const std::string damagedBytes = ReadFile(folder / "sav" / "01.sav");
     const std::string shortBytes = ReadFile(folder / "sav" / "03.sav");
 
-    // Zambezi has all four facilities: game data is the fifth button.
     const std::string script = "frames 2\n" + Continue() + PointAtSlot(1) + TakeShot("damaged.png") +
                                PointAtSlot(2) + TakeShot("good.png") + PointAtSlot(3) +
                                TakeShot("short.png") + PointAtSlot(4) + TakeShot("missing.png") +
                                Slot(1) + Slot(3) + Slot(4) + "frames 3\n" + TakeShot("still.png") +
-                               Slot(2) + "frames 2\n" + TownButton(4) + Slot(5) + "quit\n";
+                               Slot(2) + "frames 2\n" + TownButton("game_data") + Slot(5) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
 
     for (const char* name : {"damaged.png", "short.png", "missing.png"}) {
@@ -93,7 +92,7 @@ TEST(Title, OddButHarmlessValuesLoadAndPlayOn) {
     odd.baseResources = INT32_MAX;
     odd.clearCount = INT32_MAX;
     PutSave(folder, 1, odd);
-    const std::string script = "frames 2\n" + Continue() + Slot(1) + "frames 2\n" + TownButton(4) +
+    const std::string script = "frames 2\n" + Continue() + Slot(1) + "frames 2\n" + TownButton("game_data") +
                                Slot(5) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
     EXPECT_TRUE(SameRecord(SavedState(folder, 5), odd));
@@ -102,7 +101,8 @@ TEST(Title, OddButHarmlessValuesLoadAndPlayOn) {
 TEST(Title, BackFromTheFileScreenThenANewGameStartsAtTheWorldMap) {
     const fs::path folder = Scratch();
     const std::string script = "frames 2\n" + Continue() + FileBack() + NewGame() +
-                               TravelTo(0) + DismissWelcome() + TownButton(2) + Slot(8) + "quit\n";
+                               TravelTo("ural") + DismissWelcome() + TownButton("game_data") + Slot(8) +
+                               "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
     const GameState saved = SavedState(folder, 8);
     EXPECT_EQ(saved.cityIndex, 0);
@@ -174,10 +174,9 @@ class TitleInProcess : public ::testing::Test {
 protected:
     void TearDown() override { StopHeadlessPlatform(); }
     GameState Run(const GameState& state, const std::string& script) {
-        StartHeadlessPlatform(script);
+        FindButtonsInTheGame(StartHeadlessPlatform(script));
         clickLatch = kLatchUp;
-        TitleMode title(state);
-        return title.run();
+        return RunMode<TitleMode>(state);
     }
 };
 
