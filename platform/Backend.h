@@ -1,5 +1,5 @@
 // What differs between running in a real window and running headless: the
-// window, frame presentation, mouse, clocks and audio. The framebuffer, the
+// window, frame presentation, mouse, keys, pads, clocks and audio. The framebuffer, the
 // images and the text are shared by both backends, so a frame is identical
 // with or without a display.
 #pragma once
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PadNames.h"
 #include "platform/PlayerSettings.h"
 
 class Backend {
@@ -45,6 +46,13 @@ public:
     // The earliest key pressed and not yet taken (platform/KeyNames.h), or
     // KEY_NONE; keys come in with the window events Pump handles.
     virtual int TakeKeyPress() = 0;
+    // The earliest pad event not yet taken (platform/PadNames.h): true with
+    // it in `event`, false when there is none. Pad events come in with the
+    // window events Pump handles; a backend without pads has none.
+    virtual bool TakePadEvent(PadEvent& event) {
+        (void)event;
+        return false;
+    }
     virtual int ClockMilliseconds() = 0;
     // Nothing is due before the clock reads `clock`: a backend on the real
     // clock may rest until then instead of being asked again and again.

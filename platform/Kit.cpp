@@ -270,6 +270,15 @@ int ReadMouseButtons() { return kitOpen ? backend->MouseButtons() : 0; }
 
 int ReadKeyPress() { return kitOpen ? backend->TakeKeyPress() : KEY_NONE; }
 
+// --- game controller ------------------------------------------------------
+
+int ReadPadEvent(PadEvent* event) {
+    PadEvent taken;
+    if (!kitOpen || !backend->TakePadEvent(taken)) return 0;
+    if (event != nullptr) *event = taken;
+    return 1;
+}
+
 // --- frame files ------------------------------------------------------------
 
 // The frame as the game drew it: BACK, which a present hook's note never

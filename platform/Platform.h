@@ -137,6 +137,12 @@ int ReadMouseButtons();  // MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE
 // The earliest key pressed and not yet read (platform/KeyNames.h), or 0.
 int ReadKeyPress();
 
+// --- game controller ------------------------------------------------------
+// The earliest pad event not yet read (platform/PadNames.h): 1 with it in
+// *event, or 0 when there is none.
+struct PadEvent;
+int ReadPadEvent(PadEvent* event);
+
 // --- clocks ---------------------------------------------------------------
 int ReadProcessClock();         // milliseconds since the program started
 // Nothing is due before the process clock reads `clock`: the window rests

@@ -86,6 +86,7 @@ void HeadlessBackend::Advance() {
         case ReplayStep::RightPress: buttons_.Press(MOUSE_RIGHT); break;
         case ReplayStep::RightRelease: buttons_.Release(MOUSE_RIGHT); break;
         case ReplayStep::Key: keys_.push_back(step.count); break;
+        case ReplayStep::Pad: pads_.push_back(step.pad); break;
         case ReplayStep::Frames: pendingFrames_ = step.count; break;
         case ReplayStep::Shot:
             if (!WritePng(step.file, lastFrame_->data(), kScreenWidth, kScreenHeight)) {
@@ -172,6 +173,13 @@ int HeadlessBackend::TakeKeyPress() {
     const int key = keys_.front();
     keys_.pop_front();
     return key;
+}
+
+bool HeadlessBackend::TakePadEvent(PadEvent& event) {
+    if (pads_.empty()) return false;
+    event = pads_.front();
+    pads_.pop_front();
+    return true;
 }
 
 int HeadlessBackend::ClockMilliseconds() {

@@ -38,6 +38,7 @@ public:
     void MousePosition(int& x, int& y) override;
     int MouseButtons() override;
     int TakeKeyPress() override;
+    bool TakePadEvent(PadEvent& event) override;
     int ClockMilliseconds() override;
     long long CurrentSeconds() override;
     void PlayMusic(const std::string& path, bool loop) override;
@@ -84,6 +85,8 @@ public:
     void SetMouse(int x, int y, int buttons);
     // A key press (platform/KeyNames.h) the game takes after the next pump.
     void PressKey(int key) { keys_.push_back(key); }
+    // A pad event the game takes after the next pump.
+    void PushPadEvent(const PadEvent& event) { pads_.push_back(event); }
     void CloseWindow() { closed_ = true; }
     // True: the window stays open when the script runs out (tests that drive
     // the input themselves); false (the default): the end is a quit.
@@ -121,6 +124,7 @@ private:
     int mouseX_ = 0, mouseY_ = 0;
     ButtonPresses buttons_;
     std::deque<int> keys_;  // pressed, not yet taken
+    std::deque<PadEvent> pads_;  // not yet taken
     std::string music_;
     int soundsLoaded_ = 0;  // handles given out since the last Close
     int musicVolume_ = 255;

@@ -140,6 +140,29 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, int& error
             const int key = expect(1) ? KeyFromName(args[0]) : 0;
             if (key == 0) return fail("key needs one key name such as Space, P, 1, Esc or F1");
             add(ReplayStep::Key, 0, 0, key);
+        } else if (command == "pad" || command == "pad-down" || command == "pad-up") {
+            const int button = expect(1) ? PadButtonFromName(args[0]) : PAD_NONE;
+            if (button == PAD_NONE)
+                return fail(command + " needs one pad button such as A, B, Up, LB, RT or Start");
+            auto addPad = [&](PadEvent::Kind kind) {
+                add(ReplayStep::Pad);
+                script.steps.back().pad = PadEvent{kind, button, 0};
+            };
+            if (command != "pad-up") addPad(PadEvent::ButtonDown);
+            if (command != "pad-down") addPad(PadEvent::ButtonUp);
+        } else if (command == "pad-axis") {
+            long long value = 0;
+            const int axis = expect(2) ? PadAxisFromName(args[0]) : PAD_AXIS_END;
+            if (axis == PAD_AXIS_END || !ParseInteger(args[1], -32768, 32767, value))
+                return fail("pad-axis needs leftx or lefty and a whole number from -32768 to "
+                            "32767");
+            add(ReplayStep::Pad);
+            script.steps.back().pad = PadEvent{PadEvent::Axis, axis, static_cast<int>(value)};
+        } else if (command == "pad-plug" || command == "pad-unplug") {
+            if (!expect(0)) return fail(command + " takes no arguments");
+            add(ReplayStep::Pad);
+            script.steps.back().pad.kind =
+                command == "pad-plug" ? PadEvent::Connected : PadEvent::Removed;
         } else if (command == "frames") {
             long long count = 0;
             if (!expect(1) || !ParseInteger(args[0], 0, INT_MAX, count))

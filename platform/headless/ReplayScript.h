@@ -13,6 +13,14 @@
 //   frames N      N more frames are presented with the input as it stands
 //   key NAME      a press of the key NAME (platform/KeyNames.h: A, 7, Space,
 //                 Esc, Return, F1 .. F12), taken by the game after the next pump
+//   pad NAME      a press of the pad's button NAME (platform/PadNames.h: A,
+//                 B, X, Y, LB, RB, LT, RT, Up, Down, Left, Right, Start,
+//                 Back), down and up again, taken by the game after the next
+//                 pump
+//   pad-down NAME | pad-up NAME   the pad's button goes down | up
+//   pad-axis leftx|lefty V   the left stick stands at V (-32768 .. 32767) on
+//                 that axis
+//   pad-plug | pad-unplug    a pad is connected | the pad is removed
 //   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
 //   rclick X Y    the same with the right button
 //   press SCREEN.BUTTON   a click on a button by its name (title.new_game,
@@ -28,9 +36,12 @@
 #include <string>
 #include <vector>
 
+#include "platform/PadNames.h"
+
 struct ReplayStep {
     enum Kind {
-        Move, MoveToButton, Press, Release, RightPress, RightRelease, Key, Frames, Shot, Quit
+        Move, MoveToButton, Press, Release, RightPress, RightRelease, Key, Pad, Frames, Shot,
+        Quit
     };
     Kind kind = Quit;
     int x = 0;
@@ -38,6 +49,7 @@ struct ReplayStep {
     int count = 0;   // Frames; the key's code for Key
     std::string file;  // Shot
     std::string button;  // MoveToButton: the mouse moves to this button (SCREEN.BUTTON)
+    PadEvent pad;        // Pad
     int line = 0;      // script line it came from
 };
 

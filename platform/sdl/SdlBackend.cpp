@@ -1,6 +1,6 @@
 // The window backend: an SDL2 window showing the 640 x 480 frame (scaled
 // sharply to the window, F11 / Alt+Enter for fullscreen), the mouse, and music
-// and sounds (SdlAudio). Audio failures only switch the audio off; a window
+// and sounds (SdlAudio), the game controller (SdlPads). Audio failures only switch the audio off; a window
 // that cannot be shown on a screen is a failed start, said on stderr.
 #include <SDL.h>
 
@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDesktop.h"
+#include "platform/sdl/SdlPads.h"
 #include "platform/WindowFitting.h"
 
 namespace {
@@ -85,6 +86,7 @@ public:
     void MousePosition(int& x, int& y) override;
     int MouseButtons() override;
     int TakeKeyPress() override;
+    bool TakePadEvent(PadEvent& event) override { return pads_.Take(event); }
     int ClockMilliseconds() override;
     void IdleUntil(int clock) override;
     long long CurrentSeconds() override { return static_cast<long long>(std::time(nullptr)); }
@@ -145,6 +147,7 @@ private:
     uint64_t nextFrame_ = 0;
 
     SdlAudio audio_;
+    SdlPads pads_;
 };
 
 bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& window) {
@@ -188,6 +191,7 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
     audio_.Open();
+    pads_.Open("");
     if (opened_.fullscreen) {
         ToggleFullscreen();
         // Whatever the window manager has done with the window by now, it
@@ -237,6 +241,7 @@ void SdlBackend::Close() {
     if (!videoUp_) return;
     videoUp_ = false;
     audio_.Close();
+    pads_.Close();
     RememberPlacement();
     SDL_Texture* texture = std::exchange(texture_, nullptr);
     SDL_Renderer* renderer = std::exchange(renderer_, nullptr);
@@ -311,7 +316,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             keys_.push_back(GameKey(key));
         break;
     }
-    default: break;
+    default: pads_.Handle(event); break;
     }
 }
 

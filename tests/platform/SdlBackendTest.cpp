@@ -1,16 +1,20 @@
 // The window backend through the platform operations, on SDL's dummy video
 // driver with input pushed as SDL events: quick clicks, resting until a clock
-// time, and the refusal to start without a display.
+// time, a virtual game controller, and the refusal to start without a display.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 #include <sys/wait.h>
 
 #include "platform/Backend.h"
+#include "platform/PadNames.h"
 #include "platform/Platform.h"
 #include "tests/support/Tier.h"
 
@@ -20,6 +24,9 @@ struct SdlBackendTest : ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        // The dummy driver's window never has the focus, and SDL passes a
+        // pad's input only to a window that has it, unless told.
+        setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 1);
         UseBackend(MakeWindowBackend());
         ASSERT_EQ(InitKit(), 0);
     }
@@ -95,6 +102,99 @@ TEST_F(SdlBackendTest, IdleUntilClockNeverWakesEarly) {
     IdleUntilClock(before - 100);
     IdleUntilClock(before + 1000000);
     EXPECT_LT(ReadProcessClock() - before, 1000);
+}
+
+// SDL's virtual controller, plugged in and pulled out while the window is
+// open, as a pad in the player's hand would be.
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.name = "Karsolde test pad";
+        index_ = SDL_JoystickAttachVirtualEx(&desc);
+        if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
+    }
+    ~VirtualPad() { Unplug(); }
+    bool Plugged() const { return joystick_ != nullptr; }
+    void Button(SDL_GameControllerButton button, bool down) {
+        SDL_JoystickSetVirtualButton(joystick_, button, down ? 1 : 0);
+    }
+    void Axis(SDL_GameControllerAxis axis, Sint16 value) {
+        SDL_JoystickSetVirtualAxis(joystick_, axis, value);
+    }
+    void Unplug() {
+        if (joystick_ == nullptr) return;
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        SDL_JoystickDetachVirtual(index_);
+    }
+
+private:
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+// What the pad did over a few pumps: SDL may take a pump or two to pass a
+// virtual pad's change on.
+std::vector<PadEvent> PumpedPadEvents() {
+    std::vector<PadEvent> events;
+    for (int pump = 0; pump < 4; ++pump) {
+        EXPECT_EQ(PumpMessages(), 0);
+        SDL_Delay(2);
+        for (PadEvent event; ReadPadEvent(&event);) events.push_back(event);
+    }
+    return events;
+}
+
+TEST_F(SdlBackendTest, APadPluggedInPlaysAndPulledOutIsDropped) {
+    EXPECT_EQ(PumpedPadEvents(), std::vector<PadEvent>{});
+    auto pad = std::make_unique<VirtualPad>();
+    ASSERT_TRUE(pad->Plugged()) << SDL_GetError();
+    using E = PadEvent;
+    using Events = std::vector<PadEvent>;
+    EXPECT_EQ(PumpedPadEvents(), (Events{{E::Connected, PAD_NONE, 0}}));
+    // A virtual pad's trigger rests in the middle of its axis.
+    pad->Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
+    EXPECT_EQ(PumpedPadEvents(), Events{});
+
+    pad->Button(SDL_CONTROLLER_BUTTON_A, true);
+    pad->Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    EXPECT_EQ(PumpedPadEvents(), (Events{{E::ButtonDown, PAD_A, 0}, {E::ButtonDown, PAD_LEFT, 0}}));
+    pad->Button(SDL_CONTROLLER_BUTTON_A, false);
+    pad->Button(SDL_CONTROLLER_BUTTON_START, true);
+    pad->Button(SDL_CONTROLLER_BUTTON_GUIDE, true);  // not the game's
+    EXPECT_EQ(PumpedPadEvents(), (Events{{E::ButtonUp, PAD_A, 0}, {E::ButtonDown, PAD_START, 0}}));
+    pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, 20000);
+    pad->Axis(SDL_CONTROLLER_AXIS_RIGHTX, 20000);  // nor the right stick
+    EXPECT_EQ(PumpedPadEvents(), (Events{{E::Axis, PAD_AXIS_LEFT_Y, 20000}}));
+
+    // A trigger is a button past half its travel, and stays down until it
+    // is nearly let go.
+    for (const auto& [raw, events] : std::vector<std::pair<Sint16, Events>>{
+             {-20000, {}},
+             {20000, {{E::ButtonDown, PAD_RIGHT_TRIGGER, 0}}},
+             {-10000, {}},
+             {-32768, {{E::ButtonUp, PAD_RIGHT_TRIGGER, 0}}},
+         }) {
+        pad->Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, raw);
+        EXPECT_EQ(PumpedPadEvents(), events) << raw;
+    }
+
+    // Pulled out: what was held is let go first.
+    pad.reset();
+    const Events gone = PumpedPadEvents();
+    ASSERT_FALSE(gone.empty());
+    EXPECT_EQ(gone.back(), (PadEvent{E::Removed, PAD_NONE, 0}));
+    // Another one is taken as the first was, without a restart.
+    pad = std::make_unique<VirtualPad>();
+    ASSERT_TRUE(pad->Plugged()) << SDL_GetError();
+    EXPECT_EQ(PumpedPadEvents(), (Events{{E::Connected, PAD_NONE, 0}}));
+    pad->Button(SDL_CONTROLLER_BUTTON_B, true);
+    EXPECT_EQ(PumpedPadEvents(), (Events{{E::ButtonDown, PAD_B, 0}}));
 }
 
 // The game started without a display and without a chosen video driver
