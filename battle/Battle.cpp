@@ -1,5 +1,7 @@
 #include "battle/Battle.h"
 
+#include <algorithm>
+
 #include "platform/Platform.h"
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
@@ -11,6 +13,7 @@
 #include "content/UnitTable.h"
 #include "battle/BattleDrawing.h"
 #include "battle/Panel.h"
+#include "battle/PanelLayout.h"
 
 Battle::Battle(GameState state, Stage stage)
     : sim(state, stage, BuildUnitTable()),
@@ -77,6 +80,12 @@ bool Battle::TakeShortcuts() {
                 break;
             case ShortcutAction::NextWave: sim.PressNextWave(); break;
             case ShortcutAction::Speed: sim.SetSpeed(key.value); break;
+            case ShortcutAction::SpeedStep:
+                sim.SetSpeed(std::clamp(sim.speedIndex + key.value, 0, kSpeedCount - 1));
+                break;
+            case ShortcutAction::Halt:
+                if (!Pause()) return false;
+                break;
             case ShortcutAction::Cancel: sim.Cancel(sim.panelMode); break;
             default: break;
         }

@@ -42,6 +42,8 @@ const char* ShortcutDoes(ShortcutAction action) {
         case ShortcutAction::Help: return N_("このヘルプ");
         case ShortcutAction::Settings: return N_("設定（Esc は戦闘の外で）");
         case ShortcutAction::Screenshot: return N_("画面を画像に保存");
+        case ShortcutAction::SpeedStep:  // the pad's, none of the keys'
+        case ShortcutAction::Halt: break;
     }
     return "";
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/KeyNames.h"
+#include "platform/PadNames.h"
 #include "platform/Platform.h"
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
@@ -85,6 +86,7 @@ public:
         const ClickEdges clicks = AdvanceClickLatches(ReadMouseButtons());
         bool keyed = false;
         while (ReadKeyPress() != KEY_NONE) keyed = true;
+        for (PadEvent pad; ReadPadEvent(&pad);) keyed = keyed || pad.kind == PadEvent::ButtonDown;
         return !(clicks.left || clicks.right || keyed);
     }
 

@@ -1,6 +1,6 @@
-// The program's answer to the shortcut keys (ui/Shortcuts.h), run by every
-// PumpMessages: the help, settings and screenshot here, the battle's keys
-// queued for the battle.
+// The program's answer to the shortcut keys and pad buttons (ui/Shortcuts.h),
+// run by every PumpMessages: the help, settings and screenshot here, the
+// battle's keys queued for the battle; a pad pulled out pauses the battle.
 #pragma once
 
 void HandleProgramKeys();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/KeyNames.h"
+#include "platform/PadNames.h"
 #include "platform/Platform.h"
 #include "ui/Button.h"
 #include "ui/Colours.h"
@@ -105,6 +106,12 @@ public:
         for (int key = ReadKeyPress(); key != KEY_NONE; key = ReadKeyPress()) {
             const Shortcut* shortcut = ShortcutForKey(key, false);
             if (shortcut != nullptr && shortcut->action == ShortcutAction::Settings) closing_ = true;
+        }
+        for (PadEvent pad; ReadPadEvent(&pad);) {
+            if (pad.kind != PadEvent::ButtonDown) continue;
+            const Shortcut* shortcut = ShortcutForPadButton(pad.code, false);
+            const bool settings = shortcut != nullptr && shortcut->action == ShortcutAction::Settings;
+            if (settings || pad.code == PAD_B) closing_ = true;
         }
         return !closing_;
     }

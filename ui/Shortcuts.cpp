@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/KeyNames.h"
+#include "platform/PadNames.h"
 
 namespace {
 
@@ -21,6 +22,26 @@ constexpr Shortcut kShortcuts[] = {
     {KEY_F12, ShortcutAction::Screenshot, 0, ShortcutPlace::Anywhere},
 };
 
+constexpr Shortcut kPadShortcuts[] = {
+    {PAD_START, ShortcutAction::Pause, 0, ShortcutPlace::Battle},
+    {PAD_Y, ShortcutAction::NextWave, 0, ShortcutPlace::Battle},
+    {PAD_LEFT_TRIGGER, ShortcutAction::SpeedStep, -1, ShortcutPlace::Battle},
+    {PAD_RIGHT_TRIGGER, ShortcutAction::SpeedStep, 1, ShortcutPlace::Battle},
+    {PAD_B, ShortcutAction::Cancel, 0, ShortcutPlace::Battle},
+    {PAD_BACK, ShortcutAction::Help, 0, ShortcutPlace::Anywhere},
+    {PAD_START, ShortcutAction::Settings, 0, ShortcutPlace::Elsewhere},
+};
+
+const Shortcut* FindShortcut(std::span<const Shortcut> table, int key, bool inBattle) {
+    for (const Shortcut& shortcut : table) {
+        if (shortcut.key != key) continue;
+        if (shortcut.place == ShortcutPlace::Battle && !inBattle) continue;
+        if (shortcut.place == ShortcutPlace::Elsewhere && inBattle) continue;
+        return &shortcut;
+    }
+    return nullptr;
+}
+
 bool battleRunning = false;
 std::deque<Shortcut> battleQueue;
 
@@ -29,13 +50,13 @@ std::deque<Shortcut> battleQueue;
 std::span<const Shortcut> Shortcuts() { return kShortcuts; }
 
 const Shortcut* ShortcutForKey(int key, bool inBattle) {
-    for (const Shortcut& shortcut : kShortcuts) {
-        if (shortcut.key != key) continue;
-        if (shortcut.place == ShortcutPlace::Battle && !inBattle) continue;
-        if (shortcut.place == ShortcutPlace::Elsewhere && inBattle) continue;
-        return &shortcut;
-    }
-    return nullptr;
+    return FindShortcut(kShortcuts, key, inBattle);
+}
+
+std::span<const Shortcut> PadShortcuts() { return kPadShortcuts; }
+
+const Shortcut* ShortcutForPadButton(int button, bool inBattle) {
+    return FindShortcut(kPadShortcuts, button, inBattle);
 }
 
 void SetBattleRunning(bool running) {

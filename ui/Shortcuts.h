@@ -1,5 +1,6 @@
-// The keyboard shortcuts: which key does what, and where. The one table of
-// key bindings; the help overlay and the README list it.
+// The keyboard shortcuts and the game controller's: which key or pad button
+// does what, and where. The one table of key bindings and the one of pad
+// bindings; the help overlay and the README list them.
 #pragma once
 
 #include <span>
@@ -8,10 +9,12 @@ enum class ShortcutAction {
     Pause,       // the battle stops and goes on again
     NextWave,    // as the panel's next-wave button
     Speed,       // as the panel's speed button `value` (0..3)
+    SpeedStep,   // the next faster (`value` 1) or slower (-1) speed, if any
     Cancel,      // as the right button: the placing, selection or mark ends
     Help,        // the help overlay
     Settings,    // the settings overlay
     Screenshot,  // the shown frame into a PNG file
+    Halt,        // the battle pauses, if it is not paused already (the pad is gone)
 };
 
 enum class ShortcutPlace {
@@ -21,7 +24,7 @@ enum class ShortcutPlace {
 };
 
 struct Shortcut {
-    int key;  // platform/KeyNames.h
+    int key;  // platform/KeyNames.h; a pad button (platform/PadNames.h) in PadShortcuts
     ShortcutAction action;
     int value;
     ShortcutPlace place;
@@ -30,6 +33,9 @@ struct Shortcut {
 std::span<const Shortcut> Shortcuts();
 // What the key does, in a battle or outside; nullptr when nothing.
 const Shortcut* ShortcutForKey(int key, bool inBattle);
+std::span<const Shortcut> PadShortcuts();
+// What the pad's button does, in a battle or outside; nullptr when nothing.
+const Shortcut* ShortcutForPadButton(int button, bool inBattle);
 
 // A battle shows itself to the shortcuts while it runs.
 void SetBattleRunning(bool running);

@@ -67,6 +67,24 @@ TEST_F(StillScreen, HelpOpensOnF1AndAClickOrAKeyClosesIt) {
     }
 }
 
+// The pad's Back opens the help and Start the settings; a button closes the
+// help, Start or B the settings.
+TEST_F(StillScreen, ThePadOpensAndClosesTheHelpAndTheSettings) {
+    struct Case {
+        const char* open;
+        const char* close;
+    };
+    for (const Case& c : {Case{"Back", "A"}, Case{"Back", "Back"}, Case{"Start", "Start"},
+                          Case{"Start", "B"}}) {
+        frames.clear();
+        Play(std::string("frames 3\npad ") + c.open + "\nframes 4\npad " + c.close +
+             "\nframes 4\n");
+        ASSERT_GE(frames.size(), 11u) << c.open << " " << c.close;
+        EXPECT_NE(frames[5], frames[1]) << c.open << " opened an overlay";
+        EXPECT_EQ(frames.back(), frames[1]) << c.close << " closed it";
+    }
+}
+
 TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
     const fs::path pictures = testsupport::ScratchFolder() / "pictures";
     setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);

@@ -120,4 +120,46 @@ TEST_F(BattleKeys, NumberKeysNAndEscDoWhatThePanelDoes) {
     EXPECT_TRUE(sawTopSpeed) << "4 is the 8-fold speed";
 }
 
+// The pad's buttons do what the keys do: Start pauses and goes on, Y calls
+// the next wave, the triggers step the speed, B ends the placing.
+TEST_F(BattleKeys, PadButtonsDoWhatTheKeysDo) {
+    const std::string rest = "frames 300\n" + Press("battle.speed8x") + "frames 400\n";
+    const GameState plain = Run(Fight() + "frames 120\n" + rest);
+    const Frame plainEnd = backend->LastFrame();
+    Stop();
+    const GameState paused =
+        Run(Fight() + "pad Start\nframes 40\npad Start\nframes 120\n" + rest);
+    EXPECT_EQ(backend->LastFrame(), plainEnd) << "Start pauses like P";
+    EXPECT_EQ(std::memcmp(&paused, &plain, sizeof plain), 0);
+    Stop();
+
+    Run(Press("office.row1") + OwnedRow(0) + SortieStart() +
+        "frames 5\npad RT\nframes 2\npad RT\nframes 2\npad LT\nframes 2\n" +
+        "pad RT\npad RT\npad RT\npad RT\nframes 2\n" + Press("battle.slot1") +
+        "frames 2\npad B\nframes 2\npad Y\nframes 2\n");
+    ASSERT_GE(looks.size(), 16u);
+    auto lookAt = [&](size_t fromEnd) { return looks[looks.size() - 1 - fromEnd]; };
+    EXPECT_EQ(lookAt(0), (BattleLook{3, true, PANEL_IDLE})) << "Y runs the waves";
+    EXPECT_EQ(lookAt(2), (BattleLook{3, false, PANEL_IDLE})) << "B ends the placing";
+    EXPECT_EQ(lookAt(4), (BattleLook{3, false, PANEL_PLACING})) << "the slot was chosen";
+    std::vector<int> speeds;
+    for (const BattleLook& look : looks) {
+        if (speeds.empty() || speeds.back() != look.speedIndex) speeds.push_back(look.speedIndex);
+    }
+    EXPECT_EQ(speeds, (std::vector<int>{0, 1, 2, 1, 3})) << "RT faster, LT slower, never past 8x";
+}
+
+// A pad pulled out pauses the battle; pulled out again while paused, the
+// battle stays paused until Start.
+TEST_F(BattleKeys, APadPulledOutPausesTheBattle) {
+    const std::filesystem::path paused = std::filesystem::absolute("pad-gone.png");
+    const std::filesystem::path going = std::filesystem::absolute("pad-back.png");
+    Run(Fight() + "pad-plug\nframes 5\npad-unplug\nframes 30\npad-unplug\nframes 30\nshot " +
+        paused.string() + "\npad Start\nframes 30\nshot " + going.string() + "\n");
+    const Picture box = ReadShot(paused);
+    EXPECT_EQ(box.At(141, 201), 0xFFFFFFu) << "the pause box";
+    EXPECT_GT(box.Count(150, 205, 490, 275, 0xFFFFFF), 200) << "the two lines of text";
+    EXPECT_NE(ReadShot(going).At(141, 201), 0xFFFFFFu) << "Start goes on";
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/KeyNames.h"
+#include "platform/PadNames.h"
 #include "tests/support/Files.h"
 #include "ui/Shortcuts.h"
 
@@ -75,6 +76,24 @@ TEST(Shortcuts, EachKeyMeansOneThingInAndOutOfBattle) {
     EXPECT_EQ(ShortcutForKey(KEY_ESCAPE, false)->action, ShortcutAction::Settings);
     EXPECT_EQ(ShortcutForKey('P', false), nullptr) << "no pause outside battles";
     EXPECT_EQ(ShortcutForKey('Q', true), nullptr);
+}
+
+TEST(Shortcuts, EachPadButtonMeansOneThingInAndOutOfBattle) {
+    for (const Shortcut& shortcut : PadShortcuts()) {
+        ASSERT_FALSE(PadButtonName(shortcut.key).empty()) << shortcut.key;
+        for (bool inBattle : {false, true}) {
+            const bool applies = shortcut.place == ShortcutPlace::Anywhere ||
+                                 (shortcut.place == ShortcutPlace::Battle) == inBattle;
+            if (applies) {
+                EXPECT_EQ(ShortcutForPadButton(shortcut.key, inBattle), &shortcut)
+                    << PadButtonName(shortcut.key) << " " << inBattle;
+            }
+        }
+    }
+    EXPECT_EQ(ShortcutForPadButton(PAD_START, true)->action, ShortcutAction::Pause);
+    EXPECT_EQ(ShortcutForPadButton(PAD_START, false)->action, ShortcutAction::Settings);
+    EXPECT_EQ(ShortcutForPadButton(PAD_Y, false), nullptr) << "no next wave outside battles";
+    EXPECT_EQ(ShortcutForPadButton(PAD_A, true), nullptr) << "A is the screens' own";
 }
 
 TEST(Shortcuts, TheReadmeKeyTablesListTheTable) {
