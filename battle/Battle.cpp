@@ -12,6 +12,7 @@
 #include "core/Watch.h"
 #include "content/UnitTable.h"
 #include "battle/BattleDrawing.h"
+#include "battle/PadCommands.h"
 #include "battle/Panel.h"
 #include "battle/PanelLayout.h"
 
@@ -83,6 +84,7 @@ bool Battle::TakeShortcuts() {
             case ShortcutAction::SpeedStep:
                 sim.SetSpeed(std::clamp(sim.speedIndex + key.value, 0, kSpeedCount - 1));
                 break;
+            case ShortcutAction::CycleType: CycleSortieType(sim, key.value); break;
             case ShortcutAction::Halt:
                 if (!Pause()) return false;
                 break;

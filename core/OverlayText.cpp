@@ -43,6 +43,7 @@ const char* ShortcutDoes(ShortcutAction action) {
         case ShortcutAction::Settings: return N_("設定（Esc は戦闘の外で）");
         case ShortcutAction::Screenshot: return N_("画面を画像に保存");
         case ShortcutAction::SpeedStep:  // the pad's, none of the keys'
+        case ShortcutAction::CycleType:
         case ShortcutAction::Halt: break;
     }
     return "";

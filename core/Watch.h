@@ -1,6 +1,7 @@
 // What a program that plays the game by itself may look at while the game
 // runs: the scene whose mode is running, that mode's game state and the
-// battle being fought. The game only sets these and never reads them.
+// battle being fought. The game sets these, and reads them only to find the
+// buttons on screen for the pad's focus (town/ButtonNames, shell/PadFocus).
 #pragma once
 
 #include "core/GameState.h"

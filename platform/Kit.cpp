@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/ButtonPresses.h"
 #include "platform/Framebuffer.h"
 #include "platform/Platform.h"
 #include "platform/PlayerSettings.h"
@@ -33,6 +34,15 @@ Backend* backend = nullptr;
 PlayerSettings player;
 std::string captionUtf8;
 bool kitOpen = false;
+// Where the pad points, while the mouse stays where it was then.
+struct PadPointer {
+    bool active = false;
+    int x = 0, y = 0;
+    int mouseX = 0, mouseY = 0;  // the mouse when the pad took the pointer
+    ButtonPresses clicks;
+};
+PadPointer padPointer;
+
 // PlaySoundFileOnce keeps one loaded sound per path until EndKit.
 std::map<std::string, int> onceSounds;
 // The volume the game gave each loaded sound and the music, before the
@@ -98,6 +108,7 @@ int EndKit() {
     onceSounds.clear();
     soundVolumes.clear();
     kitOpen = false;
+    padPointer = PadPointer{};
     presentHook = nullptr;
     framebuffer::Release();
     backend->Close();
@@ -110,6 +121,7 @@ int EndKit() {
 
 int PumpMessages() {
     if (!kitOpen) return -1;
+    padPointer.clicks.Pumped();
     if (!backend->Pump()) {
         closedInPumpHook = inPumpHook;
         return -1;
@@ -259,12 +271,40 @@ int SetWindowScale(int scale) {
 int ReadMousePosition(int* x, int* y) {
     int mx = 0, my = 0;
     if (kitOpen) backend->MousePosition(mx, my);
+    if (padPointer.active && (mx != padPointer.mouseX || my != padPointer.mouseY))
+        padPointer.active = false;
+    if (padPointer.active) {
+        mx = padPointer.x;
+        my = padPointer.y;
+    }
     if (x != nullptr) *x = mx;
     if (y != nullptr) *y = my;
     return 0;
 }
 
-int ReadMouseButtons() { return kitOpen ? backend->MouseButtons() : 0; }
+int ReadMouseButtons() { return kitOpen ? backend->MouseButtons() | padPointer.clicks.Read() : 0; }
+
+int PointPadAt(int x, int y) {
+    if (!kitOpen) return -1;
+    if (!padPointer.active) backend->MousePosition(padPointer.mouseX, padPointer.mouseY);
+    padPointer.active = true;
+    padPointer.x = x;
+    padPointer.y = y;
+    return 0;
+}
+
+int PadPointing() {
+    int x = 0, y = 0;
+    ReadMousePosition(&x, &y);  // notices a mouse that moved
+    return padPointer.active ? 1 : 0;
+}
+
+int ClickPadPointer(int buttons) {
+    if (!kitOpen) return -1;
+    padPointer.clicks.Press(buttons);
+    padPointer.clicks.Release(buttons);
+    return 0;
+}
 
 // --- keyboard -------------------------------------------------------------
 

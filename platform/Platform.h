@@ -142,6 +142,15 @@ int ReadKeyPress();
 // *event, or 0 when there is none.
 struct PadEvent;
 int ReadPadEvent(PadEvent* event);
+// The pad's pointer: the game reads its pointer at (x, y) from now on, the
+// mouse left where it is, until the mouse moves.
+int PointPadAt(int x, int y);
+// A quick click of `buttons` (MOUSE_LEFT, MOUSE_RIGHT) where the pointer is,
+// seen by the next reads of the buttons as a tap of the mouse is.
+int ClickPadPointer(int buttons);
+// 1 while the game reads its pointer where the pad points, 0 once the mouse
+// has taken it back (or before the pad pointed).
+int PadPointing();
 
 // --- clocks ---------------------------------------------------------------
 int ReadProcessClock();         // milliseconds since the program started

@@ -7,6 +7,7 @@
 #include "core/Constants.h"
 #include "core/GameState.h"
 #include "shell/ModeRegistry.h"
+#include "shell/PadFocus.h"
 #include "shell/ProgramKeys.h"
 #include "core/Random.h"
 
@@ -23,6 +24,7 @@ std::string WindowCaption() {
 int GameMain() {
     SetWindowCaption(WindowCaption().c_str());
     if (InitKit() == -1) return -1;
+    ResetPadFocus();
     SetPumpHook(HandleProgramKeys);
 
     SeedRandom(static_cast<uint32_t>(ReadCurrentSeconds()));

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "ui/Shortcuts.h"
 #include "shell/HelpOverlay.h"
+#include "shell/PadFocus.h"
 #include "shell/Screenshot.h"
 #include "shell/SettingsOverlay.h"
 
@@ -31,8 +32,11 @@ void HandleProgramKeys() {
     }
     for (PadEvent event; ReadPadEvent(&event);) {
         if (event.kind == PadEvent::Removed && BattleRunning()) QueueBattleShortcut(kPadGone);
-        if (event.kind != PadEvent::ButtonDown) continue;
-        const Shortcut* shortcut = ShortcutForPadButton(event.code, BattleRunning());
-        if (shortcut != nullptr && !Act(*shortcut)) return;
+        const Shortcut* shortcut = event.kind == PadEvent::ButtonDown
+                                       ? ShortcutForPadButton(event.code, BattleRunning())
+                                       : nullptr;
+        if (shortcut == nullptr) TakePadFocusEvent(event);
+        else if (!Act(*shortcut)) return;
     }
+    RepeatPadFocus();
 }

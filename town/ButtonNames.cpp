@@ -158,11 +158,9 @@ const char* CityButtonName(int city) {
     return city >= 0 && city < kCityCount ? kCityButtonNames[city] : "";
 }
 
-ButtonSpot FindButton(const std::string& name, const GameWatch& watch) {
-    const std::vector<NamedButton> table = BuildTable();
-    const NamedButton* button = Find(table, name);
-    if (button == nullptr) return {false, {}, "no button is named " + name};
+namespace {
 
+ButtonSpot Spot(const NamedButton* button, const GameWatch& watch) {
     const GameState* state = watch.state;
     // A screen of the scene, with no battle over it.
     auto in = [&](int scene) {
@@ -230,6 +228,31 @@ ButtonSpot FindButton(const std::string& name, const GameWatch& watch) {
         return shown(button->at);
     }
     return absent("");
+}
+
+}  // namespace
+
+ButtonSpot FindButton(const std::string& name, const GameWatch& watch) {
+    const std::vector<NamedButton> table = BuildTable();
+    const NamedButton* button = Find(table, name);
+    if (button == nullptr) return {false, {}, "no button is named " + name};
+    return Spot(button, watch);
+}
+
+NamedPoints ShownButtons(const GameWatch& watch) {
+    NamedPoints points;
+    for (const NamedButton& button : BuildTable()) {
+        if (button.screen == Screen::Dialogue) continue;
+        // The file screen's names are taken on the town menu too (above);
+        // its buttons are only on screen on the file screen.
+        const bool fileScreen = button.screen == Screen::File || button.screen == Screen::TownFile;
+        if (fileScreen && watch.sceneId == SCENE_TOWN && watch.state != nullptr &&
+            watch.state->townStep != kTownGameData)
+            continue;
+        const ButtonSpot spot = Spot(&button, watch);
+        if (spot.shown) points.emplace_back(button.name, spot.at);
+    }
+    return points;
 }
 
 NamedPoints FixedButtonPoints() {

@@ -34,6 +34,8 @@
 // True for a name of the table.
 bool IsButtonName(const std::string& name);
 
+using NamedPoints = std::vector<std::pair<std::string, ScreenPoint>>;
+
 // A named button as the game stands: on screen, with the point a player
 // presses (its middle), or not, with why.
 struct ButtonSpot {
@@ -42,8 +44,10 @@ struct ButtonSpot {
     std::string absence;  // when not shown: "not on screen: ...", or no such name
 };
 ButtonSpot FindButton(const std::string& name, const GameWatch& watch);
+// Every button on screen now with its middle, in the table's order (each
+// screen's first is its main action), but the dialogue box's.
+NamedPoints ShownButtons(const GameWatch& watch);
 
-using NamedPoints = std::vector<std::pair<std::string, ScreenPoint>>;
 // Every button that stands in one place, with its middle: all but the town
 // menu's and the sortie screen's page buttons (those of the office here).
 NamedPoints FixedButtonPoints();

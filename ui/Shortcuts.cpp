@@ -28,6 +28,8 @@ constexpr Shortcut kPadShortcuts[] = {
     {PAD_LEFT_TRIGGER, ShortcutAction::SpeedStep, -1, ShortcutPlace::Battle},
     {PAD_RIGHT_TRIGGER, ShortcutAction::SpeedStep, 1, ShortcutPlace::Battle},
     {PAD_B, ShortcutAction::Cancel, 0, ShortcutPlace::Battle},
+    {PAD_LEFT_SHOULDER, ShortcutAction::CycleType, -1, ShortcutPlace::Battle},
+    {PAD_RIGHT_SHOULDER, ShortcutAction::CycleType, 1, ShortcutPlace::Battle},
     {PAD_BACK, ShortcutAction::Help, 0, ShortcutPlace::Anywhere},
     {PAD_START, ShortcutAction::Settings, 0, ShortcutPlace::Elsewhere},
 };

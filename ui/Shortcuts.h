@@ -14,6 +14,7 @@ enum class ShortcutAction {
     Help,        // the help overlay
     Settings,    // the settings overlay
     Screenshot,  // the shown frame into a PNG file
+    CycleType,   // the next (`value` 1) or previous (-1) sortie type that can be placed
     Halt,        // the battle pauses, if it is not paused already (the pad is gone)
 };
 

@@ -1,0 +1,210 @@
+#include "shell/PadFocus.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+#include "platform/Platform.h"
+#include "core/Watch.h"
+#include "battle/BattleField.h"
+#include "battle/PanelLayout.h"
+#include "town/ButtonNames.h"
+
+namespace {
+
+// A held direction moves the focus again after kFirstRepeat, then every
+// kRepeat milliseconds.
+constexpr int kFirstRepeat = 300;
+constexpr int kRepeat = 90;
+// The stick points once it is past kStickOn, and stops below kStickOff.
+constexpr int kStickOn = 16000;
+constexpr int kStickOff = 8000;
+
+struct Direction {
+    int dx = 0, dy = 0;
+    bool Any() const { return dx != 0 || dy != 0; }
+    bool operator==(const Direction&) const = default;
+};
+
+struct Focus {
+    std::string name;  // the button, or "" on a cell of the field (or nowhere yet)
+    ScreenPoint at{-1, -1};
+    Direction held;  // by the D-pad or the stick
+    int nextRepeat = 0;
+    int stick[PAD_AXIS_END] = {0, 0};
+    long long settledAtFrame = -1;
+};
+Focus focus;
+
+bool Placed() { return focus.at.x >= 0; }
+
+// Every place the focus may stand on now: the screen's buttons, and in a
+// battle the field's cells.
+NamedPoints Places() {
+    NamedPoints places = ShownButtons(gameWatch);
+    if (gameWatch.battle != nullptr) {
+        for (int row = 0; row < kMapSize; ++row) {
+            for (int col = 0; col < kMapSize; ++col) places.emplace_back("", CellMiddle(col, row));
+        }
+    }
+    return places;
+}
+
+bool Holds(const NamedPoints& places, const std::string& name, ScreenPoint at) {
+    for (const auto& [placeName, point] : places) {
+        if (placeName == name && point.x == at.x && point.y == at.y) return true;
+    }
+    return false;
+}
+
+void MoveTo(const std::string& name, ScreenPoint at) {
+    focus.name = name;
+    focus.at = at;
+    PointPadAt(at.x, at.y);
+}
+
+// Where the focus starts on this screen: the middle of a battle's field, or
+// the screen's first button.
+bool Start(const NamedPoints& places) {
+    if (gameWatch.battle != nullptr) {
+        MoveTo("", CellMiddle(kMapSize / 2, kMapSize / 2));
+        return true;
+    }
+    if (places.empty()) return false;
+    MoveTo(places.front().first, places.front().second);
+    return true;
+}
+
+// The focus on a place of this screen; false when the screen has none.
+bool Settle(const NamedPoints& places) {
+    if (Placed() && Holds(places, focus.name, focus.at)) {
+        PointPadAt(focus.at.x, focus.at.y);
+        return true;
+    }
+    return Start(places);
+}
+
+// To the nearest place in the direction: the one least far along it, a step
+// aside counting twice as far as one ahead.
+void Step(Direction direction) {
+    const NamedPoints places = Places();
+    if (!Placed() || !Holds(places, focus.name, focus.at)) {
+        Start(places);
+        return;
+    }
+    const std::pair<std::string, ScreenPoint>* best = nullptr;
+    long bestScore = 0;
+    for (const auto& place : places) {
+        const int ax = place.second.x - focus.at.x, ay = place.second.y - focus.at.y;
+        const int ahead = ax * direction.dx + ay * direction.dy;
+        if (ahead <= 0) continue;
+        const int aside = std::abs(ax * direction.dy) + std::abs(ay * direction.dx);
+        const long score = ahead + 2L * aside;
+        if (best == nullptr || score < bestScore) {
+            best = &place;
+            bestScore = score;
+        }
+    }
+    if (best != nullptr) MoveTo(best->first, best->second);
+}
+
+void Hold(Direction direction) {
+    focus.held = direction;
+    if (!direction.Any()) return;
+    Step(direction);
+    focus.nextRepeat = ReadProcessClock() + kFirstRepeat;
+}
+
+Direction StickDirection() {
+    const int x = focus.stick[PAD_AXIS_LEFT_X], y = focus.stick[PAD_AXIS_LEFT_Y];
+    const bool heldBefore = focus.held.Any();
+    const int reach = heldBefore ? kStickOff : kStickOn;
+    if (std::abs(x) < reach && std::abs(y) < reach) return {};
+    if (std::abs(x) >= std::abs(y)) return {x > 0 ? 1 : -1, 0};
+    return {0, y > 0 ? 1 : -1};
+}
+
+Direction ButtonDirection(int button) {
+    switch (button) {
+    case PAD_UP: return {0, -1};
+    case PAD_DOWN: return {0, 1};
+    case PAD_LEFT: return {-1, 0};
+    case PAD_RIGHT: return {1, 0};
+    default: return {};
+    }
+}
+
+// The screen's back button (NAME.back), if it shows one.
+const std::pair<std::string, ScreenPoint>* BackButton(const NamedPoints& places) {
+    for (const auto& place : places) {
+        const std::string& name = place.first;
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".back") == 0) return &place;
+    }
+    return nullptr;
+}
+
+void Press(int button) {
+    const NamedPoints places = Places();
+    switch (button) {
+    case PAD_A:
+        // Without a place, a dialogue or a result box takes the click anywhere.
+        Settle(places);
+        ClickPadPointer(MOUSE_LEFT);
+        break;
+    case PAD_B:
+        if (const auto* back = BackButton(places)) {
+            PointPadAt(back->second.x, back->second.y);
+            ClickPadPointer(MOUSE_LEFT);
+            focus.name.clear();
+            focus.at = {-1, -1};
+        } else {
+            Settle(places);
+            ClickPadPointer(MOUSE_RIGHT);
+        }
+        break;
+    case PAD_X:
+        for (const auto& place : places) {
+            if (place.first == "battle.upgrade") MoveTo(place.first, place.second);
+        }
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void TakePadFocusEvent(const PadEvent& event) {
+    switch (event.kind) {
+    case PadEvent::ButtonDown: {
+        const Direction direction = ButtonDirection(event.code);
+        if (direction.Any()) Hold(direction);
+        else Press(event.code);
+        break;
+    }
+    case PadEvent::ButtonUp:
+        if (ButtonDirection(event.code) == focus.held) focus.held = {};
+        break;
+    case PadEvent::Axis: {
+        if (event.code < 0 || event.code >= PAD_AXIS_END) break;
+        focus.stick[event.code] = event.value;
+        const Direction direction = StickDirection();
+        if (!(direction == focus.held)) Hold(direction);
+        break;
+    }
+    case PadEvent::Connected:
+    case PadEvent::Removed: focus.held = {}; break;
+    }
+}
+
+void RepeatPadFocus() {
+    // A new screen under the pad: the focus on its main action at once.
+    if (FramesShown() != focus.settledAtFrame && PadPointing()) {
+        focus.settledAtFrame = FramesShown();
+        Settle(Places());
+    }
+    if (!focus.held.Any() || ReadProcessClock() < focus.nextRepeat) return;
+    Step(focus.held);
+    focus.nextRepeat += kRepeat;
+}
+
+void ResetPadFocus() { focus = Focus{}; }
