@@ -12,6 +12,7 @@ struct GameWatch {
     int sceneId = -1;                   // -1 between two modes
     const GameState* state = nullptr;   // the running mode's own copy
     const BattleSim* battle = nullptr;  // the battle in progress, null outside battles
+    long long fileScreenFrame = -1;     // the frame (FramesShown) the file screen was last drawn for
 };
 
 extern GameWatch gameWatch;

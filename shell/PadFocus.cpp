@@ -153,10 +153,8 @@ void Press(int button) {
         break;
     case PAD_B:
         if (const auto* back = BackButton(places)) {
-            PointPadAt(back->second.x, back->second.y);
+            MoveTo(back->first, back->second);
             ClickPadPointer(MOUSE_LEFT);
-            focus.name.clear();
-            focus.at = {-1, -1};
         } else {
             Settle(places);
             ClickPadPointer(MOUSE_RIGHT);

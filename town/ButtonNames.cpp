@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "platform/Platform.h"
 #include "battle/BattleSim.h"
 #include "battle/PanelLayout.h"
 #include "core/SaveFile.h"
@@ -243,12 +244,12 @@ NamedPoints ShownButtons(const GameWatch& watch) {
     NamedPoints points;
     for (const NamedButton& button : BuildTable()) {
         if (button.screen == Screen::Dialogue) continue;
-        // The file screen's names are taken on the town menu too (above);
-        // its buttons are only on screen on the file screen.
+        // The file screen's names are taken on the title and the town menu
+        // too (above); its buttons are only on screen while it is drawn,
+        // and the title's only while it is not.
         const bool fileScreen = button.screen == Screen::File || button.screen == Screen::TownFile;
-        if (fileScreen && watch.sceneId == SCENE_TOWN && watch.state != nullptr &&
-            watch.state->townStep != kTownGameData)
-            continue;
+        const bool fileUp = watch.fileScreenFrame >= FramesShown() - 1;
+        if (fileScreen ? !fileUp : (button.screen == Screen::Title && fileUp)) continue;
         const ButtonSpot spot = Spot(&button, watch);
         if (spot.shown) points.emplace_back(button.name, spot.at);
     }

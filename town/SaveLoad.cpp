@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/Platform.h"
+#include "core/Watch.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "ui/Colours.h"
@@ -60,6 +61,7 @@ void SaveLoad::DrawSaveFailure() const {
 }
 
 bool SaveLoad::FileScreenStep(int mode) {
+    gameWatch.fileScreenFrame = FramesShown();
     bool acted = false;
     for (int i = 0; i < kSaveSlotCount; ++i) {
         const int result = slotButtons[i].Update(buttonFont);

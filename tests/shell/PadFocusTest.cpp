@@ -1,0 +1,117 @@
+// The pad's focus through the program's key handling, on screens the watch
+// shows: where it starts, where each direction takes it, held directions and
+// the stick repeating, A and B as clicks, and the mouse taking the pointer
+// back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GameState.h"
+#include "core/SceneId.h"
+#include "core/Watch.h"
+#include "platform/Platform.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "platform/headless/HeadlessStart.h"
+#include "shell/PadFocus.h"
+#include "shell/ProgramKeys.h"
+#include "town/ScreenButtons.h"
+
+namespace {
+
+struct Seen {
+    ScreenPoint pointer;
+    int buttons;
+};
+
+// A screen of `scene` that only presents frames; what the game reads of its
+// pointer on each frame.
+class PadFocusTest : public ::testing::Test {
+protected:
+    GameState state = NewGameState();
+    std::vector<Seen> seen;
+
+    void Play(int scene, const std::string& script) {
+        ResetPadFocus();
+        StartHeadlessPlatform(script);
+        SetPumpHook(HandleProgramKeys);
+        gameWatch.sceneId = scene;
+        gameWatch.state = &state;
+        while (PumpMessages() != -1) {
+            Seen now{};
+            ReadMousePosition(&now.pointer.x, &now.pointer.y);
+            now.buttons = ReadMouseButtons();
+            seen.push_back(now);
+            PresentFrame();
+        }
+        gameWatch = GameWatch{};
+        SetPumpHook(nullptr);
+        StopHeadlessPlatform();
+    }
+    // Where the pointer stood on each frame (the first after the script's
+    // lines before its first "frames").
+    ScreenPoint At(size_t frame) const { return seen.at(frame).pointer; }
+};
+
+bool Same(ScreenPoint a, ScreenPoint b) { return a.x == b.x && a.y == b.y; }
+
+TEST_F(PadFocusTest, DirectionsGoToTheNearestButtonAndTheMouseTakesThePointerBack) {
+    const ScreenPoint newGame = Middle(title_buttons::kNewGame);
+    const ScreenPoint resume = Middle(title_buttons::kContinue);
+    Play(SCENE_TITLE,
+         "move 5 6\nframes 1\n"
+         "pad Left\nframes 1\n"   // the main action first
+         "pad Down\nframes 1\n"   // the button below
+         "pad Down\nframes 1\n"   // none below it: it stays
+         "pad Up\nframes 1\n"
+         "pad A\nframes 1\nframes 1\n"
+         "move 7 8\nframes 1\n");
+    ASSERT_GE(seen.size(), 8u);
+    EXPECT_TRUE(Same(At(0), {5, 6})) << "no pad yet: the mouse";
+    EXPECT_TRUE(Same(At(1), newGame));
+    EXPECT_TRUE(Same(At(2), resume));
+    EXPECT_TRUE(Same(At(3), resume));
+    EXPECT_TRUE(Same(At(4), newGame));
+    EXPECT_EQ(seen[4].buttons, 0);
+    EXPECT_EQ(seen[5].buttons, MOUSE_LEFT) << "A clicks at the focus";
+    EXPECT_TRUE(Same(At(5), newGame));
+    EXPECT_EQ(seen[6].buttons, 0) << "and lets go";
+    EXPECT_TRUE(Same(At(7), {7, 8})) << "the mouse moved: its pointer again";
+}
+
+// The store's rows, one under the other: a held D-pad moves on after a
+// pause, then steadily; the stick does as the D-pad.
+TEST_F(PadFocusTest, AHeldDirectionOrStickRepeats) {
+    auto row = [](int r) { return RowMiddle(facility_buttons::kStoreList, r); };
+    struct Case {
+        std::string hold, release;
+    };
+    for (const auto& [hold, release] : {Case{"pad-down Down\n", "pad-up Down\n"},
+                                        Case{"pad-axis lefty 30000\n", "pad-axis lefty 0\n"}}) {
+        seen.clear();
+        Play(SCENE_STORE, "pad Up\nframes 1\n" + hold + "frames 10\nframes 20\n" + release +
+                              "frames 30\n");
+        ASSERT_GE(seen.size(), 60u) << hold;
+        EXPECT_TRUE(Same(At(0), row(0))) << hold << "the first row";
+        EXPECT_TRUE(Same(At(1), row(1))) << hold << "one step at once";
+        EXPECT_TRUE(Same(At(15), row(1))) << hold << "then a pause";
+        EXPECT_TRUE(Same(At(22), row(2))) << hold << "then on";
+        EXPECT_GT(At(31).y, row(3).y - 1) << hold << "and on, more often";
+        EXPECT_TRUE(Same(At(60), At(31))) << hold << "let go, it stays";
+    }
+}
+
+// B presses the screen's back button, or clicks the right button where
+// there is none.
+TEST_F(PadFocusTest, BGoesBack) {
+    Play(SCENE_STORE, "pad B\nframes 1\nframes 1\n");
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_TRUE(Same(At(0), Middle(facility_buttons::kBack)));
+    EXPECT_EQ(seen[0].buttons, MOUSE_LEFT);
+    EXPECT_EQ(seen[1].buttons, 0);
+    seen.clear();
+    Play(SCENE_TITLE, "pad B\nframes 1\nframes 1\n");
+    ASSERT_GE(seen.size(), 2u);
+    EXPECT_EQ(seen[0].buttons, MOUSE_RIGHT);
+}
+
+}  // namespace
