@@ -9,6 +9,7 @@ const char* const kHelpTitle = N_("ヘルプ");
 const char* const kHelpControlsHeading = N_("操作");
 const char* const kHelpTipsHeading = N_("覚えておくと役に立つこと");
 const char* const kHelpCloseHint = N_("クリックするかキーを押すと閉じます");
+const char* const kHelpPadCloseHint = N_("パッドのボタンを押すと閉じます");
 
 namespace {
 
@@ -16,6 +17,12 @@ constexpr ControlLine kFixedControls[] = {
     {N_("左クリック"), N_("決定")},
     {N_("右クリック"), N_("戦闘中の取り消し")},
     {"F11 / Alt+Enter", N_("全画面表示の切り替え")},  // key names stay as they are
+};
+
+constexpr ControlLine kFixedPadControls[] = {
+    {N_("十字キー / 左スティック"), N_("フォーカスの移動（戦闘ではマスのカーソル）")},
+    {"A", N_("決定")},
+    {"X", N_("選んだユニットの強化ボタンへ（戦闘中）")},
 };
 
 constexpr const char* kTips[] = {
@@ -33,6 +40,16 @@ constexpr const char* kTips[] = {
 
 std::span<const ControlLine> FixedControlLines() { return kFixedControls; }
 
+std::span<const ControlLine> FixedPadLines() { return kFixedPadControls; }
+
+const char* PadShortcutDoes(ShortcutAction action) {
+    switch (action) {
+        case ShortcutAction::Settings: return N_("設定（戦闘の外で）");
+        case ShortcutAction::Cancel: return N_("戻る・取り消し");
+        default: return ShortcutDoes(action);
+    }
+}
+
 const char* ShortcutDoes(ShortcutAction action) {
     switch (action) {
         case ShortcutAction::Pause: return N_("一時停止と再開（戦闘中）");
@@ -42,8 +59,8 @@ const char* ShortcutDoes(ShortcutAction action) {
         case ShortcutAction::Help: return N_("このヘルプ");
         case ShortcutAction::Settings: return N_("設定（Esc は戦闘の外で）");
         case ShortcutAction::Screenshot: return N_("画面を画像に保存");
-        case ShortcutAction::SpeedStep:  // the pad's, none of the keys'
-        case ShortcutAction::CycleType:
+        case ShortcutAction::SpeedStep: return N_("遅く・速く（戦闘中）");
+        case ShortcutAction::CycleType: return N_("前・次の出撃ユニットを選ぶ（戦闘中）");
         case ShortcutAction::Halt: break;
     }
     return "";

@@ -15,14 +15,20 @@ extern const char* const kHelpTitle;
 extern const char* const kHelpControlsHeading;
 extern const char* const kHelpTipsHeading;
 extern const char* const kHelpCloseHint;
+extern const char* const kHelpPadCloseHint;
 // The mouse and the window's own keys, as "what" and "does" pairs.
 struct ControlLine {
     const char* keys;
     const char* does;
 };
 std::span<const ControlLine> FixedControlLines();
+// The same for the pad, shown in place of those after the pad was used:
+// its buttons by their names on the pad (Xbox-style).
+std::span<const ControlLine> FixedPadLines();
 // What one action of the shortcut table does, for its line in the help.
 const char* ShortcutDoes(ShortcutAction action);
+// The same for the pad's table, where a pad's line says otherwise.
+const char* PadShortcutDoes(ShortcutAction action);
 // What a newcomer cannot guess, one paragraph each.
 std::span<const char* const> HelpTips();
 

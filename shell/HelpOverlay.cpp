@@ -28,19 +28,21 @@ struct KeyLine {
     const char* does;
 };
 
-std::vector<KeyLine> ShortcutLines() {
+// With `pad`, the pad's table by the buttons' names.
+std::vector<KeyLine> ShortcutLines(bool pad) {
     std::vector<KeyLine> lines;
     std::vector<ShortcutAction> seen;
-    for (const Shortcut& shortcut : Shortcuts()) {
+    for (const Shortcut& shortcut : pad ? PadShortcuts() : Shortcuts()) {
+        const std::string name = pad ? PadButtonName(shortcut.key) : KeyName(shortcut.key);
         bool known = false;
         for (size_t i = 0; i < seen.size(); ++i) {
             if (seen[i] != shortcut.action) continue;
-            lines[i].keys += " / " + KeyName(shortcut.key);
+            lines[i].keys += " / " + name;
             known = true;
         }
         if (known) continue;
         seen.push_back(shortcut.action);
-        lines.push_back({KeyName(shortcut.key), _(ShortcutDoes(shortcut.action))});
+        lines.push_back({name, _(pad ? PadShortcutDoes(shortcut.action) : ShortcutDoes(shortcut.action))});
     }
     return lines;
 }
@@ -57,12 +59,12 @@ public:
         y += QueryFontSize(titleFont_) + 10;
         DrawTextWithFont(kLeft + 16, y, _(kHelpControlsHeading), kHeadingColour, font_);
         y += lh;
-        for (const ControlLine& line : FixedControlLines()) {
+        for (const ControlLine& line : pad_ ? FixedPadLines() : FixedControlLines()) {
             DrawTextWithFont(kKeysX, y, _(line.keys), kWhite, font_);
             DrawTextWithFont(kDoesX, y, _(line.does), kWhite, font_);
             y += lh;
         }
-        for (const KeyLine& line : ShortcutLines()) {
+        for (const KeyLine& line : ShortcutLines(pad_)) {
             DrawTextWithFont(kKeysX, y, line.keys.c_str(), kWhite, font_);
             DrawTextWithFont(kDoesX, y, line.does, kWhite, font_);
             y += lh;
@@ -76,7 +78,7 @@ public:
             DrawWrappedText(kKeysX - 5, y, kRight - kKeysX - 40, font_, kWhite, tip);
             y += static_cast<int>(lines.size()) * QueryFontSize(font_) + 6;
         }
-        const char* hint = _(kHelpCloseHint);
+        const char* hint = _(pad_ ? kHelpPadCloseHint : kHelpCloseHint);
         const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), font_);
         DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, hint,
                          kHintColour, font_);
@@ -93,6 +95,9 @@ public:
 private:
     FontHandle titleFont_;
     FontHandle font_;
+    // The pad's buttons in place of the mouse's and the keys', when the pad
+    // points the game's pointer.
+    bool pad_ = PadPointing() != 0;
 };
 
 }  // namespace

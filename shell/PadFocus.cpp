@@ -194,6 +194,14 @@ void TakePadFocusEvent(const PadEvent& event) {
     }
 }
 
+void NotePadUsed() {
+    if (Settle(Places())) return;
+    // No place here: the pointer stays, the pad's now.
+    int x = 0, y = 0;
+    ReadMousePosition(&x, &y);
+    PointPadAt(x, y);
+}
+
 void RepeatPadFocus() {
     // A new screen under the pad: the focus on its main action at once.
     if (FramesShown() != focus.settledAtFrame && PadPointing()) {

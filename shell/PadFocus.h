@@ -11,6 +11,8 @@
 
 // A pad event the shortcuts left (ui/Shortcuts.h).
 void TakePadFocusEvent(const PadEvent& event);
+// A pad button the shortcuts took: the pad is in use, the focus shows.
+void NotePadUsed();
 // Once a pump: a direction held long enough moves the focus again.
 void RepeatPadFocus();
 // The focus is forgotten (a new program run, a test).

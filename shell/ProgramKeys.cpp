@@ -35,8 +35,12 @@ void HandleProgramKeys() {
         const Shortcut* shortcut = event.kind == PadEvent::ButtonDown
                                        ? ShortcutForPadButton(event.code, BattleRunning())
                                        : nullptr;
-        if (shortcut == nullptr) TakePadFocusEvent(event);
-        else if (!Act(*shortcut)) return;
+        if (shortcut == nullptr) {
+            TakePadFocusEvent(event);
+            continue;
+        }
+        NotePadUsed();
+        if (!Act(*shortcut)) return;
     }
     RepeatPadFocus();
 }

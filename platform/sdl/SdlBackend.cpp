@@ -290,6 +290,7 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         else if (event.window.event == SDL_WINDOWEVENT_EXPOSED) DrawFrame();
         break;
     case SDL_MOUSEMOTION:
+        SDL_ShowCursor(SDL_ENABLE);  // the mouse again, after the pad
         mouseX_ = event.motion.x;
         mouseY_ = event.motion.y;
         break;
@@ -316,7 +317,10 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
             keys_.push_back(GameKey(key));
         break;
     }
-    default: pads_.Handle(event); break;
+    default:
+        // The pointer hides while the pad is played with.
+        if (pads_.Handle(event) && pads_.TakeUse()) SDL_ShowCursor(SDL_DISABLE);
+        break;
     }
 }
 

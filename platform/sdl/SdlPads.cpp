@@ -83,6 +83,7 @@ bool SdlPads::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERBUTTONUP: {
         const int button = GameButton(event.cbutton.button);
         if (event.cbutton.which != id_ || button == PAD_NONE) return true;
+        used_ = used_ || event.type == SDL_CONTROLLERBUTTONDOWN;
         events_.push_back({event.type == SDL_CONTROLLERBUTTONDOWN ? PadEvent::ButtonDown
                                                                   : PadEvent::ButtonUp,
                            button, 0});
@@ -91,6 +92,7 @@ bool SdlPads::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION: {
         if (event.caxis.which != id_) return true;
         const int value = event.caxis.value;
+        used_ = used_ || value >= kTriggerDown || value <= -kTriggerDown;
         switch (event.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:
             events_.push_back({PadEvent::Axis, PAD_AXIS_LEFT_X, value});

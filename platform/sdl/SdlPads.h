@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <string>
+#include <utility>
 
 #include "platform/PadNames.h"
 
@@ -24,6 +25,9 @@ public:
     // True when the event was a pad's: its game events are queued.
     bool Handle(const SDL_Event& event);
     bool Take(PadEvent& event);
+    // True once after a button went down or the stick was pushed, since last
+    // asked: the player has the pad in hand.
+    bool TakeUse() { return std::exchange(used_, false); }
     // SDL's kind of the pad played with, SDL_CONTROLLER_TYPE_UNKNOWN for none.
     SDL_GameControllerType Type() const;
 
@@ -35,5 +39,6 @@ private:
     SDL_GameController* pad_ = nullptr;
     SDL_JoystickID id_ = -1;
     bool leftTriggerDown_ = false, rightTriggerDown_ = false;
+    bool used_ = false;
     std::deque<PadEvent> events_;
 };

@@ -157,6 +157,7 @@ TEST_F(SdlBackendTest, APadPluggedInPlaysAndPulledOutIsDropped) {
     using E = PadEvent;
     using Events = std::vector<PadEvent>;
     EXPECT_EQ(PumpedPadEvents(), (Events{{E::Connected, PAD_NONE, 0}}));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "a pad plugged in is not yet played";
     // A virtual pad's trigger rests in the middle of its axis.
     pad->Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, -32768);
     EXPECT_EQ(PumpedPadEvents(), Events{});
@@ -164,6 +165,12 @@ TEST_F(SdlBackendTest, APadPluggedInPlaysAndPulledOutIsDropped) {
     pad->Button(SDL_CONTROLLER_BUTTON_A, true);
     pad->Button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
     EXPECT_EQ(PumpedPadEvents(), (Events{{E::ButtonDown, PAD_A, 0}, {E::ButtonDown, PAD_LEFT, 0}}));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "the pointer hides while the pad plays";
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    ASSERT_EQ(SDL_PushEvent(&motion), 1);
+    ASSERT_EQ(PumpMessages(), 0);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "and comes back as the mouse moves";
     pad->Button(SDL_CONTROLLER_BUTTON_A, false);
     pad->Button(SDL_CONTROLLER_BUTTON_START, true);
     pad->Button(SDL_CONTROLLER_BUTTON_GUIDE, true);  // not the game's

@@ -85,6 +85,20 @@ TEST_F(StillScreen, ThePadOpensAndClosesTheHelpAndTheSettings) {
     }
 }
 
+// Opened from the pad, the help lists the pad's buttons, not the mouse's and
+// the keys'.
+TEST_F(StillScreen, TheHelpFollowsTheDevice) {
+    Play("frames 3\nkey F1\nframes 4\n");
+    ASSERT_GE(frames.size(), 6u);
+    const Frame keys = frames[5];
+    frames.clear();
+    Play("frames 3\npad Back\nframes 4\n");
+    ASSERT_GE(frames.size(), 6u);
+    const Frame pad = frames[5];
+    EXPECT_EQ(pad[16 * 640 + 20], 0xFFFFFFu) << "the help's frame";
+    EXPECT_NE(pad, keys);
+}
+
 TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
     const fs::path pictures = testsupport::ScratchFolder() / "pictures";
     setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
