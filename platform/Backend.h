@@ -53,6 +53,8 @@ public:
         (void)event;
         return false;
     }
+    // One more line for the pad database, before Open; "" for none.
+    virtual void SetPadMapping(const std::string& mapping) { (void)mapping; }
     virtual int ClockMilliseconds() = 0;
     // Nothing is due before the clock reads `clock`: a backend on the real
     // clock may rest until then instead of being asked again and again.

@@ -94,7 +94,9 @@ int SetWindowCaption(const char* text) {
 
 int InitKit() {
     if (kitOpen) return 0;
-    if (!backend || !backend->Open(captionUtf8, player.window)) return -1;
+    if (!backend) return -1;
+    backend->SetPadMapping(player.padMapping);
+    if (!backend->Open(captionUtf8, player.window)) return -1;
     framebuffer::Reset();
     musicVolume = 255;
     backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));

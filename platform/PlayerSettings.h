@@ -3,6 +3,8 @@
 // the game itself sets stay as they are; these only scale and place them.
 #pragma once
 
+#include <string>
+
 struct WindowPlacement {
     bool placed = false;  // false: the window opens centred
     // The frame's top-left corner (the title bar's, not the client area's).
@@ -17,6 +19,8 @@ struct PlayerSettings {
     // The player's music and sound volumes, 0..100.
     int musicPercent = 100;
     int soundPercent = 100;
+    // One more line for the pad database (SDL's mapping form), "" for none.
+    std::string padMapping;
 };
 
 // A volume of the game (0..255) scaled by one of the player's (0..100).

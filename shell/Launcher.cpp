@@ -7,9 +7,11 @@
 
 #include "platform/Backend.h"
 #include "platform/MessageBox.h"
+#include "platform/PadNames.h"
 #include "platform/PathText.h"
 #include "platform/PlayerSettings.h"
 #include "platform/UserFolders.h"
+#include "ui/Shortcuts.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "core/Translate.h"
@@ -72,6 +74,7 @@ PlayerSettings PlayerSettingsOf(const Settings& settings, bool mute) {
     window.maximized = settings.maximized != 0;
     player.musicPercent = mute ? 0 : settings.musicVolume;
     player.soundPercent = mute ? 0 : settings.soundVolume;
+    player.padMapping = settings.padMapping;
     return player;
 }
 
@@ -126,6 +129,8 @@ int LaunchGame(int argc, const char* const* argv) {
 
     Settings settings = ChosenSettings(options);
     UseLanguage(ChosenLanguage(options, settings));
+    for (const auto& [binding, button] : settings.padButtons)
+        BindPadButton(binding, PadButtonFromName(button));
     std::unique_ptr<Backend> backend = MakeWindowBackend();
     const Backend& window = *backend;
     const PlayerSettings started = PlayerSettingsOf(settings, options.mute);

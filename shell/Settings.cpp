@@ -9,6 +9,8 @@
 #include "platform/FileReplace.h"
 #include "platform/PathText.h"
 #include "platform/RegularFile.h"
+#include "platform/PadNames.h"
+#include "ui/Shortcuts.h"
 #include "core/Language.h"
 
 namespace fs = std::filesystem;
@@ -22,6 +24,7 @@ struct SettingKey {
 };
 
 constexpr const char* kLanguageKey = "language";
+constexpr const char* kPadMappingKey = "pad_mapping";
 
 constexpr int kFarAway = 100000;  // window places beyond this are damage
 // The largest window --scale asks for; the window is fitted to its screen.
@@ -63,6 +66,18 @@ std::string ReadLine(const std::string& line, Settings& settings) {
     if (equals == std::string::npos) return "not a key=value line";
     const std::string key = Trimmed(line.substr(0, equals));
     const std::string value = Trimmed(line.substr(equals + 1));
+    if (key == kPadMappingKey) {
+        if (value.empty()) return "'pad_mapping' needs a line of SDL's controller database";
+        settings.padMapping = value;
+        return "";
+    }
+    for (const std::string& binding : PadBindingNames()) {
+        if (key != binding) continue;
+        if (PadButtonFromName(value) == PAD_NONE)
+            return "'" + key + "' needs a pad button such as A, B, X, Y, LB, RB, LT, RT, Start or Back";
+        settings.padButtons.emplace_back(key, PadButtonName(PadButtonFromName(value)));
+        return "";
+    }
     if (key == kLanguageKey) {
         Language language;
         if (!LanguageFromName(value, language)) return "'language' needs ja or en";
@@ -103,6 +118,9 @@ std::string FormatSettings(const Settings& settings) {
         text += std::string(key.name) + "=" + std::to_string(value) + "\n";
     }
     if (!settings.language.empty()) text += std::string(kLanguageKey) + "=" + settings.language + "\n";
+    for (const auto& [binding, button] : settings.padButtons) text += binding + "=" + button + "\n";
+    if (!settings.padMapping.empty())
+        text += std::string(kPadMappingKey) + "=" + settings.padMapping + "\n";
     return text;
 }
 

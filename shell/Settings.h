@@ -6,6 +6,13 @@
 //   fullscreen=0          maximized=0
 //   music_volume=100      sound_volume=100
 //   language=en           (ja or en; absent: the system's language)
+//   pad_pause=Start       a pad button for an action of the pad's table
+//                         (ui/Shortcuts.h: pad_pause, pad_next_wave,
+//                         pad_slower, pad_faster, pad_cancel,
+//                         pad_previous_type, pad_next_type, pad_help,
+//                         pad_settings), by its name (platform/PadNames.h)
+//   pad_mapping=GUID,name,a:b0,...   one more line for SDL's controller
+//                         database, for a pad it does not know
 //
 // The place is the window frame's top-left corner and the size the window's
 // outside fullscreen and unmaximised; sizes above 8 x 640 by 8 x 480 are out
@@ -18,6 +25,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 // window_x and window_y hold this when the window has no remembered place.
@@ -31,6 +39,10 @@ struct Settings {
     int musicVolume = 100;
     int soundVolume = 100;
     std::string language;  // "ja", "en" or "" (not chosen)
+    // The pad's bindings the file gives, by setting name and button name,
+    // in the file's order (the last of one name wins).
+    std::vector<std::pair<std::string, std::string>> padButtons;
+    std::string padMapping;  // "" for none
 };
 
 // Reads settings text over `settings`; each ignored line adds a warning

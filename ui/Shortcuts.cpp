@@ -1,6 +1,8 @@
 #include "ui/Shortcuts.h"
 
+#include <array>
 #include <deque>
+#include <iterator>
 
 #include "platform/KeyNames.h"
 #include "platform/PadNames.h"
@@ -22,17 +24,33 @@ constexpr Shortcut kShortcuts[] = {
     {KEY_F12, ShortcutAction::Screenshot, 0, ShortcutPlace::Anywhere},
 };
 
-constexpr Shortcut kPadShortcuts[] = {
-    {PAD_START, ShortcutAction::Pause, 0, ShortcutPlace::Battle},
-    {PAD_Y, ShortcutAction::NextWave, 0, ShortcutPlace::Battle},
-    {PAD_LEFT_TRIGGER, ShortcutAction::SpeedStep, -1, ShortcutPlace::Battle},
-    {PAD_RIGHT_TRIGGER, ShortcutAction::SpeedStep, 1, ShortcutPlace::Battle},
-    {PAD_B, ShortcutAction::Cancel, 0, ShortcutPlace::Battle},
-    {PAD_LEFT_SHOULDER, ShortcutAction::CycleType, -1, ShortcutPlace::Battle},
-    {PAD_RIGHT_SHOULDER, ShortcutAction::CycleType, 1, ShortcutPlace::Battle},
-    {PAD_BACK, ShortcutAction::Help, 0, ShortcutPlace::Anywhere},
-    {PAD_START, ShortcutAction::Settings, 0, ShortcutPlace::Elsewhere},
+// The pad's bindings as they come, each with the name the settings file
+// rebinds it by.
+struct PadBinding {
+    const char* setting;
+    Shortcut shortcut;
 };
+
+constexpr PadBinding kPadBindings[] = {
+    {"pad_pause", {PAD_START, ShortcutAction::Pause, 0, ShortcutPlace::Battle}},
+    {"pad_next_wave", {PAD_Y, ShortcutAction::NextWave, 0, ShortcutPlace::Battle}},
+    {"pad_slower", {PAD_LEFT_TRIGGER, ShortcutAction::SpeedStep, -1, ShortcutPlace::Battle}},
+    {"pad_faster", {PAD_RIGHT_TRIGGER, ShortcutAction::SpeedStep, 1, ShortcutPlace::Battle}},
+    {"pad_cancel", {PAD_B, ShortcutAction::Cancel, 0, ShortcutPlace::Battle}},
+    {"pad_previous_type", {PAD_LEFT_SHOULDER, ShortcutAction::CycleType, -1, ShortcutPlace::Battle}},
+    {"pad_next_type", {PAD_RIGHT_SHOULDER, ShortcutAction::CycleType, 1, ShortcutPlace::Battle}},
+    {"pad_help", {PAD_BACK, ShortcutAction::Help, 0, ShortcutPlace::Anywhere}},
+    {"pad_settings", {PAD_START, ShortcutAction::Settings, 0, ShortcutPlace::Elsewhere}},
+};
+constexpr size_t kPadBindingCount = std::size(kPadBindings);
+
+std::array<Shortcut, kPadBindingCount> DefaultPadShortcuts() {
+    std::array<Shortcut, kPadBindingCount> shortcuts{};
+    for (size_t i = 0; i < kPadBindingCount; ++i) shortcuts[i] = kPadBindings[i].shortcut;
+    return shortcuts;
+}
+// As the player's settings bound them.
+std::array<Shortcut, kPadBindingCount> padShortcuts = DefaultPadShortcuts();
 
 const Shortcut* FindShortcut(std::span<const Shortcut> table, int key, bool inBattle) {
     for (const Shortcut& shortcut : table) {
@@ -55,11 +73,29 @@ const Shortcut* ShortcutForKey(int key, bool inBattle) {
     return FindShortcut(kShortcuts, key, inBattle);
 }
 
-std::span<const Shortcut> PadShortcuts() { return kPadShortcuts; }
+std::span<const Shortcut> PadShortcuts() { return padShortcuts; }
 
 const Shortcut* ShortcutForPadButton(int button, bool inBattle) {
-    return FindShortcut(kPadShortcuts, button, inBattle);
+    return FindShortcut(padShortcuts, button, inBattle);
 }
+
+std::vector<std::string> PadBindingNames() {
+    std::vector<std::string> names;
+    for (const PadBinding& binding : kPadBindings) names.emplace_back(binding.setting);
+    return names;
+}
+
+bool BindPadButton(const std::string& setting, int button) {
+    if (PadButtonName(button).empty()) return false;
+    for (size_t i = 0; i < kPadBindingCount; ++i) {
+        if (setting != kPadBindings[i].setting) continue;
+        padShortcuts[i].key = button;
+        return true;
+    }
+    return false;
+}
+
+void ResetPadBindings() { padShortcuts = DefaultPadShortcuts(); }
 
 void SetBattleRunning(bool running) {
     battleRunning = running;

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 enum class ShortcutAction {
     Pause,       // the battle stops and goes on again
@@ -34,9 +36,18 @@ struct Shortcut {
 std::span<const Shortcut> Shortcuts();
 // What the key does, in a battle or outside; nullptr when nothing.
 const Shortcut* ShortcutForKey(int key, bool inBattle);
+// The pad's table, as the settings bound it.
 std::span<const Shortcut> PadShortcuts();
 // What the pad's button does, in a battle or outside; nullptr when nothing.
 const Shortcut* ShortcutForPadButton(int button, bool inBattle);
+// The names the settings file binds the pad's table by ("pad_pause", ...),
+// in the table's order.
+std::vector<std::string> PadBindingNames();
+// The pad's button for the binding of that name; false (and nothing
+// changed) for an unknown name or no button.
+bool BindPadButton(const std::string& setting, int button);
+// Every pad binding as it comes.
+void ResetPadBindings();
 
 // A battle shows itself to the shortcuts while it runs.
 void SetBattleRunning(bool running);

@@ -87,6 +87,7 @@ public:
     int MouseButtons() override;
     int TakeKeyPress() override;
     bool TakePadEvent(PadEvent& event) override { return pads_.Take(event); }
+    void SetPadMapping(const std::string& mapping) override { padMapping_ = mapping; }
     int ClockMilliseconds() override;
     void IdleUntil(int clock) override;
     long long CurrentSeconds() override { return static_cast<long long>(std::time(nullptr)); }
@@ -148,6 +149,7 @@ private:
 
     SdlAudio audio_;
     SdlPads pads_;
+    std::string padMapping_;  // the player's line for SDL's pad database
 };
 
 bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& window) {
@@ -191,7 +193,7 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
     audio_.Open();
-    pads_.Open("");
+    pads_.Open(padMapping_);
     if (opened_.fullscreen) {
         ToggleFullscreen();
         // Whatever the window manager has done with the window by now, it

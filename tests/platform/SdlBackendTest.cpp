@@ -204,6 +204,33 @@ TEST_F(SdlBackendTest, APadPluggedInPlaysAndPulledOutIsDropped) {
     EXPECT_EQ(PumpedPadEvents(), (Events{{E::ButtonDown, PAD_B, 0}}));
 }
 
+// The player's line for SDL's pad database (the settings' pad_mapping)
+// joins it as the window opens; a damaged one is only told on stderr.
+TEST(SdlPadMapping, ThePlayersLineJoinsSdlsDatabase) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const char* guid = "030000004b6172736f6c646500000000";  // no pad's
+    struct Case {
+        std::string mapping;
+        bool taken;
+    };
+    for (const Case& c :
+         {Case{"not a mapping", false},
+          Case{std::string(guid) + ",Karsolde Test Pad,a:b0,b:b1,x:b2,y:b3,start:b7,platform:Linux",
+               true}}) {
+        PlayerSettings player;
+        player.padMapping = c.mapping;
+        UseBackend(MakeWindowBackend(), player);
+        ASSERT_EQ(InitKit(), 0) << c.mapping;
+        char* known = SDL_GameControllerMappingForGUID(SDL_JoystickGetGUIDFromString(guid));
+        EXPECT_EQ(known != nullptr && std::string(known).find("Karsolde Test Pad") != std::string::npos,
+                  c.taken)
+            << c.mapping;
+        SDL_free(known);
+        EndKit();
+    }
+}
+
 // The game started without a display and without a chosen video driver
 // says so and ends as a failed start, exit status 1.
 TEST(SlowSdlBackendStart, NoDisplayIsAFailedStart) {

@@ -14,7 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/PadNames.h"
 #include "shell/Settings.h"
+#include "ui/Shortcuts.h"
 #include "tests/platform/TwoWriters.h"
 #include "tests/support/Files.h"
 
@@ -126,6 +128,50 @@ TEST(Settings, LanguageIsJapaneseOrEnglish) {
         else
             EXPECT_EQ(written.find("language"), std::string::npos) << c.line;
     }
+}
+
+// The pad's bindings and the player's line for SDL's pad database: read,
+// applied to the pad's table as the game starts, and written back as read;
+// a button that is no pad button, or an empty mapping, is skipped with a
+// warning.
+TEST(Settings, PadBindingsAndMappingReadBackAndRebindThePad) {
+    const std::string mapping =
+        "03000000de2800000112000001000000,Test Pad,a:b0,b:b1,x:b2,y:b3,start:b7,platform:Linux";
+    const std::string text = "pad_pause = Back\n"
+                             "pad_next_wave=a\n"
+                             "pad_help=Select\n"           // 3
+                             "pad_jump=A\n"                // 4
+                             "pad_mapping=\n"              // 5
+                             "pad_mapping=" + mapping + "\n";
+    Settings settings;
+    std::vector<std::string> warnings;
+    ParseSettings(text, "karsolde.ini", settings, warnings);
+    ASSERT_EQ(warnings.size(), 3u);
+    for (size_t i = 0; i < warnings.size(); ++i)
+        EXPECT_EQ(warnings[i].rfind("karsolde.ini:" + std::to_string(3 + i) + ": ignored", 0), 0u)
+            << warnings[i];
+    EXPECT_EQ(settings.padMapping, mapping);
+    EXPECT_EQ(settings.padButtons,
+              (std::vector<std::pair<std::string, std::string>>{{"pad_pause", "Back"},
+                                                                {"pad_next_wave", "A"}}));
+
+    Settings again;
+    std::vector<std::string> none;
+    ParseSettings(FormatSettings(settings), "karsolde.ini", again, none);
+    EXPECT_TRUE(none.empty());
+    EXPECT_EQ(again.padButtons, settings.padButtons);
+    EXPECT_EQ(again.padMapping, mapping);
+
+    for (const auto& [binding, button] : settings.padButtons)
+        ASSERT_TRUE(BindPadButton(binding, PadButtonFromName(button))) << binding;
+    EXPECT_EQ(ShortcutForPadButton(PAD_BACK, true)->action, ShortcutAction::Pause);
+    EXPECT_EQ(ShortcutForPadButton(PAD_START, true), nullptr) << "Start no longer pauses";
+    EXPECT_EQ(ShortcutForPadButton(PAD_A, true)->action, ShortcutAction::NextWave);
+    EXPECT_EQ(ShortcutForPadButton(PAD_BACK, false)->action, ShortcutAction::Help);
+    EXPECT_FALSE(BindPadButton("pad_jump", PAD_A));
+    EXPECT_FALSE(BindPadButton("pad_pause", PAD_NONE));
+    ResetPadBindings();
+    EXPECT_EQ(ShortcutForPadButton(PAD_START, true)->action, ShortcutAction::Pause);
 }
 
 // No window size larger than --scale 8 is taken from the file, however it got
