@@ -19,10 +19,10 @@ constexpr ControlLine kFixedControls[] = {
     {"F11 / Alt+Enter", N_("全画面表示の切り替え")},  // key names stay as they are
 };
 
-constexpr ControlLine kFixedPadControls[] = {
-    {N_("十字キー / 左スティック"), N_("フォーカスの移動（戦闘ではマスのカーソル）")},
-    {"A", N_("決定")},
-    {"X", N_("選んだユニットの強化ボタンへ（戦闘中）")},
+constexpr PadControlLine kFixedPadControls[] = {
+    {PAD_NONE, N_("十字キー / 左スティック"), N_("フォーカスの移動（戦闘ではマスのカーソル）")},
+    {PAD_A, "", N_("決定")},
+    {PAD_X, "", N_("選んだユニットの強化ボタンへ（戦闘中）")},
 };
 
 constexpr const char* kTips[] = {
@@ -40,7 +40,7 @@ constexpr const char* kTips[] = {
 
 std::span<const ControlLine> FixedControlLines() { return kFixedControls; }
 
-std::span<const ControlLine> FixedPadLines() { return kFixedPadControls; }
+std::span<const PadControlLine> FixedPadLines() { return kFixedPadControls; }
 
 const char* PadShortcutDoes(ShortcutAction action) {
     switch (action) {

@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "platform/PadNames.h"
 #include "ui/Shortcuts.h"
 
 extern const char* const kPausedTitle;
@@ -24,7 +25,12 @@ struct ControlLine {
 std::span<const ControlLine> FixedControlLines();
 // The same for the pad, shown in place of those after the pad was used:
 // its buttons by their names on the pad (Xbox-style).
-std::span<const ControlLine> FixedPadLines();
+struct PadControlLine {
+    int button;        // platform/PadNames.h, shown by the pad's own label
+    const char* keys;  // in place of a button (PAD_NONE)
+    const char* does;
+};
+std::span<const PadControlLine> FixedPadLines();
 // What one action of the shortcut table does, for its line in the help.
 const char* ShortcutDoes(ShortcutAction action);
 // The same for the pad's table, where a pad's line says otherwise.

@@ -53,6 +53,8 @@ public:
         (void)event;
         return false;
     }
+    // The labels of the pad played with (the last one, once it is gone).
+    virtual PadLabels PadButtonLabels() { return PAD_LABELS_XBOX; }
     // One more line for the pad database, before Open; "" for none.
     virtual void SetPadMapping(const std::string& mapping) { (void)mapping; }
     virtual int ClockMilliseconds() = 0;

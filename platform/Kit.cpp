@@ -286,6 +286,8 @@ int ReadMousePosition(int* x, int* y) {
 
 int ReadMouseButtons() { return kitOpen ? backend->MouseButtons() | padPointer.clicks.Read() : 0; }
 
+int ReadPadLabels() { return kitOpen ? backend->PadButtonLabels() : PAD_LABELS_XBOX; }
+
 int PointPadAt(int x, int y) {
     if (!kitOpen) return -1;
     if (!padPointer.active) backend->MousePosition(padPointer.mouseX, padPointer.mouseY);

@@ -33,6 +33,25 @@ int PadButtonFromName(const std::string& name) {
     return PAD_NONE;
 }
 
+std::string PadButtonLabel(int button, PadLabels labels) {
+    if (labels == PAD_LABELS_PLAYSTATION) {
+        switch (button) {
+        case PAD_A: return "×";
+        case PAD_B: return "○";
+        case PAD_X: return "□";
+        case PAD_Y: return "△";
+        case PAD_LEFT_SHOULDER: return "L1";
+        case PAD_RIGHT_SHOULDER: return "R1";
+        case PAD_LEFT_TRIGGER: return "L2";
+        case PAD_RIGHT_TRIGGER: return "R2";
+        case PAD_START: return "Options";
+        case PAD_BACK: return "Share";
+        default: break;
+        }
+    }
+    return PadButtonName(button);
+}
+
 std::string PadAxisName(int axis) {
     return axis >= 0 && axis < PAD_AXIS_END ? kAxisNames[axis] : "";
 }

@@ -50,6 +50,12 @@ std::string PadButtonName(int button);
 // The code of a button name as PadButtonName spells it (in any case);
 // PAD_NONE for an unknown name.
 int PadButtonFromName(const std::string& name);
+// Which labels the pad in hand prints on its buttons.
+enum PadLabels { PAD_LABELS_XBOX, PAD_LABELS_PLAYSTATION };
+// The button as the pad's labels call it, for the help: PadButtonName's for
+// an Xbox-style pad; on a PlayStation pad "×" (A), "○" (B), "□" (X), "△" (Y),
+// "L1", "R1", "L2", "R2", "Options" (Start), "Share" (Back).
+std::string PadButtonLabel(int button, PadLabels labels);
 // "leftx", "lefty"; "" for no axis.
 std::string PadAxisName(int axis);
 // PAD_AXIS_END for an unknown name.

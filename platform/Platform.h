@@ -142,6 +142,9 @@ int ReadKeyPress();
 // *event, or 0 when there is none.
 struct PadEvent;
 int ReadPadEvent(PadEvent* event);
+// The labels on the pad's buttons (platform/PadNames.h: PAD_LABELS_XBOX or
+// PAD_LABELS_PLAYSTATION).
+int ReadPadLabels();
 // The pad's pointer: the game reads its pointer at (x, y) from now on, the
 // mouse left where it is, until the mouse moves.
 int PointPadAt(int x, int y);

@@ -33,7 +33,9 @@ std::vector<KeyLine> ShortcutLines(bool pad) {
     std::vector<KeyLine> lines;
     std::vector<ShortcutAction> seen;
     for (const Shortcut& shortcut : pad ? PadShortcuts() : Shortcuts()) {
-        const std::string name = pad ? PadButtonName(shortcut.key) : KeyName(shortcut.key);
+        const std::string name =
+            pad ? PadButtonLabel(shortcut.key, static_cast<PadLabels>(ReadPadLabels()))
+                : KeyName(shortcut.key);
         bool known = false;
         for (size_t i = 0; i < seen.size(); ++i) {
             if (seen[i] != shortcut.action) continue;
@@ -59,10 +61,21 @@ public:
         y += QueryFontSize(titleFont_) + 10;
         DrawTextWithFont(kLeft + 16, y, _(kHelpControlsHeading), kHeadingColour, font_);
         y += lh;
-        for (const ControlLine& line : pad_ ? FixedPadLines() : FixedControlLines()) {
-            DrawTextWithFont(kKeysX, y, _(line.keys), kWhite, font_);
-            DrawTextWithFont(kDoesX, y, _(line.does), kWhite, font_);
-            y += lh;
+        if (pad_) {
+            const auto labels = static_cast<PadLabels>(ReadPadLabels());
+            for (const PadControlLine& line : FixedPadLines()) {
+                const std::string keys =
+                    line.button != PAD_NONE ? PadButtonLabel(line.button, labels) : _(line.keys);
+                DrawTextWithFont(kKeysX, y, keys.c_str(), kWhite, font_);
+                DrawTextWithFont(kDoesX, y, _(line.does), kWhite, font_);
+                y += lh;
+            }
+        } else {
+            for (const ControlLine& line : FixedControlLines()) {
+                DrawTextWithFont(kKeysX, y, _(line.keys), kWhite, font_);
+                DrawTextWithFont(kDoesX, y, _(line.does), kWhite, font_);
+                y += lh;
+            }
         }
         for (const KeyLine& line : ShortcutLines(pad_)) {
             DrawTextWithFont(kKeysX, y, line.keys.c_str(), kWhite, font_);

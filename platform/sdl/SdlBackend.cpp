@@ -88,6 +88,7 @@ public:
     int TakeKeyPress() override;
     bool TakePadEvent(PadEvent& event) override { return pads_.Take(event); }
     void SetPadMapping(const std::string& mapping) override { padMapping_ = mapping; }
+    PadLabels PadButtonLabels() override { return pads_.Labels(); }
     int ClockMilliseconds() override;
     void IdleUntil(int clock) override;
     long long CurrentSeconds() override { return static_cast<long long>(std::time(nullptr)); }

@@ -60,6 +60,12 @@ void SdlPads::Add(int deviceIndex) {
     pad_ = SDL_GameControllerOpen(deviceIndex);
     if (pad_ == nullptr) return;
     id_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_));
+    switch (SDL_GameControllerGetType(pad_)) {
+    case SDL_CONTROLLER_TYPE_PS3:
+    case SDL_CONTROLLER_TYPE_PS4:
+    case SDL_CONTROLLER_TYPE_PS5: labels_ = PAD_LABELS_PLAYSTATION; break;
+    default: labels_ = PAD_LABELS_XBOX; break;
+    }
     events_.push_back({PadEvent::Connected, PAD_NONE, 0});
 }
 

@@ -30,6 +30,8 @@ public:
     bool TakeUse() { return std::exchange(used_, false); }
     // SDL's kind of the pad played with, SDL_CONTROLLER_TYPE_UNKNOWN for none.
     SDL_GameControllerType Type() const;
+    // The labels of the pad played with, or of the last one.
+    PadLabels Labels() const { return labels_; }
 
 private:
     void Add(int deviceIndex);
@@ -40,5 +42,6 @@ private:
     SDL_JoystickID id_ = -1;
     bool leftTriggerDown_ = false, rightTriggerDown_ = false;
     bool used_ = false;
+    PadLabels labels_ = PAD_LABELS_XBOX;
     std::deque<PadEvent> events_;
 };

@@ -36,6 +36,21 @@ TEST(PadNames, EveryButtonAndAxisReadsBackToItsCode) {
     EXPECT_EQ(PadAxisName(PAD_AXIS_END), "");
 }
 
+TEST(PadNames, PlayStationLabelsStandForItsButtons) {
+    struct Case {
+        int button;
+        const char* xbox;
+        const char* playStation;
+    };
+    for (const Case& c : {Case{PAD_A, "A", "×"}, Case{PAD_B, "B", "○"}, Case{PAD_X, "X", "□"},
+                          Case{PAD_Y, "Y", "△"}, Case{PAD_LEFT_SHOULDER, "LB", "L1"},
+                          Case{PAD_RIGHT_TRIGGER, "RT", "R2"}, Case{PAD_START, "Start", "Options"},
+                          Case{PAD_BACK, "Back", "Share"}, Case{PAD_UP, "Up", "Up"}}) {
+        EXPECT_EQ(PadButtonLabel(c.button, PAD_LABELS_XBOX), c.xbox);
+        EXPECT_EQ(PadButtonLabel(c.button, PAD_LABELS_PLAYSTATION), c.playStation);
+    }
+}
+
 std::vector<PadEvent> ReadPadEvents() {
     std::vector<PadEvent> events;
     for (PadEvent event; ReadPadEvent(&event);) events.push_back(event);

@@ -108,8 +108,11 @@ TEST_F(SdlBackendTest, IdleUntilClockNeverWakesEarly) {
 // open, as a pad in the player's hand would be.
 class VirtualPad {
 public:
-    VirtualPad() {
+    // vendor and product as USB numbers them (0: none).
+    explicit VirtualPad(Uint16 vendor = 0, Uint16 product = 0) {
         SDL_VirtualJoystickDesc desc{};
+        desc.vendor_id = vendor;
+        desc.product_id = product;
         desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
         desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
         desc.naxes = SDL_CONTROLLER_AXIS_MAX;
@@ -196,10 +199,13 @@ TEST_F(SdlBackendTest, APadPluggedInPlaysAndPulledOutIsDropped) {
     const Events gone = PumpedPadEvents();
     ASSERT_FALSE(gone.empty());
     EXPECT_EQ(gone.back(), (PadEvent{E::Removed, PAD_NONE, 0}));
-    // Another one is taken as the first was, without a restart.
-    pad = std::make_unique<VirtualPad>();
+    EXPECT_EQ(ReadPadLabels(), PAD_LABELS_XBOX);
+    // Another one is taken as the first was, without a restart; this one a
+    // DualShock 4, with PlayStation labels.
+    pad = std::make_unique<VirtualPad>(0x054c, 0x09cc);
     ASSERT_TRUE(pad->Plugged()) << SDL_GetError();
     EXPECT_EQ(PumpedPadEvents(), (Events{{E::Connected, PAD_NONE, 0}}));
+    EXPECT_EQ(ReadPadLabels(), PAD_LABELS_PLAYSTATION);
     pad->Button(SDL_CONTROLLER_BUTTON_B, true);
     EXPECT_EQ(PumpedPadEvents(), (Events{{E::ButtonDown, PAD_B, 0}}));
 }
