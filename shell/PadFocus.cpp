@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Platform.h"
 #include "core/Watch.h"
@@ -92,20 +93,10 @@ void Step(Direction direction) {
         Start(places);
         return;
     }
-    const std::pair<std::string, ScreenPoint>* best = nullptr;
-    long bestScore = 0;
-    for (const auto& place : places) {
-        const int ax = place.second.x - focus.at.x, ay = place.second.y - focus.at.y;
-        const int ahead = ax * direction.dx + ay * direction.dy;
-        if (ahead <= 0) continue;
-        const int aside = std::abs(ax * direction.dy) + std::abs(ay * direction.dx);
-        const long score = ahead + 2L * aside;
-        if (best == nullptr || score < bestScore) {
-            best = &place;
-            bestScore = score;
-        }
-    }
-    if (best != nullptr) MoveTo(best->first, best->second);
+    std::vector<ScreenPoint> points;
+    for (const auto& place : places) points.push_back(place.second);
+    const int best = NearestInDirection(points, focus.at, direction.dx, direction.dy);
+    if (best >= 0) MoveTo(places[static_cast<size_t>(best)].first, points[static_cast<size_t>(best)]);
 }
 
 void Hold(Direction direction) {
@@ -125,13 +116,8 @@ Direction StickDirection() {
 }
 
 Direction ButtonDirection(int button) {
-    switch (button) {
-    case PAD_UP: return {0, -1};
-    case PAD_DOWN: return {0, 1};
-    case PAD_LEFT: return {-1, 0};
-    case PAD_RIGHT: return {1, 0};
-    default: return {};
-    }
+    const ScreenPoint d = PadButtonDirection(button);
+    return {d.x, d.y};
 }
 
 // The screen's back button (NAME.back), if it shows one.
@@ -214,3 +200,34 @@ void RepeatPadFocus() {
 }
 
 void ResetPadFocus() { focus = Focus{}; }
+
+int NearestInDirection(const std::vector<ScreenPoint>& places, ScreenPoint from, int dx, int dy) {
+    int best = -1;
+    bool bestInCone = false;
+    long bestScore = 0;
+    for (size_t i = 0; i < places.size(); ++i) {
+        const int ax = places[i].x - from.x, ay = places[i].y - from.y;
+        const int ahead = ax * dx + ay * dy;
+        if (ahead <= 0) continue;
+        const int aside = std::abs(ax * dy) + std::abs(ay * dx);
+        // Within 45 degrees of the direction first, then anywhere that way.
+        const bool inCone = aside <= ahead;
+        const long score = ahead + 2L * aside;
+        if (best < 0 || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
+            best = static_cast<int>(i);
+            bestInCone = inCone;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+ScreenPoint PadButtonDirection(int button) {
+    switch (button) {
+    case PAD_UP: return {0, -1};
+    case PAD_DOWN: return {0, 1};
+    case PAD_LEFT: return {-1, 0};
+    case PAD_RIGHT: return {1, 0};
+    default: return {0, 0};
+    }
+}

@@ -7,7 +7,10 @@
 // moves, and until the pad is used nothing changes.
 #pragma once
 
+#include <vector>
+
 #include "platform/PadNames.h"
+#include "ui/ScreenRect.h"
 
 // A pad event the shortcuts left (ui/Shortcuts.h).
 void TakePadFocusEvent(const PadEvent& event);
@@ -17,3 +20,12 @@ void NotePadUsed();
 void RepeatPadFocus();
 // The focus is forgotten (a new program run, a test).
 void ResetPadFocus();
+
+// The place nearest to `from` in the direction (dx, dy), one of them 0 and
+// the other 1 or -1: of those within 45 degrees of it, or else of all that
+// lie that way, the least far along it, a step aside counting twice as far
+// as one ahead; -1 when none lies that way. The overlays move their own
+// focus by it.
+int NearestInDirection(const std::vector<ScreenPoint>& places, ScreenPoint from, int dx, int dy);
+// The D-pad's direction of a pad button, (0, 0) for the others.
+ScreenPoint PadButtonDirection(int button);

@@ -16,6 +16,7 @@
 #include "core/OverlayText.h"
 #include "core/Translate.h"
 #include "shell/Overlay.h"
+#include "shell/PadFocus.h"
 
 namespace {
 
@@ -112,11 +113,48 @@ public:
             const Shortcut* shortcut = ShortcutForPadButton(pad.code, false);
             const bool settings = shortcut != nullptr && shortcut->action == ShortcutAction::Settings;
             if (settings || pad.code == PAD_B) closing_ = true;
+            const ScreenPoint direction = PadButtonDirection(pad.code);
+            if (direction.x != 0 || direction.y != 0) MovePadFocus(direction);
+            else if (pad.code == PAD_A && padFocus_ >= 0) ClickPadPointer(MOUSE_LEFT);
         }
         return !closing_;
     }
 
 private:
+    // The buttons the pad's focus moves between, by their middles.
+    std::vector<ScreenPoint> PadPlaces() const {
+        using namespace settings_buttons;
+        std::vector<ScreenPoint> places;
+        for (VolumeRow row : {kMusic, kSound}) {
+            places.push_back(Middle(VolumeDown(row)));
+            places.push_back(Middle(VolumeUp(row)));
+        }
+        if (windowRows_) {
+            places.push_back(Middle(FullscreenOn()));
+            places.push_back(Middle(FullscreenOff()));
+            for (size_t s = 1; s <= scale_.size(); ++s) places.push_back(Middle(Scale(static_cast<int>(s))));
+            places.push_back(Middle(LanguageChoice(Language::Japanese)));
+            places.push_back(Middle(LanguageChoice(Language::English)));
+        }
+        places.push_back(Middle(Close()));
+        return places;
+    }
+
+    // The focus from the first button, or on in the direction; the pad
+    // points the pointer at it.
+    void MovePadFocus(ScreenPoint direction) {
+        const std::vector<ScreenPoint> places = PadPlaces();
+        if (padFocus_ < 0) {
+            padFocus_ = 0;
+        } else {
+            const int next = NearestInDirection(places, places[static_cast<size_t>(padFocus_)],
+                                                direction.x, direction.y);
+            if (next >= 0) padFocus_ = next;
+        }
+        const ScreenPoint at = places[static_cast<size_t>(padFocus_)];
+        PointPadAt(at.x, at.y);
+    }
+
     void DrawLabel(int row, const char* label) {
         DrawTextWithFont(kLabelX, RowY(row) + 6, label, kWhite, font_);
     }
@@ -165,6 +203,7 @@ private:
     std::vector<Button> scale_;
     Button close_;
     bool closing_ = false;
+    int padFocus_ = -1;  // in PadPlaces, -1 before the pad moved it
 };
 
 }  // namespace

@@ -192,6 +192,22 @@ TEST_F(StillScreen, SettingsChangeAtOnceAndEscClosesThem) {
     EXPECT_EQ(frames.back(), frames[1]) << "Esc closed them; the screen is as it was";
 }
 
+// The settings by pad: the D-pad moves between their buttons from the
+// first, A presses, B closes.
+TEST_F(StillScreen, ThePadChangesTheSettings) {
+    int music = -1, sound = -1;
+    afterFrame = [&](HeadlessBackend&) { ReadPlayerVolumes(&music, &sound); };
+    Play("frames 3\npad Start\nframes 2\npad Down\nframes 2\n"  // music down
+         "pad A\nframes 2\npad A\nframes 2\n"
+         "pad Down\nframes 2\npad A\nframes 2\n"                 // sound down
+         "pad Right\nframes 2\npad A\nframes 2\n"                // sound up
+         "pad Up\nframes 2\npad A\nframes 2\n"                   // music up
+         "pad B\nframes 3\n");
+    EXPECT_EQ(music, 90);
+    EXPECT_EQ(sound, 100) << "down and up again";
+    EXPECT_EQ(frames.back(), frames[1]) << "B closed them";
+}
+
 TEST_F(StillScreen, TheLanguageChosenInTheSettingsWaitsForTheNextStart) {
     using namespace settings_buttons;
     Play("frames 3\nkey F2\nframes 2\n" + ClickAt(LanguageChoice(Language::English)) +
