@@ -34,6 +34,7 @@ struct Focus {
     int nextRepeat = 0;
     int stick[PAD_AXIS_END] = {0, 0};
     long long settledAtFrame = -1;
+    bool used = false;  // any pad input since the start
 };
 Focus focus;
 
@@ -158,6 +159,7 @@ void Press(int button) {
 }  // namespace
 
 void TakePadFocusEvent(const PadEvent& event) {
+    focus.used = true;
     switch (event.kind) {
     case PadEvent::ButtonDown: {
         const Direction direction = ButtonDirection(event.code);
@@ -181,6 +183,7 @@ void TakePadFocusEvent(const PadEvent& event) {
 }
 
 void NotePadUsed() {
+    focus.used = true;
     if (Settle(Places())) return;
     // No place here: the pointer stays, the pad's now.
     int x = 0, y = 0;
@@ -190,6 +193,7 @@ void NotePadUsed() {
 
 void RepeatPadFocus() {
     // A new screen under the pad: the focus on its main action at once.
+    if (!focus.used) return;  // a game played without the pad pays nothing here
     if (FramesShown() != focus.settledAtFrame && PadPointing()) {
         focus.settledAtFrame = FramesShown();
         Settle(Places());
