@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/FileReplace.h"
-#include "platform/PathText.h"
-#include "platform/RegularFile.h"
+#include "platform/system/FileReplace.h"
+#include "platform/system/PathText.h"
+#include "platform/system/RegularFile.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
 

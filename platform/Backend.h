@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/PlayerSettings.h"
+#include "platform/system/PlayerSettings.h"
 
 class Backend {
 public:

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
-#include "platform/PlayerSettings.h"
-#include "platform/PngEncoder.h"
-#include "platform/RegularFile.h"
+#include "platform/system/PlayerSettings.h"
+#include "platform/formats/PngEncoder.h"
+#include "platform/system/RegularFile.h"
 #include "platform/KeyNames.h"
 
 namespace {

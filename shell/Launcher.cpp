@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/Backend.h"
-#include "platform/MessageBox.h"
-#include "platform/PathText.h"
-#include "platform/PlayerSettings.h"
-#include "platform/UserFolders.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/PathText.h"
+#include "platform/system/PlayerSettings.h"
+#include "platform/system/UserFolders.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "core/Translate.h"

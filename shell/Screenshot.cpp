@@ -3,7 +3,7 @@
 #include <ctime>
 #include <system_error>
 
-#include "platform/PathText.h"
+#include "platform/system/PathText.h"
 #include "platform/Platform.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"

@@ -6,9 +6,9 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/FileReplace.h"
-#include "platform/PathText.h"
-#include "platform/RegularFile.h"
+#include "platform/system/FileReplace.h"
+#include "platform/system/PathText.h"
+#include "platform/system/RegularFile.h"
 #include "core/Language.h"
 
 namespace fs = std::filesystem;

@@ -19,7 +19,7 @@
 
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
-#include "platform/PlayerSettings.h"
+#include "platform/system/PlayerSettings.h"
 #include "platform/headless/ReplayScript.h"
 
 class HeadlessBackend : public Backend {

@@ -16,7 +16,7 @@
 //   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
 //   rclick X Y    the same with the right button
 //   press SCREEN.BUTTON   a click on a button by its name (title.new_game,
-//                 town.store, file.slot3, sortie.start: town/ButtonNames.h),
+//                 town.store, file.slot3, sortie.start: screens/ButtonNames.h),
 //                 at the middle of the button as it stands when the script
 //                 comes to it; a button that is not on screen then ends the
 //                 replay (the program that runs the script finds the names)

@@ -1,8 +1,8 @@
-// The game's places on Windows (see platform/UserFolders.h). The game is a
+// The game's places on Windows (see platform/system/UserFolders.h). The game is a
 // portable folder: saves (sav\) and settings (karsolde.ini) stay beside the
 // program while that folder can be written, else (Program Files) they go to
 // %APPDATA%\Karsolde.
-#include "platform/UserFolders.h"
+#include "platform/system/UserFolders.h"
 
 #include <windows.h>
 

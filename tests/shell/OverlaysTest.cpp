@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/PngEncoder.h"
+#include "platform/formats/PngEncoder.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/ProgramKeys.h"
 #include "shell/Screenshot.h"

@@ -8,17 +8,17 @@
 
 #include "battle/LevelValues.h"
 #include "content/UnitTable.h"
-#include "platform/Encoding.h"
+#include "platform/text/Encoding.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/Random.h"
 #include "core/SceneId.h"
 #include "core/Watch.h"
-#include "town/GuildMode.h"
-#include "town/RequestOfficeMode.h"
-#include "town/ScreenButtons.h"
-#include "town/StoreMode.h"
-#include "town/TownMode.h"
+#include "screens/GuildMode.h"
+#include "screens/RequestOfficeMode.h"
+#include "screens/ScreenButtons.h"
+#include "screens/StoreMode.h"
+#include "screens/TownMode.h"
 #include "ui/DialogueBox.h"
 
 namespace {
