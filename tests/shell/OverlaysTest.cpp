@@ -122,6 +122,25 @@ TEST_F(StillScreen, SettingsChangeAtOnceAndEscClosesThem) {
     EXPECT_EQ(frames.back(), frames[1]) << "Esc closed them; the screen is as it was";
 }
 
+// The Guide row switches the Guide at once, as the game reads it; the row's
+// lit button follows.
+TEST_F(StillScreen, TheGuideRowSwitchesTheGuideAtOnce) {
+    using namespace settings_buttons;
+    std::vector<int> guide;
+    afterFrame = [&](HeadlessBackend&) { guide.push_back(ReadPlayerGuide()); };
+    Play("frames 3\nkey F2\nframes 2\n" + ClickAt(GuideOnButton()) + "frames 2\n");
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide.front(), 0) << "off in a replay";
+    EXPECT_EQ(guide.back(), 1);
+    guide.clear();
+    frames.clear();
+    Play("guide on\nframes 3\nkey F2\nframes 2\n" + ClickAt(GuideOffButton()) + "frames 2\nkey Esc\nframes 3\n");
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide.front(), 1) << "the script turned it on";
+    EXPECT_EQ(guide.back(), 0);
+    EXPECT_EQ(frames.back(), frames[1]) << "the screen is as it was";
+}
+
 TEST_F(StillScreen, TheLanguageChosenInTheSettingsWaitsForTheNextStart) {
     using namespace settings_buttons;
     Play("frames 3\nkey F2\nframes 2\n" + ClickAt(LanguageChoice(Language::English)) +
