@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "content/CityTable.h"
 #include "platform/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
@@ -32,6 +33,24 @@ inline std::string OfficeNextPage() { return Click(Middle(sortie_buttons::kOffic
 inline std::string OfficePrevPage() { return Click(Middle(sortie_buttons::kOfficePrevPage)); }
 inline std::string SortieStart() { return Click(Middle(sortie_buttons::kStart)); }
 inline std::string SortieBack() { return Click(Middle(sortie_buttons::kBack)); }
+
+// A ground cell beside a road of the office's first mission in city 1, as
+// the middle pixel of its cell.
+inline ScreenPoint GroundBesideRoad() {
+    const CityTable cities = BuildCityTable();
+    const Stage& stage = cities[1].missions[0];
+    auto code = [&](int col, int row) {
+        if (col < 0 || row < 0 || col >= 15 || row >= 15) return 1;
+        return stage.map[static_cast<size_t>(row * 15 + col)];
+    };
+    for (int row = 1; row < 14; ++row) {
+        for (int col = 1; col < 14; ++col) {
+            if (code(col, row) == 1 && (code(col + 1, row) == 0 || code(col, row + 1) == 0))
+                return {32 * col + 16, 32 * row + 16};
+        }
+    }
+    return {16, 16};
+}
 
 // A state as a new game has it, in the given scene.
 inline GameState StateIn(int sceneId) {
