@@ -12,6 +12,7 @@
 #include "core/Watch.h"
 #include "content/UnitTable.h"
 #include "battle/BattleDrawing.h"
+#include "battle/GuideView.h"
 #include "battle/Panel.h"
 
 Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable()) {
@@ -24,6 +25,7 @@ Battle::Battle(GameState state, Stage stage) : sim(state, stage, BuildUnitTable(
     upgradeSound = LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str());
     recallSound = LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str());
     gameWatch.battle = &sim;
+    record.ticks = &sim.ticksDone;
     sim.listener = &record;
     SetBattleRunning(true);
 }

@@ -7,7 +7,6 @@
 
 #include "battle/BattleRecord.h"
 #include "battle/BattleSim.h"
-#include "battle/GuideView.h"
 #include "content/Stage.h"
 #include "core/GameState.h"
 #include "ui/Shortcuts.h"
@@ -39,10 +38,8 @@ public:
     int commandFont = -1;
     int upgradeSound = -1;
     int recallSound = -1;
-    // What happened, for the Guide; the battle's listener. And the Guide's
-    // marks on the field.
+    // What happened, for the Guide: the battle's listener.
     BattleRecord record;
-    GuideMarks guideMarks;
 
 private:
     // The field, the objects, the click edges, the enemy marking and the panel.

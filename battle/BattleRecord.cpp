@@ -1,7 +1,7 @@
 #include "battle/BattleRecord.h"
 
 void BattleRecord::OnLaunch(int wave, int type, int, int count, TilePoint entry) {
-    launches.push_back({wave, type, count, entry});
+    launches.push_back({wave, type, count, entry, ticks != nullptr ? *ticks : 0});
 }
 
 void BattleRecord::OnPlace(int, TilePoint, int) { ++placements; }

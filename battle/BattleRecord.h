@@ -16,6 +16,7 @@ struct BattleRecord : BattleListener {
         int type = 0;
         int count = 0;
         TilePoint entry{-1, -1};  // (-1, -1): the wave had nowhere to enter
+        long long tick = 0;       // ticks done when it came in
     };
     // An enemy that reached a facility.
     struct Arrival {
@@ -32,6 +33,8 @@ struct BattleRecord : BattleListener {
     int placements = 0;
     int upgrades = 0;
     int recalls = 0;
+    // The battle's count of ticks done, read for each launch; null reads 0.
+    const long long* ticks = nullptr;
 
     void OnLaunch(int wave, int type, int level, int count, TilePoint entry) override;
     void OnPlace(int type, TilePoint cell, int resources) override;

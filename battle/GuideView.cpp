@@ -103,31 +103,24 @@ void DrawWaveInfo(Battle& battle, int wave) {
 
 // A yellow frame on each entry a wave came in at, fading over kEntryMarkTicks.
 void DrawEntryMarks(Battle& battle) {
-    BattleSim& sim = battle.sim;
-    GuideMarks& guide = battle.guideMarks;
+    const long long now = battle.sim.ticksDone;
     const std::vector<BattleRecord::Launch>& launches = battle.record.launches;
-    for (; guide.launchesSeen < launches.size(); ++guide.launchesSeen) {
-        const BattleRecord::Launch& launch = launches[guide.launchesSeen];
-        if (launch.entry.col >= 0 && launch.count > 0)
-            guide.marks.push_back({launch.entry, launch.wave, sim.ticksDone});
-    }
-    std::erase_if(guide.marks, [&](const GuideMarks::Mark& m) {
-        return sim.ticksDone - m.since >= kEntryMarkTicks;
-    });
-    for (const GuideMarks::Mark& mark : guide.marks) {
-        const long long age = sim.ticksDone - mark.since;
-        const int alpha = static_cast<int>(255 - 200 * age / kEntryMarkTicks);
-        SetBlendMode(BLEND_ALPHA, alpha);
-        DrawCellFrame(mark.entry, kGuideYellow, 3);
+    for (auto launch = launches.rbegin(); launch != launches.rend(); ++launch) {
+        const long long age = now - launch->tick;
+        if (age >= kEntryMarkTicks) break;  // and every launch before it
+        if (launch->entry.col < 0 || launch->count <= 0) continue;
+        const TilePoint entry = launch->entry;
+        SetBlendMode(BLEND_ALPHA, static_cast<int>(255 - 200 * age / kEntryMarkTicks));
+        DrawCellFrame(entry, kGuideYellow, 3);
         // A ring spreading from the cell for the first ticks draws the eye.
         if (age < kRippleTicks) {
             const int spread = static_cast<int>(2 + age);
-            const int x = 32 * mark.entry.col, y = 32 * mark.entry.row;
+            const int x = 32 * entry.col, y = 32 * entry.row;
             DrawRectangle(x - spread, y - spread, x + 32 + spread, y + 32 + spread, kGuideYellow, 0);
         }
         SetBlendMode(BLEND_NONE, 255);
-        DrawFormattedTextWithFont(32 * mark.entry.col + 4, 32 * mark.entry.row + 4, kGuideYellow,
-                                  battle.panelFont, "%d", mark.wave + 1);
+        DrawFormattedTextWithFont(32 * entry.col + 4, 32 * entry.row + 4, kGuideYellow, battle.panelFont,
+                                  "%d", launch->wave + 1);
     }
 }
 

@@ -6,10 +6,6 @@
 // player act, and the report under the result box.
 #pragma once
 
-#include <cstddef>
-#include <vector>
-
-#include "content/TilePoint.h"
 #include "ui/ScreenRect.h"
 
 class Battle;
@@ -42,17 +38,6 @@ constexpr int kReportLineHeight = 14;
 constexpr int kReportFactLines = 2, kReportHintLines = 3;
 // Ticks an entry stays marked after its wave came in (3 seconds at 1x).
 constexpr long long kEntryMarkTicks = 60;
-
-// The marks on the field: each wave's entry from the tick it was first seen.
-struct GuideMarks {
-    struct Mark {
-        TilePoint entry;
-        int wave = 0;
-        long long since = 0;  // ticksDone when first drawn
-    };
-    std::vector<Mark> marks;
-    size_t launchesSeen = 0;
-};
 
 // Over a drawn frame of the battle, after the panel.
 void DrawGuide(Battle& battle);

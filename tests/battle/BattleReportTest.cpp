@@ -61,8 +61,12 @@ TEST(BattleReport, TheHintFollowsTheFirstCauseThatApplies) {
         const LossReport report = BuildLossReport(record, sim);
         EXPECT_EQ(report.cause, c.cause);
         EXPECT_FALSE(report.hint.empty());
-        if (c.cause == LossCause::OpenRoad) EXPECT_NE(report.hint.find("上の入口"), std::string::npos);
-        if (c.cause == LossCause::Unspent) EXPECT_NE(report.hint.find("資源が50残って"), std::string::npos);
+        if (c.cause == LossCause::OpenRoad) {
+            EXPECT_NE(report.hint.find("上の入口"), std::string::npos) << "the road named";
+        }
+        if (c.cause == LossCause::Unspent) {
+            EXPECT_NE(report.hint.find("資源が50残って"), std::string::npos) << "the resources named";
+        }
     }
 }
 

@@ -19,7 +19,10 @@
 #include "shell/SettingsOverlay.h"
 #include "tests/support/Files.h"
 #include "tests/support/PngReader.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/ReplayLines.h"
+#include "tests/support/Tier.h"
+#include "ui/Button.h"
 #include "ui/ClickLatch.h"
 
 namespace fs = std::filesystem;
@@ -139,6 +142,30 @@ TEST_F(StillScreen, TheGuideRowSwitchesTheGuideAtOnce) {
     EXPECT_EQ(guide.front(), 1) << "the script turned it on";
     EXPECT_EQ(guide.back(), 0);
     EXPECT_EQ(frames.back(), frames[1]) << "the screen is as it was";
+}
+
+// karsolde-replay plays without the Guide unless its script says "guide
+// on": the settings show which, by their lit button.
+TEST(SlowReplayGuide, AScriptsGuideLineTurnsTheGuideOnInTheGame) {
+    using namespace settings_buttons;
+    const fs::path folder = testsupport::ScratchFolder();
+    for (const bool guide : {true, false}) {
+        SCOPED_TRACE(guide ? "guide on" : "no guide line");
+        const fs::path run = folder / (guide ? "on" : "off");
+        fs::create_directories(run);
+        testsupport::WriteFile(run / "script.txt", std::string(guide ? "guide on\n" : "") +
+                                                      "frames 5\nkey F2\nframes 3\nshot settings.png\n");
+        const std::string command = "cd '" + run.string() + "' && '" +
+                                    (testsupport::BuildFolder() / "karsolde-replay").string() +
+                                    "' script.txt 2> stderr.txt";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const testsupport::Picture shot = testsupport::ReadShot(run / "settings.png");
+        auto lit = [&](const ScreenRect& r) {
+            return shot.Count(r.x, r.y, r.x + r.w, r.y + r.h, kButtonHoverColour) > r.w * r.h / 2;
+        };
+        EXPECT_EQ(lit(GuideOnButton()), guide);
+        EXPECT_EQ(lit(GuideOffButton()), !guide);
+    }
 }
 
 TEST_F(StillScreen, TheLanguageChosenInTheSettingsWaitsForTheNextStart) {
