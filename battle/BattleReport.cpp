@@ -29,19 +29,6 @@ bool Flies(const BattleSim& sim, int type) {
     return IsType(type) && sim.roster.unitTable.rows[type].flying;
 }
 
-// "a、b、c" in the language in use, at most kMostNames of them.
-std::string NameList(const std::vector<std::string>& names) {
-    std::string text;
-    for (size_t i = 0; i < names.size() && i < kMostNames; ++i) {
-        // TRANSLATORS: between two names of a list.
-        if (i > 0) text += _("、");
-        text += names[i];
-    }
-    // TRANSLATORS: after a list of names that goes on.
-    if (names.size() > kMostNames) text += _(" ほか");
-    return text;
-}
-
 struct EntryCount {
     TilePoint entry;
     int count;
@@ -113,6 +100,18 @@ int CheapestUse(const BattleSim& sim) {
 
 std::span<const char* const> AreaNames() { return kAreaNames; }
 
+std::string ListOf(const std::vector<std::string>& items, size_t most) {
+    std::string text;
+    for (size_t i = 0; i < items.size() && i < most; ++i) {
+        // TRANSLATORS: between two names of a list.
+        if (i > 0) text += _("、");
+        text += items[i];
+    }
+    // TRANSLATORS: after a list of names that goes on.
+    if (items.size() > most) text += _(" ほか");
+    return text;
+}
+
 const char* AreaName(TilePoint cell) {
     const int col = std::clamp(cell.col, 0, kMapSize - 1) / 5;
     const int row = std::clamp(cell.row, 0, kMapSize - 1) / 5;
@@ -144,7 +143,7 @@ LossReport BuildLossReport(const BattleRecord& record, const BattleSim& sim) {
         }
     }
     for (const Fallen& place : fallen) {
-        const std::string names = NameList(place.names);
+        const std::string names = ListOf(place.names, kMostNames);
         // TRANSLATORS: where fallen facilities stood ("左上", top left), how
         // many when more than one, and the enemy types that hit them.
         report.lines.push_back(place.facilities == 1
@@ -162,7 +161,7 @@ LossReport BuildLossReport(const BattleRecord& record, const BattleSim& sim) {
         for (const EntryCount& entry : entries)
             // TRANSLATORS: one entry of the list: where it lies and the enemies through from it.
             items.push_back(FormatText(_("%s %d体"), AreaName(entry.entry), entry.count));
-        report.lines.push_back(FormatText(_("入口別: %s"), NameList(items).c_str()));
+        report.lines.push_back(FormatText(_("入口別: %s"), ListOf(items, kMostNames).c_str()));
     }
 
     const int cheapest = CheapestUse(sim);

@@ -39,3 +39,7 @@ std::string BuildWinLine(const BattleRecord& record, const BattleSim& sim);
 // in the language in use; AreaNames are the nine untranslated, row by row.
 const char* AreaName(TilePoint cell);
 std::span<const char* const> AreaNames();
+
+// "a、b、c" in the language in use, " ほか" (and more) after the first `most`
+// when the list goes on.
+std::string ListOf(const std::vector<std::string>& items, size_t most);

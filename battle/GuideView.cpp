@@ -40,9 +40,7 @@ std::string AreaList(const std::vector<TilePoint>& cells) {
         const std::string name = AreaName(cell);
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     }
-    std::string text;
-    for (size_t i = 0; i < names.size(); ++i) text += (i > 0 ? _("、") : "") + names[i];
-    return text;
+    return ListOf(names, names.size());
 }
 
 // "ウェーブ n/N" and, on the right, how long until the next wave comes by
