@@ -29,6 +29,7 @@ std::span<const char* const> HelpTips();
 extern const char* const kSettingsTitle;
 extern const char* const kSettingsMusic;
 extern const char* const kSettingsSound;
+extern const char* const kSettingsGuide;
 extern const char* const kSettingsFullscreen;
 extern const char* const kSettingsScale;
 extern const char* const kSettingsOn;

@@ -60,6 +60,14 @@ public:
     virtual int WindowScale() { return 0; }         // 0 when not a whole scale
     virtual void SetWindowScale(int scale) { (void)scale; }
 
+    // What the backend brings of its own over the player's settings it was
+    // started with (a replay script's "guide on").
+    virtual void OwnSettings(PlayerSettings& settings) const { (void)settings; }
+    // The player changed the Guide in the game: a backend that keeps the
+    // player's settings itself (the page, in the browser) stores them now;
+    // elsewhere the launcher writes the settings file when the game closes.
+    virtual void KeepSettings(const PlayerSettings& settings) { (void)settings; }
+
     // Audio: failures play nothing and are never reported.
     virtual void PlayMusic(const std::string& path, bool loop) = 0;
     virtual void StopMusic() = 0;

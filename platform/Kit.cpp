@@ -67,6 +67,7 @@ void UseBackend(std::unique_ptr<Backend> newBackend, const PlayerSettings& setti
     OwnedBackend() = std::move(newBackend);
     backend = OwnedBackend().get();
     player = settings;
+    if (backend != nullptr) backend->OwnSettings(player);
     clockOffset = 0;
     clockHolds = 0;
     clockResync = false;
@@ -235,6 +236,15 @@ int SetPlayerVolumes(int music, int sound) {
     backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));
     for (const auto& [handle, volume] : soundVolumes)
         backend->SetSoundVolume(handle, ScaledVolume(volume, player.soundPercent));
+    return 0;
+}
+
+int ReadPlayerGuide() { return player.guide ? 1 : 0; }
+
+int SetPlayerGuide(int on) {
+    const bool changed = player.guide != (on != 0);
+    player.guide = on != 0;
+    if (changed && backend != nullptr) backend->KeepSettings(player);
     return 0;
 }
 

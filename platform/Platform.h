@@ -121,6 +121,9 @@ int PlaySoundFileOnce(const char* path, int type);
 // the music playing and to every loaded sound.
 int ReadPlayerVolumes(int* music, int* sound);
 int SetPlayerVolumes(int music, int sound);
+// Whether the Guide shows (1) or not (0); the game asks core/Guide.h.
+int ReadPlayerGuide();
+int SetPlayerGuide(int on);
 // The window: fullscreen, and its size as a whole scale of 640 x 480.
 // LargestWindowScale is 0 where the player cannot size the window.
 int IsFullscreen();

@@ -52,7 +52,7 @@ GameState GuildMode::run() {
             break;
         case kGuildSortie:
             RunSortieSelection(state_, background_,
-                               GuildSortie(exams_[selected_].fee, kGuildEntry));
+                               GuildSortie(exams_[selected_].fee, kGuildEntry, &exams_[selected_]));
             DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
             break;
         case kGuildBattle:
@@ -97,7 +97,8 @@ void GuildMode::FirstExam() {
     for (size_t i = 0; i < exams_.size(); ++i) {
         if (exams_[i].requiredRank == state_.rank) selected_ = static_cast<int>(i);
     }
-    RunSortieSelection(state_, background_, GuildSortie(exams_[selected_].fee, kGuildLeave));
+    RunSortieSelection(state_, background_,
+                       GuildSortie(exams_[selected_].fee, kGuildLeave, &exams_[selected_]));
 }
 
 void GuildMode::ExamList() {

@@ -49,7 +49,7 @@ GameState RequestOfficeMode::run() {
             MissionList();
             break;
         case kOfficeSortie:
-            RunSortieSelection(state_, background_, OfficeSortie());
+            RunSortieSelection(state_, background_, OfficeSortie(&missions_[selected_]));
             DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
             break;
         case kOfficeBattle:

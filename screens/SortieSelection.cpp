@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <string>
 
+#include "content/StageSummary.h"
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/Translate.h"
 #include "screens/ScreenButtons.h"
 #include "screens/UnitPanel.h"
 #include "ui/Button.h"
+#include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/ListBox.h"
 #include "ui/TextPanel.h"
@@ -64,6 +67,25 @@ std::vector<std::string> ChosenNames(const SortieChoice& choice, const UnitTable
     return names;
 }
 
+// The Guide's list of the enemies to come: the waves and enemies in all,
+// then each type with its count, fliers in their own colour.
+void DrawStageEnemies(const std::vector<SummaryLine>& lines, int titleFont, int font) {
+    constexpr unsigned kFlierBlue = 0x66CCFF;
+    constexpr int kTitleHeight = 26, kBottomMargin = 6;
+    const ScreenRect& box = kSortieEnemiesBox;
+    const int room = (box.h - kTitleHeight - kBottomMargin) / kSortieEnemiesLineHeight;
+    const int shown = std::min(static_cast<int>(lines.size()), room);
+    const int bottom = box.y + kTitleHeight + shown * kSortieEnemiesLineHeight + kBottomMargin;
+    DrawRectangle(box.x, box.y, box.x + box.w, bottom, kWhite, 1);
+    DrawRectangle(box.x + 1, box.y + 1, box.x + box.w - 1, bottom - 1, kBlack, 1);
+    DrawTextWithFont(box.x + 6, box.y + 5, _("この戦いの敵"), kWhite, titleFont);
+    for (int i = 0; i < shown; ++i) {
+        const SummaryLine& line = lines[i];
+        DrawTextWithFont(box.x + 6, box.y + kTitleHeight + i * kSortieEnemiesLineHeight,
+                         line.text.c_str(), line.flying ? kFlierBlue : kWhite, font);
+    }
+}
+
 }  // namespace
 
 void RunSortieSelection(GameState& state, int background, const SortieCaller& caller) {
@@ -91,11 +113,14 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
 
     const FontHandle font = CreateButtonFont();
     const FontHandle smallFont = CreateSmallFont();
+    const std::vector<SummaryLine> enemies =
+        caller.stage != nullptr ? StageSummaryLines(*caller.stage, units.rows) : std::vector<SummaryLine>{};
     SetDrawTarget(BACK);
 
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
         DrawTextPanel(190, 10, 260, 50, _(kInstruction), smallFont);
+        if (GuideOn() && caller.stage != nullptr) DrawStageEnemies(enemies, font, smallFont);
 
         const int ownedItem = owned.Update(font);
         if (owned.lastState == kButtonHover || owned.lastState == kButtonClicked) {

@@ -5,9 +5,16 @@
 
 #include <vector>
 
+#include "content/Stage.h"
 #include "core/GameState.h"
+#include "ui/ScreenRect.h"
 
 constexpr int kMaxSortieUnits = kSortieSlots;
+// With the Guide, the enemies of the battle to come, left of the unit panel:
+// a title, then one line per kSortieEnemiesLineHeight pixels, as high as
+// its lines need.
+constexpr ScreenRect kSortieEnemiesBox{6, 202, 188, 272};
+constexpr int kSortieEnemiesLineHeight = 15;
 
 // What the screen's two buttons do to the caller's state, and where the
 // left list's page buttons sit.
@@ -15,11 +22,12 @@ struct SortieCaller {
     bool guild = false;     // false: the request office
     int fee = 0;            // guild: taken from money on "開始"
     int backGuildStep = 0;  // guild: guildStep on "戻る"
+    const Stage* stage = nullptr;  // the battle to come, for the Guide; may be null
 };
 
-inline SortieCaller OfficeSortie() { return {}; }
-inline SortieCaller GuildSortie(int fee, int backGuildStep) {
-    return {true, fee, backGuildStep};
+inline SortieCaller OfficeSortie(const Stage* stage = nullptr) { return {false, 0, 0, stage}; }
+inline SortieCaller GuildSortie(int fee, int backGuildStep, const Stage* stage = nullptr) {
+    return {true, fee, backGuildStep, stage};
 }
 
 // The screen's bookkeeping: the owned unit types and the positions of the

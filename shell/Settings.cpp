@@ -36,6 +36,7 @@ const SettingKey kKeys[] = {
     {"maximized", &Settings::maximized, 0, 1},
     {"music_volume", &Settings::musicVolume, 0, 100},
     {"sound_volume", &Settings::soundVolume, 0, 100},
+    {"guide", &Settings::guide, 0, 1},
 };
 
 std::string Trimmed(const std::string& text) {

@@ -55,6 +55,10 @@ public:
     int LargestWindowScale() override { return 3; }
     int WindowScale() override;
     void SetWindowScale(int scale) override;
+    // A script's "guide on" turns the Guide on.
+    void OwnSettings(PlayerSettings& settings) const override {
+        if (script_.guide) settings.guide = true;
+    }
     // The music volume the game set last, 0..255.
     int MusicVolume() const { return musicVolume_; }
 

@@ -4,6 +4,8 @@
 //                 only before any other command
 //   lang ja|en    the game's language (karsolde-replay); default ja; only
 //                 before any other command
+//   guide on|off  the Guide (core/Guide.h); default off; only before any
+//                 other command
 //   move X Y      the mouse moves to window pixel (X, Y)
 //   press | release      left button down | up
 //   rpress | rrelease    right button down | up
@@ -44,6 +46,7 @@ struct ReplayStep {
 struct ReplayScript {
     long long seed = 0;
     std::string language;  // "ja", "en" or "" (Japanese)
+    bool guide = false;
     std::vector<ReplayStep> steps;
 };
 

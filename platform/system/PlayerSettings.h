@@ -1,6 +1,7 @@
-// What the player sets outside the game's rules: where the window opens and
-// how loud the music and sounds play. The 640 x 480 frame and every volume
-// the game itself sets stay as they are; these only scale and place them.
+// What the player sets outside the game's rules: where the window opens, how
+// loud the music and sounds play, and whether the Guide shows. The 640 x 480
+// frame and every volume the game itself sets stay as they are; these only
+// scale and place them.
 #pragma once
 
 struct WindowPlacement {
@@ -17,6 +18,9 @@ struct PlayerSettings {
     // The player's music and sound volumes, 0..100.
     int musicPercent = 100;
     int soundPercent = 100;
+    // The Guide (core/Guide.h): off unless the player's settings turn it on,
+    // so the tools and tests play the game as it always looked.
+    bool guide = false;
 };
 
 // A volume of the game (0..255) scaled by one of the player's (0..100).

@@ -57,6 +57,10 @@ EM_JS(void, PageStopSound, (int sound), { Module.karsolde.stopSound(sound); });
 EM_JS(void, PageDeleteSound, (int sound), { Module.karsolde.deleteSound(sound); });
 EM_JS(void, PageShowError, (const char* text), { Module.karsolde.showError(UTF8ToString(text)); });
 EM_JS(void, PageSoundVolume, (int sound, int volume), { Module.karsolde.soundVolume(sound, volume); });
+// The Guide as the player set it, read by index.html at the next start.
+EM_JS(void, PageKeepGuide, (int on), {
+    try { localStorage.setItem('karsolde-guide', on ? 'on' : 'off'); } catch (e) {}
+});
 // clang-format on
 
 namespace {
@@ -196,6 +200,7 @@ public:
         busy_ = true;
         PageDeleteSound(sound);
     }
+    void KeepSettings(const PlayerSettings& settings) override { PageKeepGuide(settings.guide ? 1 : 0); }
     void SetSoundVolume(int sound, int volume) override {
         busy_ = true;
         PageSoundVolume(sound, volume);

@@ -12,6 +12,7 @@
 #include "CampaignKit.h"
 #include "battle/BattleSim.h"
 #include "content/CityTable.h"
+#include "battle/PanelLayout.h"
 #include "core/SceneId.h"
 #include "core/Watch.h"
 #include "shell/ModeRegistry.h"
@@ -21,24 +22,6 @@
 using namespace campaign;
 
 namespace {
-
-// A ground cell beside a road of the office's first mission in city 1, as
-// the middle pixel of its cell.
-ScreenPoint GroundBesideRoad() {
-    const CityTable cities = BuildCityTable();
-    const Stage& stage = cities[1].missions[0];
-    auto code = [&](int col, int row) {
-        if (col < 0 || row < 0 || col >= 15 || row >= 15) return 1;
-        return stage.map[static_cast<size_t>(row * 15 + col)];
-    };
-    for (int row = 1; row < 14; ++row) {
-        for (int col = 1; col < 14; ++col) {
-            if (code(col, row) == 1 && (code(col + 1, row) == 0 || code(col, row + 1) == 0))
-                return {32 * col + 16, 32 * row + 16};
-        }
-    }
-    return {16, 16};
-}
 
 // What the battle shows of itself on one frame.
 struct BattleLook {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/render/Framebuffer.h"
+#include "content/CityTable.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "core/GameState.h"
@@ -35,6 +36,24 @@ inline std::string SortieNextPage() { return Press("sortie.next_page"); }
 inline std::string SortiePrevPage() { return Press("sortie.prev_page"); }
 inline std::string SortieStart() { return Press("sortie.start"); }
 inline std::string SortieBack() { return Press("sortie.back"); }
+
+// A ground cell beside a road of the office's first mission in city 1, as
+// the middle pixel of its cell.
+inline ScreenPoint GroundBesideRoad() {
+    const CityTable cities = BuildCityTable();
+    const Stage& stage = cities[1].missions[0];
+    auto code = [&](int col, int row) {
+        if (col < 0 || row < 0 || col >= 15 || row >= 15) return 1;
+        return stage.map[static_cast<size_t>(row * 15 + col)];
+    };
+    for (int row = 1; row < 14; ++row) {
+        for (int col = 1; col < 14; ++col) {
+            if (code(col, row) == 1 && (code(col + 1, row) == 0 || code(col, row + 1) == 0))
+                return {32 * col + 16, 32 * row + 16};
+        }
+    }
+    return {16, 16};
+}
 
 // A state as a new game has it, in the given scene.
 inline GameState StateIn(int sceneId) {

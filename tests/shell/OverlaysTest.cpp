@@ -20,7 +20,10 @@
 #include "shell/SettingsOverlay.h"
 #include "tests/support/Files.h"
 #include "tests/support/PngReader.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/ReplayLines.h"
+#include "tests/support/Tier.h"
+#include "ui/Button.h"
 #include "ui/ClickLatch.h"
 
 namespace fs = std::filesystem;
@@ -158,6 +161,49 @@ TEST_F(StillScreen, SettingsChangeAtOnceAndEscClosesThem) {
     EXPECT_TRUE(last.fullscreen);
     EXPECT_EQ(last.scale, 2) << "the windowed size under fullscreen";
     EXPECT_EQ(frames.back(), frames[1]) << "Esc closed them; the screen is as it was";
+}
+
+// The Guide row switches the Guide at once, as the game reads it; the row's
+// lit button follows.
+TEST_F(StillScreen, TheGuideRowSwitchesTheGuideAtOnce) {
+    using namespace settings_buttons;
+    std::vector<int> guide;
+    afterFrame = [&](HeadlessBackend&) { guide.push_back(ReadPlayerGuide()); };
+    Play("frames 3\nkey F2\nframes 2\n" + ClickAt(GuideOnButton()) + "frames 2\n");
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide.front(), 0) << "off in a replay";
+    EXPECT_EQ(guide.back(), 1);
+    guide.clear();
+    frames.clear();
+    Play("guide on\nframes 3\nkey F2\nframes 2\n" + ClickAt(GuideOffButton()) + "frames 2\nkey Esc\nframes 3\n");
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide.front(), 1) << "the script turned it on";
+    EXPECT_EQ(guide.back(), 0);
+    EXPECT_EQ(frames.back(), frames[1]) << "the screen is as it was";
+}
+
+// karsolde-replay plays without the Guide unless its script says "guide
+// on": the settings show which, by their lit button.
+TEST(SlowReplayGuide, AScriptsGuideLineTurnsTheGuideOnInTheGame) {
+    using namespace settings_buttons;
+    const fs::path folder = testsupport::ScratchFolder();
+    for (const bool guide : {true, false}) {
+        SCOPED_TRACE(guide ? "guide on" : "no guide line");
+        const fs::path run = folder / (guide ? "on" : "off");
+        fs::create_directories(run);
+        testsupport::WriteFile(run / "script.txt", std::string(guide ? "guide on\n" : "") +
+                                                      "frames 5\nkey F2\nframes 3\nshot settings.png\n");
+        const std::string command = "cd '" + run.string() + "' && '" +
+                                    (testsupport::BuildFolder() / "karsolde-replay").string() +
+                                    "' script.txt 2> stderr.txt";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const testsupport::Picture shot = testsupport::ReadShot(run / "settings.png");
+        auto lit = [&](const ScreenRect& r) {
+            return shot.Count(r.x, r.y, r.x + r.w, r.y + r.h, kButtonHoverColour) > r.w * r.h / 2;
+        };
+        EXPECT_EQ(lit(GuideOnButton()), guide);
+        EXPECT_EQ(lit(GuideOffButton()), !guide);
+    }
 }
 
 TEST_F(StillScreen, TheLanguageChosenInTheSettingsWaitsForTheNextStart) {

@@ -9,6 +9,7 @@
 // fails too, so a new text comes with its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <regex>
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleReport.h"
+#include "battle/GuideView.h"
 #include "battle/PanelLayout.h"
 #include "content/MissionTable.h"
 #include "content/UnitTable.h"
@@ -29,6 +32,7 @@
 #include "tests/support/Files.h"
 #include "screens/ScreenButtons.h"
 #include "screens/UnitPanel.h"
+#include "screens/SortieSelection.h"
 #include "ui/DialogueBox.h"
 #include "ui/Fonts.h"
 #include "ui/WrappedText.h"
@@ -81,6 +85,16 @@ const std::vector<std::string> kCities = Texts(kCityNames, kCityCount);
 const std::vector<std::string> kRanks = Texts(kRankNames, 11);
 const std::vector<std::string> kExamRanks = Texts(kRankNames, 11, 1);
 
+// The `count` longest of `texts` (in the language in use) joined by the
+// list's separator, "and more" after them when the list goes on.
+std::string LongestList(std::vector<std::string> texts, size_t count, bool more) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::string list;
+    for (size_t i = 0; i < count && i < texts.size(); ++i) list += (i > 0 ? Translate("、") : "") + texts[i];
+    return more ? list + Translate(" ほか") : list;
+}
+
 // The places of the game's texts.
 std::vector<Place> Places(const std::vector<UnitType>& units,
                           const std::vector<std::string>& missions) {
@@ -89,7 +103,22 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         if (GradeOf(unit.typeIndex) == 0) models.push_back(unit.name);
         playerTexts.push_back(unit.playerText);
         enemyTexts.push_back(unit.enemyText);
+        fullNames.push_back(UnitName(unit));
     }
+    // The Guide's places: the nine parts of the field, and the widest lists
+    // of them and of enemy names its lines show.
+    const std::vector<std::string> areas(AreaNames().begin(), AreaNames().end());
+    std::vector<std::string> englishAreas, entryCounts;
+    for (const std::string& area : areas) {
+        englishAreas.push_back(Translate(area));
+        entryCounts.push_back(FormatText(Translate("%s %d体"), Translate(area.c_str()), 999));
+    }
+    const std::vector<std::string> entryList = {LongestList(englishAreas, 3, false)};
+    const std::vector<std::string> countList = {LongestList(entryCounts, 3, false)};
+    const std::vector<std::string> enemyList = {LongestList(fullNames, 3, true)};
+    const Box fact = {Box::Wrapped, kReportTextWidth, kReportFactLines, Small12};
+    const Box hint = {Box::Wrapped, kReportTextWidth, kReportHintLines, Small12};
+    const Box enemies = LineBox(kSortieEnemiesBox.x + 6, kSortieEnemiesBox.x + kSortieEnemiesBox.w - 2, Small12);
     for (int g = 1; g < kGradeCount; ++g) grades.push_back(GradeSuffix(g));
     const std::vector<std::string> big = {"99999"}, money = {"9999999"}, slot = {"8"};
     const Box panel13 = LineBox(525, 640, Text13);  // the battle's figures
@@ -135,6 +164,37 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"回避", LineBox(0, 32, Label10), {}},
         {"あなたの勝ちです", result, {}},
         {"あなたの負けです", result, {}},
+        // The Guide in a battle: the wave count and the time to the next
+        // wave on one line, the hovered wave over the information area, the
+        // pause banner, the report under the result box.
+        {"ウェーブ %d/%d", LineBox(kWaveCountLeft, kWaveTimeLeft - 2, Small12), {{"15"}, {"15"}}},
+        {"開始待ち", LineBox(kWaveTimeLeft, kWaveCountRight, Small12), {}},
+        {"次まで%d秒", LineBox(kWaveTimeLeft, kWaveCountRight, Small12), {{"30"}}},
+        {"ウェーブ %d%s", LineBox(kWaveInfoX, 640, Text13), {{"15"}, {"（出撃済み）"}}},
+        {"%d体", LineBox(kWaveInfoTextX, 640, Text13), {{"999"}}},
+        {"飛行: 道を通らない", LineBox(kWaveInfoX, 640, Text13), {}},
+        {"地上: 道を進む", LineBox(kWaveInfoX, 640, Text13), {}},
+        {"入口: %s", {Box::Wrapped, 640 - kWaveInfoX, kWaveInfoEntryLines, Text13}, {areas}},
+        {"入口: %s", {Box::Wrapped, 640 - kWaveInfoX, kWaveInfoEntryLines, Text13}, {entryList}},
+        {"一時停止中", LineBox(kPauseBanner.x + 8, kPauseTextX - 4, Plain14), {}},
+        {"置く・強化・回収・敵の指定ができます", LineBox(kPauseTextX, kPauseBanner.w, Small12), {}},
+        {"Space か P で再開します", LineBox(kPauseTextX, kPauseBanner.w, Small12), {}},
+        {"施設 %d/%d を守り、敵を%d体倒しました",
+         LineBox(kWinLineBox.x + 2, kWinLineBox.x + kWinLineBox.w - 2, Small12), {{"4"}, {"4"}, {"9999"}}},
+        {"敗因", LineBox(kReportTextX + 5, kLossReportBox.x + kLossReportBox.w, Plain14), {}},
+        {"%sの施設を壊した敵: %s", fact, {areas, enemyList}},
+        {"%sの施設%d棟を壊した敵: %s", fact, {areas, {"4"}, enemyList}},
+        {"、", fact, {}},
+        {" ほか", fact, {}},
+        {"施設にたどり着いた敵 %d体（うち飛行 %d体）", fact, {big, big}},
+        {"%s %d体", fact, {areas, {"999"}}},
+        {"入口別: %s", fact, {countList}},
+        {"ユニットを置かずに戦いました。道のそばの地面にユニットを置いてから、次のウェーブを呼びましょう。", hint, {}},
+        {"飛行する敵は道を通らず、施設へまっすぐ飛んできます。施設のまわりにもユニットを置きましょう。", hint, {}},
+        {"%sの入口から来る道にユニットが届いていませんでした。どの道にもユニットを置きましょう。", hint, {areas}},
+        {"資源が%d残っていました。ユニットを置くか強化して、資源は使い切りましょう。", hint, {big}},
+        {"ユニットを一度も強化しませんでした。強化は新しく置くより安く済み、よく効きます。", hint, {}},
+        {"敵の数に押し切られました。店で強いユニットをそろえるか、ランクを上げてから挑みましょう。", hint, {}},
         // The results of missions and exams.
         {"依頼金%dGを得ました", result, {big}},
         {"依頼金は得られません", result, {}},
@@ -227,6 +287,10 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"戻る", ButtonBox(sortie_buttons::kBack, Button14), {}},
         {"出撃ユニット", LineBox(471, 589, Button14), {}},
         {"%s%s", RowBox(sortie_buttons::kOwnedList, Button14), {models, grades}},
+        {"この戦いの敵", LineBox(kSortieEnemiesBox.x + 6, kSortieEnemiesBox.x + kSortieEnemiesBox.w - 2, Button14), {}},
+        {"全%dウェーブ 敵%d体", enemies, {{"15"}, {"999"}}},
+        {"%s ×%d", enemies, {fullNames, {"999"}}},
+        {"%s ×%d 飛行", enemies, {fullNames, {"999"}}},
         // The world map.
         {"移動する都市を選択してクリックしてください。", PanelBox(280, 50, Small12, 12), {}},
         // The ending: centred lines across the screen.
@@ -275,6 +339,7 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"設定", LineBox(134, 528, Button14), {}},
         {"音楽の音量", settingLabel, {}},
         {"効果音の音量", settingLabel, {}},
+        {"ガイド", settingLabel, {}},
         {"全画面表示", settingLabel, {}},
         {"ウィンドウの大きさ", settingLabel, {}},
         {"言語", settingLabel, {}},

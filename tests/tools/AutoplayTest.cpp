@@ -99,7 +99,8 @@ TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
 
 // The whole campaign: from a new game through the ten exams, the missions
 // between them and the ending, then the second round to the last mission at
-// ユーコン; the recorded script replayed in a fresh folder.
+// ユーコン; the recorded script replayed in a fresh folder, without the Guide
+// as recorded and with it.
 TEST(SlowAutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     const fs::path play = ScratchFolder() / "campaign";
     const fs::path again = play.parent_path() / "replay";
@@ -122,6 +123,17 @@ TEST(SlowAutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
                                (play / "campaign.replay").string();
     ASSERT_EQ(std::system(replay.c_str()), 0);
     EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
+
+    // With the Guide on, which draws more but changes no rule and no random
+    // draw, the same clicks play the same campaign.
+    const fs::path guided = play.parent_path() / "guided";
+    fs::create_directories(guided);
+    fs::copy(play / "data", guided / "data", fs::copy_options::recursive);
+    WriteFile(guided / "campaign.replay", "guide on\n" + ReadFile(play / "campaign.replay"));
+    const std::string guidedReplay =
+        "cd " + guided.string() + " && " + Replay().string() + " campaign.replay";
+    ASSERT_EQ(std::system(guidedReplay.c_str()), 0);
+    EXPECT_EQ(ReadFile(guided / "sav" / "01.sav"), save);
 }
 
 // The same campaign through the English screens: the clicks land on the

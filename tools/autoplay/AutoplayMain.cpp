@@ -89,6 +89,8 @@ int main(int argc, char** argv) {
     LanguageFromName(options.language, language);
     UseLanguage(language);
     Player player(options);
+    // The campaign is played, and written, without the Guide: the script
+    // has no guide line, so the Guide stays off as in every replay.
     ReplayScript script;
     script.seed = options.seed;
     auto backend = std::make_unique<HeadlessBackend>(std::move(script));
