@@ -84,11 +84,18 @@ precompress() {  # site
 
 # What a first visit downloads before the title, compressed as served.
 startup_size() {  # site
-    local f total=0
-    for f in index.html index.js index.wasm data.js data.data; do
-        total=$((total + $(stat -c %s "$1/$f.br")))
-    done
-    echo "$total"
+    (cd "$1" && stat -c %s index.html.br index.js.br index.wasm.br data.js.br data.data.br page/*.js.br) |
+        awk '{ s += $1 } END { print s }'
+}
+
+# The service worker (web/sw.js) with what it keeps of this site: the
+# site's files but the songs (kept as they play), and the build's name, so
+# a new build is a new worker.
+service_worker() {  # site
+    local build_hash files
+    build_hash=$(cd "$1" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
+    files=$(cd "$1" && find . -type f ! -path './data/mid/*' -printf '"%P"\n' | sort | paste -sd,)
+    sed -e "s/@BUILD@/$build_hash/" -e "s|@SITE@|[$files]|" web/sw.js >"$1/sw.js"
 }
 
 build_site() {
@@ -103,14 +110,15 @@ build_site() {
     nice -n 10 cmake --build "$out/wasm" -j"$(nproc)"
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site/data/mid"
-    cp web/index.html web/manifest.webmanifest "$out"/wasm/index.{js,wasm} "$site/"
+    cp web/manifest.webmanifest "$out"/wasm/index.{js,wasm} "$site/"
+    cp -r web/page "$site/page"
+    local modules
+    modules=$(cd "$site" && printf '<link rel="modulepreload" href="%s">' page/*.js)
+    sed "s|@MODULES@|$modules|" web/index.html >"$site/index.html"
     package_data
     cp "$out"/stage/data/mid/*.ogg "$site/data/mid/"
     build/karsolde-icons "$site/icons" karsolde 192 512
-    # The service worker is named for this build: a new build replaces it.
-    local build_hash
-    build_hash=$(cd "$site" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-    sed "s/@BUILD@/$build_hash/" web/sw.js >"$site/sw.js"
+    service_worker "$site"
     precompress "$site"
     local raw
     raw=$(find "$site" -type f ! -name '*.gz' ! -name '*.br' -printf '%s\n' | awk '{ s += $1 } END { print s }')

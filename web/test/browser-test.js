@@ -10,7 +10,8 @@
 // come back from its service worker with the server stopped.
 // A phone's touches (Pixel 5 emulation) play the same frames, and the page
 // rests on a still screen and while hidden. With more tabs, the saves are
-// checked by save-tabs.js.
+// checked by save-tabs.js. What the test reads inside a page it reads through
+// page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -22,6 +23,7 @@ const puppeteer = require('puppeteer-core');
 const { KnownDevices } = puppeteer;
 const { serveSite } = require('./site-server');
 const checkSavesAcrossTabs = require('./save-tabs');
+const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const W = 640, H = 480;
@@ -146,6 +148,7 @@ const expected = (name) => readPng(path.join(
 // would remember.
 async function japanesePage(browser) {
   const page = await browser.newPage();
+  await probePage(page);
   await page.evaluateOnNewDocument(() => {
     try { localStorage.setItem('karsolde-language', 'ja'); } catch (e) {}
   });
@@ -162,7 +165,7 @@ async function canvasFrame(page) {
     for (let i = 0; i < d.length; i += 0x8000) {
       s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     }
-    return [btoa(s), Module.karsolde ? Module.karsolde.frameShownAt() : 0];
+    return [btoa(s), window.karsoldeProbe ? karsoldeProbe.frameShownAt() : 0];
   });
   const rgba = Buffer.from(b64, 'base64'), out = new Uint32Array(W * H);
   for (let i = 0; i < W * H; ++i) out[i] = rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2];
@@ -192,8 +195,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 async function gateState(page, seconds = 30) {
   let state = 'not yet';
   for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100)) {
-    state = await page.evaluate(() => (typeof Module !== 'undefined' && Module.karsolde
-                                       ? Module.karsolde.gateState() : 'not yet'));
+    state = await page.evaluate(() => (window.karsoldeProbe ? karsoldeProbe.gateState() : 'not yet'));
     if (state !== 'not yet' && state !== 'loading') return state;
   }
   return state;
@@ -210,7 +212,7 @@ async function soundPlaying(page, song) {
   let sound = {};
   for (let i = 0; i < 50 && !(sound.state === 'running' && song.test(sound.song)); ++i) {
     await sleep(100);
-    sound = await page.evaluate(() => Module.karsolde.audioStatus());
+    sound = await page.evaluate(() => karsoldeProbe.audioStatus());
   }
   return sound;
 }
@@ -363,7 +365,7 @@ async function play(browser, url) {
     return true;
   };
   const readSave = (slot) => page.evaluate(async (file) => {
-    await Module.karsolde.savesWritten();
+    await karsoldeProbe.savesWritten();
     try {
       return Array.from(FS.readFile('/sav/' + file));
     } catch (e) {
@@ -373,14 +375,20 @@ async function play(browser, url) {
 
   await page.goto(url);
   check(await page.title() !== '', 'the page has a title');
-  const silent = await page.evaluate(() => Module.karsolde.audioStatus());
+  // The page's side of the backend is what WebBackend.cpp calls, no more:
+  // what the test reads, it reads from outside (page-probe.js).
+  const called = new Set([...fs.readFileSync(path.join(__dirname, '..', 'WebBackend.cpp'), 'utf8')
+    .matchAll(/Module\.karsolde\.(\w+)/g)].map((m) => m[1]));
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.karsolde, { timeout: 30000 });
+  const bridge = await page.evaluate(() => Object.keys(Module.karsolde).sort().join(' '));
+  check(bridge === [...called].sort().join(' '), `Module.karsolde is what WebBackend.cpp calls (${bridge})`);
+  const silent = await page.evaluate(() => karsoldeProbe.audioStatus());
   check(silent.state === 'not started', `no sound before the first click (${silent.state})`);
   // The first visit: what comes down before the title, and how soon it shows.
   // Reading the canvas takes the page's main thread for a while, so the
   // first frame is waited for by a lighter look first: the time measured is
   // the page's own, not slowed by the measuring.
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.karsolde &&
-                             Module.karsolde.frameShownAt() > 0, { polling: 50, timeout: 30000 });
+  await page.waitForFunction(() => karsoldeProbe.frameShownAt() > 0, { polling: 50, timeout: 30000 });
   const titleShown = await waitForFrame('title') === 0;
   const beforeTitle = await downloadedBefore(page, frameShownAt), fetchedBeforeTitle = fetched();
   check(titleShown && beforeTitle <= kMostBeforeTitle,
@@ -396,7 +404,7 @@ async function play(browser, url) {
   let sound = {};
   for (let i = 0; i < 50 && !(sound.state === 'running' && sound.song); ++i) {
     await new Promise((r) => setTimeout(r, 100));
-    sound = await page.evaluate(() => Module.karsolde.audioStatus());
+    sound = await page.evaluate(() => karsoldeProbe.audioStatus());
   }
   check(sound.state === 'running' && /(^|\/)data\/mid\/town\d\.ogg$/.test(sound.song),
         `sound runs after the first click and the town's song plays (${sound.state} ${sound.song})`);
@@ -579,7 +587,7 @@ async function hiddenPage(browser, page) {
   const hiddenAt = await clock();
   const busy = await busyShare(page, 2);
   const stood = (await clock()) - hiddenAt;
-  const hiddenSound = (await page.evaluate(() => Module.karsolde.audioStatus())).state;
+  const hiddenSound = (await page.evaluate(() => karsoldeProbe.audioStatus())).state;
   check(stood < 50 && hiddenSound === 'suspended' && busy < 0.05,
         `hidden, the clock stands (${stood.toFixed(0)} ms in 2 s), the sound pauses (${hiddenSound}) ` +
         `and the page rests (${percent(busy)} busy)`);
@@ -615,6 +623,7 @@ async function restThatNeverComes(browser, url) {
 async function playInEnglish(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await probePage(page);
   await page.evaluateOnNewDocument(() => {
     try { localStorage.setItem('karsolde-language', 'en'); } catch (e) {}
   });

@@ -21,7 +21,7 @@ function writeSave(page, name, bytes) {
 // (null: none).
 function readSave(page, name) {
   return page.evaluate(async (file) => {
-    await Module.karsolde.savesWritten();
+    await karsoldeProbe.savesWritten();
     try {
       return Array.from(FS.readFile('/sav/' + file));
     } catch (e) {
@@ -47,8 +47,7 @@ async function noticeSaying(page, pattern, seconds) {
   return said;
 }
 // Whether the game began in the page (it has shown a frame).
-const gameBegan = (page) => page.evaluate(() => typeof Module !== 'undefined' && !!Module.karsolde &&
-                                          Module.karsolde.gateState() !== 'not yet');
+const gameBegan = (page) => page.evaluate(() => karsoldeProbe.gateState() !== 'not yet');
 // Clicks the notice's button, when it has one.
 async function clickNoticeButton(page) {
   const button = await page.$('#notice:not([hidden]) button:not([hidden])');
