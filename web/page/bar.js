@@ -1,13 +1,15 @@
 // The bar under the game: fullscreen, the save slots (each downloaded as a
 // .sav file, or loaded from one on disk, the same files as the desktop
-// game's sav/), the language, and the status line (status.js).
+// game's sav/, and all of them downloaded as one .zip), the language, and
+// the status line (status.js).
 import { noteInput } from './input.js';
 import { chooseLanguage, language } from './language.js';
 import { Module } from './runtime.js';
-import { onStoredChange, putSlot, slotBytes, slotName, slotStored } from './saves.js';
+import { allSlots, onStoredChange, putSlot, slotBytes, slotName, slotStored } from './saves.js';
 import { say } from './status.js';
 import { onPlayingChange } from './tabs.js';
 import { kText } from './text.js';
+import { zip } from './zip.js';
 
 const stage = document.getElementById('stage');
 const slotSelect = document.getElementById('slot');
@@ -27,7 +29,7 @@ onStoredChange(() => {
   }
 });
 onPlayingChange((playing) => {
-  for (const id of ['download', 'load']) document.getElementById(id).disabled = !playing;
+  for (const id of ['download', 'load', 'download-all']) document.getElementById(id).disabled = !playing;
 });
 
 // Offers `bytes` to the browser to download as `name`.
@@ -44,6 +46,12 @@ document.getElementById('download').addEventListener('click', () => {
   const bytes = slotBytes(slot);
   if (bytes) offerDownload(slotName(slot), bytes);
   else say(kText.slotEmpty(slot));
+});
+
+document.getElementById('download-all').addEventListener('click', () => {
+  const files = allSlots();
+  if (files.length > 0) offerDownload('karsolde-saves.zip', zip(files));
+  else say(kText.noSaves);
 });
 
 // A save file is 353 bytes; nothing much larger is one.

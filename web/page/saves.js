@@ -3,12 +3,14 @@
 // game writes a save, is written to IndexedDB on its own. The slots are the
 // files NN.sav in it.
 import { hear, tell } from './channel.js';
+import { askToKeepSaves } from './persistence.js';
 import { saveFolder } from './save-folder.js';
 import { Module, fileBytes } from './runtime.js';
 import { say } from './status.js';
 import { kText } from './text.js';
 
 export const kSaveFolder = '/sav';
+export const kSlots = 8;
 const folder = saveFolder(kSaveFolder);
 let stored = new Set();  // the paths IndexedDB holds, as far as this tab knows
 const listeners = [];
@@ -50,6 +52,15 @@ export function slotBytes(slot) {
   }
   return fileBytes(slotPath(slot));
 }
+// Every slot the save folder holds, as files of a .zip archive.
+export function allSlots() {
+  const files = [];
+  for (let slot = 1; slot <= kSlots; ++slot) {
+    const bytes = slotBytes(slot);
+    if (bytes) files.push({ name: slotName(slot), bytes, date: new Date(Module.FS.stat(slotPath(slot)).mtime) });
+  }
+  return files;
+}
 // Puts `bytes` in the slot as the game saves one: written to a temporary
 // file that is renamed over the slot (and so kept in IndexedDB).
 export function putSlot(slot, bytes) {
@@ -70,6 +81,7 @@ function savePath(path) {
   }
 }
 function keep(path) {
+  askToKeepSaves();
   folder.write(path).then(() => {
     addStored(path);
     tell({ stored: path });

@@ -15,4 +15,7 @@ export const kText = {
   replace: (slot, file) => 'Replace slot ' + slot + ' with ' + file + '?',
   loaded: (file, slot) => file + ' is now in slot ' + slot + '.',
   empty: ' (empty)',
+  savesMayGo: 'This browser may clear the saves it keeps (as when the site\'s data is cleared): ' +
+    '"Download all saves" keeps a copy.',
+  noSaves: 'No slot holds a save: there is nothing to download.',
 };

@@ -17,6 +17,7 @@ const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const { pathToFileURL } = require('url');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
@@ -299,7 +300,16 @@ async function checkServedCompressed(port) {
         `a song comes as it is, as audio/ogg (${headers['content-type']})`);
 }
 
+// Prints the files of the .zip archive argv[1] as JSON, { name: base64 }.
+const kUnzip = `import base64, json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z:
+    print(json.dumps({i.filename: base64.b64encode(z.read(i)).decode() for i in z.infolist()}))`;
+
+// The page's own texts (web/page/text.js).
+let kText = null;
+
 async function main() {
+  ({ kText } = await import(pathToFileURL(path.join(__dirname, '..', 'page', 'text.js'))));
   const port = await startServer();
   await checkServedCompressed(port);
   const url = `http://127.0.0.1:${port}/?seed=0`;
@@ -321,6 +331,7 @@ async function main() {
     const port2 = await startServer();
     const url2 = `http://127.0.0.1:${port2}/?seed=0`;
     await playInEnglish(browser, url2);
+    await keptForGood(browser, url2);
     await restThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage });
   } finally {
@@ -398,6 +409,10 @@ async function play(browser, url) {
   await startGate(page);
   await atRest(page);
   await hiddenPage(browser, page);
+  const asked = () => page.evaluate(() => karsoldeProbe.persistAsked());
+  const notes = async () => (await page.evaluate(() => karsoldeProbe.statusSaid()))
+    .filter((t) => t === kText.savesMayGo).length;
+  check(await asked() === 0, 'no persistent storage is asked for before the first save');
   const played = await session(firstSession);
   // The first click started the sound; the town's song is the Ogg rendering
   // of its MIDI file.
@@ -430,6 +445,12 @@ async function play(browser, url) {
   };
   if (played) {
     check(sameSave(await readSave('01.sav'), desktopSave), 'the save file is byte for byte the desktop\'s');
+    // Chromium keeps a site's storage persistently only when told to: the
+    // first save asks, is refused, and the bar says so.
+    for (let i = 0; i < 50 && await notes() === 0; ++i) await sleep(100);
+    check(await asked() === 1 && await notes() === 1,
+          `the first save asks for persistent storage; refused, the bar says saves may be cleared ` +
+          `(asked ${await asked()}, said ${await notes()})`);
 
     // A slot replaced through paths spelled as the game's C library may
     // spell them (relative to the working folder, "./", doubled slashes) is
@@ -439,12 +460,17 @@ async function play(browser, url) {
       FS.rename('sav/08.sav.tmp.test', './sav//08.sav');
     });
     await readSave('08.sav');
+    await sleep(500);
+    check(await asked() === 1 && await notes() === 1, 'a second save asks and says nothing more');
 
     // Nothing but a reload after the save: the game continues from slot 1,
     // then saves slot 2.
     await page.reload();
     if (await session(secondSession)) {
       check(sameSave(await readSave('02.sav'), desktopSave2), 'the second save is byte for byte the desktop\'s');
+      await sleep(500);
+      check(await asked() === 1 && await notes() === 0,
+            `after a reload the first save asks again, and the bar says no more (asked ${await asked()})`);
       await page.reload();
       if (await session(thirdSession)) {
         for (const [slot, name] of [[kSlot1, 'slot1'], [kSlot2, 'slot2']]) {
@@ -473,6 +499,17 @@ async function play(browser, url) {
       loaded = await readSave('03.sav');
     }
     check(sameSave(loaded, desktopSave), 'a .sav file loads from disk into slot 3');
+
+    // Every slot at once, as one .zip archive (read back by Python's
+    // zipfile, which checks each file's CRC).
+    await page.click('#download-all');
+    const archive = path.join(downloads, 'karsolde-saves.zip');
+    for (let i = 0; i < 50 && !fs.existsSync(archive); ++i) await sleep(100);
+    const unzipped = fs.existsSync(archive) ? JSON.parse(execFileSync('python3', ['-c', kUnzip, archive])) : {};
+    const slots = { '01.sav': desktopSave, '02.sav': desktopSave2, '03.sav': desktopSave, '08.sav': Buffer.from([8, 8, 8]) };
+    check(Object.keys(unzipped).sort().join(' ') === Object.keys(slots).join(' ') &&
+          Object.entries(slots).every(([name, bytes]) => Buffer.from(unzipped[name], 'base64').equals(bytes)),
+          `"Download all saves" downloads every slot byte for byte in one .zip (${Object.keys(unzipped).join(' ')})`);
 
     // Files the game would not load never replace a good slot, and say so.
     let dialogs = 0;
@@ -636,6 +673,28 @@ async function playInEnglish(browser, url) {
   await clickOnFrame(page, ...kNewGame);
   n = await waitForCanvas(page, 'world-en');
   check(n === 0, 'in English a new game opens the English world map' + (n ? ` (${n} pixels differ)` : ''));
+  await context.close();
+}
+
+// A browser that keeps the site's storage persistently: a save asks for
+// nothing and the bar says nothing of it.
+async function keptForGood(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await japanesePage(context);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setPermission', { origin: new URL(url).origin, permission: { name: 'persistent-storage' },
+                                            setting: 'granted', browserContextId: context.id });
+  await page.goto(url);
+  await gateState(page);
+  await page.evaluate(() => {
+    FS.writeFile('/sav/05.sav.tmp.test', new Uint8Array([5]));
+    FS.rename('/sav/05.sav.tmp.test', '/sav/05.sav');
+  });
+  await page.evaluate(() => karsoldeProbe.savesWritten());
+  await sleep(500);
+  const [asked, said] = await page.evaluate(() => [karsoldeProbe.persistAsked(), karsoldeProbe.statusSaid()]);
+  check(asked === 0 && !said.includes(kText.savesMayGo),
+        `with the storage kept for good, a save asks nothing and the bar says nothing of it (asked ${asked})`);
   await context.close();
 }
 

@@ -8,6 +8,8 @@
 //                     song: the path of the song fetched and playing, or '' }
 //   savesWritten()  resolves once every save is in IndexedDB (the page's
 //                   own saves module, page/saves.js, says when)
+//   persistAsked()  how many times the page asked for persistent storage
+//   statusSaid()    every text the bar's status line showed, in order
 'use strict';
 
 function probe() {
@@ -56,6 +58,25 @@ function probe() {
     return stop.apply(this, args);
   };
 
+  let persistAsked = 0;
+  if (window.isSecureContext) {  // the storage manager is there only then
+    const persist = StorageManager.prototype.persist;
+    StorageManager.prototype.persist = function (...args) {
+      ++persistAsked;
+      return persist.apply(this, args);
+    };
+  }
+  const said = [];
+  // Once the page is parsed, before its deferred scripts run.
+  document.addEventListener('readystatechange', () => {
+    if (document.readyState !== 'interactive') return;
+    const status = document.getElementById('status');
+    if (!status) return;  // not a page of the game
+    said.push(status.textContent);
+    new MutationObserver(() => said.push(status.textContent))
+      .observe(status, { childList: true, characterData: true, subtree: true });
+  });
+
   window.karsoldeProbe = {
     gateState() {
       if (!seen.frameShownAt) return 'not yet';
@@ -64,6 +85,8 @@ function probe() {
     },
     frameShownAt: () => seen.frameShownAt,
     audioStatus: () => ({ state: seen.audio ? seen.audio.state : 'not started', song: seen.song }),
+    persistAsked: () => persistAsked,
+    statusSaid: () => said.slice(),
     savesWritten: async () => (await import(new URL('page/saves.js', location.href))).savesWritten(),
   };
 }
