@@ -6,6 +6,9 @@
 #   web/build.sh web            the static site in build-web/site/
 #   web/build.sh web-serve      the site on http://127.0.0.1:8000/
 #   web/build.sh web-test       the site, played by headless Chromium
+#   web/build.sh service-worker SITE   the service worker for the site in the
+#                               folder SITE, as `web` writes it (the browser
+#                               test makes a second version of the site)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -88,14 +91,15 @@ startup_size() {  # site
         awk '{ s += $1 } END { print s }'
 }
 
-# The service worker (web/sw.js) with what it keeps of this site: the
-# site's files but the songs (kept as they play), and the build's name, so
-# a new build is a new worker.
+# The service worker (web/sw.js) with what it keeps of this site: every
+# file but itself, each with the start of its SHA-256 (so a new build with
+# any file changed is a new worker).
 service_worker() {  # site
-    local build_hash files
-    build_hash=$(cd "$1" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-    files=$(cd "$1" && find . -type f ! -path './data/mid/*' -printf '"%P"\n' | sort | paste -sd,)
-    sed -e "s/@BUILD@/$build_hash/" -e "s|@SITE@|[$files]|" web/sw.js >"$1/sw.js"
+    local files
+    files=$(cd "$1" && find . -type f ! -name sw.js ! -name '*.gz' ! -name '*.br' -printf '%P\n' | sort |
+        while read -r f; do printf '"%s":"%s"\n' "$f" "$(sha256sum "$f" | cut -c1-16)"; done | paste -sd,)
+    rm -f "$1"/sw.js*
+    sed "s|@FILES@|{$files}|" web/sw.js >"$1/sw.js"
 }
 
 build_site() {
@@ -137,6 +141,7 @@ case "${1:-}" in
         command -v npm >/dev/null || echo "npm"
         ;;
     web) build_site ;;
+    service-worker) service_worker "$(cd "$OLDPWD" && realpath "$2")" ;;  # SITE as the caller named it
     web-serve)
         build_site
         exec web/serve.py "$out/site" 8000
@@ -152,7 +157,7 @@ case "${1:-}" in
         NODE_PATH="$out/node/node_modules" node web/test/browser-test.js "$out/site" build "$out/stage/data"
         ;;
     *)
-        echo "usage: $0 packages|test-packages|web|web-serve|web-test" >&2
+        echo "usage: $0 packages|test-packages|web|web-serve|web-test|service-worker SITE" >&2
         exit 2
         ;;
 esac

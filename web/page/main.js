@@ -12,6 +12,7 @@ import { installSaveFolder } from './saves.js';
 import { say } from './status.js';
 import { claimTheGame, playsHere } from './tabs.js';
 import { kText } from './text.js';
+import { registerServiceWorker } from './updates.js';
 
 Module.arguments = ['--lang', language];
 Module.canvas = document.getElementById('canvas');
@@ -30,9 +31,3 @@ Module.monitorRunDependencies = (left) => {
 (Module.postRun = Module.postRun || []).push(registerServiceWorker);
 
 keysGoToGameWhen(() => !gateCovers() && playsHere());
-
-// Offline play: the service worker (sw.js).
-function registerServiceWorker() {
-  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-  navigator.serviceWorker.register('sw.js').catch(() => {});
-}

@@ -1,7 +1,18 @@
 // The status line at the end of the bar: all the page has to say about
-// itself is written there, through say() alone.
+// itself is written there, by say() and note() alone. A note stays (a new
+// version is ready), before whatever was said last.
 const line = document.getElementById('status');
+let said = '';
+let standing = '';
 
+function show() {
+  line.textContent = [standing, said].filter((text) => text !== '').join(' ');
+}
 export function say(text) {
-  line.textContent = text;
+  said = text;
+  show();
+}
+export function note(text) {
+  standing = text;
+  show();
 }

@@ -17,5 +17,6 @@ export const kText = {
   empty: ' (empty)',
   savesMayGo: 'This browser may clear the saves it keeps (as when the site\'s data is cleared): ' +
     '"Download all saves" keeps a copy.',
+  newVersion: 'A new version is ready — reload',
   noSaves: 'No slot holds a save: there is nothing to download.',
 };

@@ -10,7 +10,8 @@
 // come back from its service worker with the server stopped.
 // A phone's touches (Pixel 5 emulation) play the same frames, and the page
 // rests on a still screen and while hidden. With more tabs, the saves are
-// checked by save-tabs.js. What the test reads inside a page it reads through
+// checked by save-tabs.js, and a new version of the site by site-update.js.
+// What the test reads inside a page it reads through
 // page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
 const fs = require('fs');
@@ -24,6 +25,7 @@ const puppeteer = require('puppeteer-core');
 const { KnownDevices } = puppeteer;
 const { serveSite } = require('./site-server');
 const checkSavesAcrossTabs = require('./save-tabs');
+const checkSiteUpdate = require('./site-update');
 const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -334,6 +336,7 @@ async function main() {
     await keptForGood(browser, url2);
     await restThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage });
+    await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });
   } finally {
     await browser.close();
     stopServer();
@@ -551,7 +554,7 @@ async function play(browser, url) {
     for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) {
       await new Promise((r) => setTimeout(r, 100));
     }
-    return { controlled: !!navigator.serviceWorker.controller, song: !!(await caches.match(song)) };
+    return { controlled: !!navigator.serviceWorker.controller, song: !!(await caches.match(song, { ignoreSearch: true })) };
   }, sound.song || 'none');
   check(offline.controlled && offline.song,
         `the service worker runs the page and keeps the song played (${JSON.stringify(offline)})`);
