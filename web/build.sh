@@ -91,6 +91,20 @@ startup_size() {  # site
         awk '{ s += $1 } END { print s }'
 }
 
+# The web app manifest (web/manifest.webmanifest) in each language of the
+# page's texts (web/page/text.js), with its description in it: the page
+# links the one of the language the game plays in.
+manifests() {  # site
+    node --input-type=module -e '
+        import fs from "fs";
+        const [template, texts, site] = process.argv.slice(1);
+        const manifest = JSON.parse(fs.readFileSync(template, "utf8"));
+        for (const [lang, text] of Object.entries((await import(texts)).kTexts)) {
+            fs.writeFileSync(`${site}/manifest.${lang}.webmanifest`,
+                             JSON.stringify({ lang, ...manifest, description: text.description }, null, 2) + "\n");
+        }' web/manifest.webmanifest "$root/web/page/text.js" "$1"
+}
+
 # The service worker (web/sw.js) with what it keeps of this site: every
 # file but itself, each with the start of its SHA-256 (so a new build with
 # any file changed is a new worker).
@@ -114,7 +128,8 @@ build_site() {
     nice -n 10 cmake --build "$out/wasm" -j"$(nproc)"
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site/data/mid"
-    cp web/manifest.webmanifest "$out"/wasm/index.{js,wasm} "$site/"
+    cp "$out"/wasm/index.{js,wasm} "$site/"
+    manifests "$site"
     cp -r web/page "$site/page"
     local modules
     modules=$(cd "$site" && printf '<link rel="modulepreload" href="%s">' page/*.js)

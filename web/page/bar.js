@@ -1,14 +1,15 @@
 // The bar under the game: fullscreen, the save slots (each downloaded as a
 // .sav file, or loaded from one on disk, the same files as the desktop
 // game's sav/, and all of them downloaded as one .zip), the language, and
-// the status line (status.js).
+// the status line (status.js). Its texts are in the game's language
+// (language.js puts them in place).
+import { gateCovers, gateShown } from './gate.js';
 import { noteInput } from './input.js';
-import { chooseLanguage, language } from './language.js';
+import { chooseLanguage, kText, language } from './language.js';
 import { Module } from './runtime.js';
 import { allSlots, onStoredChange, putSlot, slotBytes, slotName, slotStored } from './saves.js';
 import { say } from './status.js';
-import { onPlayingChange } from './tabs.js';
-import { kText } from './text.js';
+import { onPlayingChange, playsHere } from './tabs.js';
 import { zip } from './zip.js';
 
 const stage = document.getElementById('stage');
@@ -90,4 +91,10 @@ upload.addEventListener('change', async () => {
 // --- the language ---------------------------------------------------------------
 const languageChoice = document.getElementById('language');
 languageChoice.value = language;
-languageChoice.addEventListener('change', () => chooseLanguage(languageChoice.value));
+// The page reloads in the language chosen: once the game played here, the
+// player is asked first (play not saved is lost).
+languageChoice.addEventListener('change', () => {
+  const played = playsHere() && gateShown() && !gateCovers();
+  if (played && !confirm(kText.changeLanguage)) languageChoice.value = language;
+  else chooseLanguage(languageChoice.value);
+});

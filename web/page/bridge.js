@@ -6,11 +6,11 @@ import { clock, rest } from './clock.js';
 import { fetchRest, showGate } from './gate.js';
 import { inputCount, takeKey, takeMouse } from './input.js';
 import { Module } from './runtime.js';
-import { frameBytes, placeFrame, showFrame, stageSize } from './screen.js';
+import { frameBytes, nameScreen, placeFrame, showFrame, stageSize } from './screen.js';
 import { say } from './status.js';
 
 Module.karsolde = {
-  setCaption(text) { document.title = text; },
+  setCaption: nameScreen,
   showError: say,
   showFrame(pointer) {
     showFrame(Module.HEAPU8.subarray(pointer, pointer + frameBytes));

@@ -7,10 +7,10 @@
 // sounds, fetched once the title shows. The gate opens only when the rest
 // is in: the game sees no input before every file it may open is there.
 import { startAudio } from './audio.js';
-import { noteInput } from './input.js';
+import { aimedAtGame, focusGame, noteInput } from './input.js';
 import { Module } from './runtime.js';
 import { say } from './status.js';
-import { kText } from './text.js';
+import { kText } from './language.js';
 
 const gate = document.getElementById('gate');
 let shown = false;
@@ -34,6 +34,7 @@ export function showGate() {
 function passGate() {
   if (!gateCovers() || restState !== 'in') return;
   gate.hidden = true;
+  focusGame();
   startAudio();
   noteInput();
 }
@@ -52,7 +53,7 @@ gate.addEventListener('pointerup', (event) => {
 gate.addEventListener('pointermove', (event) => event.stopPropagation());
 gate.addEventListener('contextmenu', (event) => event.preventDefault());
 window.addEventListener('keydown', (event) => {
-  if (gateCovers() && (event.key === 'Enter' || event.key === ' ')) passGate();
+  if (gateCovers() && aimedAtGame(event) && (event.key === 'Enter' || event.key === ' ')) passGate();
 });
 
 // Fetches the rest of the data, once.

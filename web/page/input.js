@@ -5,6 +5,7 @@ import { wakeRest } from './clock.js';
 
 const MOUSE_BITS = [1, 4, 2];  // event.button 0, 1, 2: left, middle, right
 const stage = document.getElementById('stage');
+const canvas = document.getElementById('canvas');
 const mouse = { x: -1, y: -1, held: 0, pressed: 0 };
 let inputs = 0;
 
@@ -20,6 +21,11 @@ window.addEventListener('resize', noteInput);
 document.addEventListener('visibilitychange', () => {
   if (!document.hidden) noteInput();
 });
+
+// A press on the game gives its screen the focus, and so the keys (below).
+export function focusGame() {
+  canvas.focus({ preventScroll: true });
+}
 
 // --- mouse ----------------------------------------------------------------
 function stagePoint(event) {
@@ -38,6 +44,7 @@ stage.addEventListener('pointermove', (event) => {
 });
 stage.addEventListener('pointerdown', (event) => {
   if (isTouch(event)) return;
+  focusGame();
   track(event);
   const bit = MOUSE_BITS[event.button] || 0;
   mouse.held |= bit;
@@ -83,6 +90,7 @@ function nextClickStep() {
 stage.addEventListener('pointerdown', (event) => {
   if (!isTouch(event)) return;
   event.preventDefault();
+  focusGame();
   const point = stagePoint(event);
   if (!gesture) {
     gesture = { fingers: new Map(), first: point, start: point, right: false, several: false, timer: 0 };
@@ -133,6 +141,9 @@ export function takeMouse() {
 
 // --- keys: the game's names, by the key's place -----------------------------
 // F5, F11, F12 and every Ctrl, Alt or Meta combination stay the browser's.
+// A key aimed at a control of the page (the bar's, the notice's button) is
+// that control's: only a key aimed at the game's screen, or at the page as
+// a whole, is the game's.
 const keys = [];
 const kBrowserKeys = new Set(['F5', 'F11', 'F12']);
 let keysOpen = () => false;
@@ -147,11 +158,12 @@ function keyName(code) {
 export function keysGoToGameWhen(open) {
   keysOpen = open;
 }
+export function aimedAtGame(event) {
+  return event.target === canvas || event.target === document.body || event.target === document.documentElement;
+}
 window.addEventListener('keydown', (event) => {
   if (event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
-  if (kBrowserKeys.has(event.code)) return;
-  const target = event.target;
-  if (target && (target.tagName === 'INPUT' || target.tagName === 'TEXTAREA')) return;
+  if (kBrowserKeys.has(event.code) || !aimedAtGame(event)) return;
   const name = keyName(event.code);
   if (name === '' || !keysOpen()) return;
   keys.push(name);

@@ -6,12 +6,11 @@ import './bar.js';
 import './bridge.js';
 import { gateCovers } from './gate.js';
 import { keysGoToGameWhen } from './input.js';
-import { language } from './language.js';
+import { kText, language } from './language.js';
 import { Module } from './runtime.js';
 import { installSaveFolder } from './saves.js';
 import { say } from './status.js';
 import { claimTheGame, playsHere } from './tabs.js';
-import { kText } from './text.js';
 import { registerServiceWorker } from './updates.js';
 
 Module.arguments = ['--lang', language];

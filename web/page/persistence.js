@@ -4,7 +4,7 @@
 // will not have it, the bar says so, once in this browser, and the bar's
 // "Download all saves" keeps a copy.
 import { say } from './status.js';
-import { kText } from './text.js';
+import { kText } from './language.js';
 
 const kNoted = 'karsolde-saves-may-go';
 let asked = false;

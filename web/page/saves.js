@@ -7,7 +7,7 @@ import { askToKeepSaves } from './persistence.js';
 import { saveFolder } from './save-folder.js';
 import { Module, fileBytes } from './runtime.js';
 import { say } from './status.js';
-import { kText } from './text.js';
+import { kText } from './language.js';
 
 export const kSaveFolder = '/sav';
 export const kSlots = 8;

@@ -1,11 +1,19 @@
 // The game's frame on the page's canvas, placed in the stage (the game's
-// window) where the game's own rule puts it (platform/FrameScaling.h).
+// window) where the game's own rule puts it (platform/FrameScaling.h); the
+// canvas is named for the game's caption, as a window would be.
+import { kText } from './language.js';
+
 const kWidth = 640, kHeight = 480;
 const stage = document.getElementById('stage');
 const canvas = document.getElementById('canvas');
 const context = canvas.getContext('2d');
 let frame = null;  // ImageData reused for every frame
 let dpr = 1;
+canvas.setAttribute('aria-label', kText.pageTitle);
+
+export function nameScreen(caption) {
+  canvas.setAttribute('aria-label', kText.screen(caption.trim()));
+}
 
 // Puts a frame of RGBA bytes on the canvas.
 export function showFrame(rgba) {

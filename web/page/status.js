@@ -1,6 +1,9 @@
-// The status line at the end of the bar: all the page has to say about
-// itself is written there, by say() and note() alone. A note stays (a new
-// version is ready), before whatever was said last.
+// The status line at the end of the bar (a live region: what it says is
+// read out): all the page has to say about itself is written there, by
+// say() and note() alone. A note stays (a new version is ready), before
+// whatever was said last.
+import { kText } from './language.js';
+
 const line = document.getElementById('status');
 let said = '';
 let standing = '';
@@ -16,3 +19,4 @@ export function note(text) {
   standing = text;
   show();
 }
+say(kText.loading);

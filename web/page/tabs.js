@@ -10,7 +10,7 @@ import { stopForGood } from './clock.js';
 import { dropGate, gateShown } from './gate.js';
 import { closeSaves, listSaves, readSaves, savesWritten, whenSavesWait } from './saves.js';
 import { say } from './status.js';
-import { kText } from './text.js';
+import { kText } from './language.js';
 
 const kLock = 'karsolde-game';
 const kTakeOverPatience = 5000;  // ms

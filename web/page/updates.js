@@ -3,7 +3,7 @@
 // the next load of the page; the bar says when one is ready. The page never
 // reloads by itself: the game may be in the middle of a battle.
 import { note } from './status.js';
-import { kText } from './text.js';
+import { kText } from './language.js';
 
 export function registerServiceWorker() {
   if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;

@@ -10,7 +10,8 @@
 // come back from its service worker with the server stopped.
 // A phone's touches (Pixel 5 emulation) play the same frames, and the page
 // rests on a still screen and while hidden. With more tabs, the saves are
-// checked by save-tabs.js, and a new version of the site by site-update.js.
+// checked by save-tabs.js, a new version of the site by site-update.js,
+// and the bar (its languages, its keys, the accessible names) by page-bar.js.
 // What the test reads inside a page it reads through
 // page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
@@ -26,6 +27,7 @@ const { KnownDevices } = puppeteer;
 const { serveSite } = require('./site-server');
 const checkSavesAcrossTabs = require('./save-tabs');
 const checkSiteUpdate = require('./site-update');
+const checkBar = require('./page-bar');
 const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -285,7 +287,7 @@ async function checkServedCompressed(port) {
     ['rest.data', 'gzip, br', 'br', 'application/octet-stream'],
     ['index.html', 'gzip, br', 'br', 'text/html'],
     ['sw.js', 'gzip, br', 'br', 'text/javascript'],
-    ['manifest.webmanifest', 'br', 'br', 'application/manifest+json'],
+    ['manifest.ja.webmanifest', 'br', 'br', 'application/manifest+json'],
   ];
   for (const [file, accept, encoding, type] of cases) {
     const { headers, body } = await get(port, file, accept);
@@ -307,11 +309,13 @@ const kUnzip = `import base64, json, sys, zipfile
 with zipfile.ZipFile(sys.argv[1]) as z:
     print(json.dumps({i.filename: base64.b64encode(z.read(i)).decode() for i in z.infolist()}))`;
 
-// The page's own texts (web/page/text.js).
-let kText = null;
+// The page's own texts (web/page/text.js), in each language; kText: the
+// Japanese ones, the language the test plays in.
+let kTexts = null, kText = null;
 
 async function main() {
-  ({ kText } = await import(pathToFileURL(path.join(__dirname, '..', 'page', 'text.js'))));
+  ({ kTexts } = await import(pathToFileURL(path.join(__dirname, '..', 'page', 'text.js'))));
+  kText = kTexts.ja;
   const port = await startServer();
   await checkServedCompressed(port);
   const url = `http://127.0.0.1:${port}/?seed=0`;
@@ -333,9 +337,10 @@ async function main() {
     const port2 = await startServer();
     const url2 = `http://127.0.0.1:${port2}/?seed=0`;
     await playInEnglish(browser, url2);
+    await checkBar(browser, url2, { check, gateState, probePage, kTexts, waitForCanvas, pageSpot });
     await keptForGood(browser, url2);
     await restThatNeverComes(browser, url2);
-    await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage });
+    await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
     await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });
   } finally {
     await browser.close();
@@ -430,8 +435,11 @@ async function play(browser, url) {
   const songFetched = fetched().some((p) => p === '/' + sound.song);
   const songPackaged = await page.evaluate((song) => FS.analyzePath('/' + song).exists, sound.song || 'none');
   check(songFetched && !songPackaged, `the town's song is fetched when it first plays (${sound.song})`);
-  // document.title drops the caption's trailing space.
-  check((await page.title()) === 'Karsolde ver1.02', `the caption is the page title ("${await page.title()}")`);
+  // The game's caption names its screen, as a window's title (without the
+  // caption's trailing space); the page's title is the page's own.
+  const label = await page.$eval('#canvas', (c) => c.getAttribute('aria-label'));
+  check(label === kText.screen('Karsolde ver1.02') && await page.title() === kText.pageTitle,
+        `the caption names the game's screen ("${label}"), the page has its own title ("${await page.title()}")`);
   const box = await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight, c.style.imageRendering]);
   check(box[0] === 1280 && box[1] === 960 && box[2] === 'pixelated',
         `the frame is scaled sharply by a whole factor (${box.join(' ')})`);
@@ -531,7 +539,8 @@ async function play(browser, url) {
         await new Promise((r) => setTimeout(r, 100));
         said = await status();
       }
-      check(said.includes('not a Karsolde save') && sameSave(await readSave('01.sav'), desktopSave),
+      const refusal = name === 'huge.sav' ? kText.tooLarge(name, '1') : kText.notASave(name, '1');
+      check(said.includes(refusal) && sameSave(await readSave('01.sav'), desktopSave),
             `${name} is refused and slot 1 is kept ("${said}")`);
     }
     check(dialogs === 0, `no replace prompt for a refused file (${dialogs})`);
@@ -540,7 +549,7 @@ async function play(browser, url) {
     await page.click('#download');
     await new Promise((r) => setTimeout(r, 1000));
     const said = await status();
-    check(said.includes('empty') && !fs.existsSync(path.join(downloads, '04.sav')),
+    check(said.includes(kText.slotEmpty('4')) && !fs.existsSync(path.join(downloads, '04.sav')),
           `downloading an empty slot says there is nothing to download ("${said}")`);
   }
   // The memory the game grew to (the wasm's INITIAL_MEMORY is set to hold it).
@@ -653,7 +662,7 @@ async function restThatNeverComes(browser, url) {
   const n = await waitForCanvas(page, 'title');
   const state = await gateState(page, 5);
   const said = await page.$eval('#status', (e) => e.textContent);
-  check(n === 0 && state === 'loading' && /did not load/.test(said),
+  check(n === 0 && state === 'loading' && said.includes(kText.dataFailed),
         `without rest.data the title shows and the gate stays shut (${state}: "${said}")`);
   await context.close();
 }

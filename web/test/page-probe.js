@@ -10,6 +10,8 @@
 //                   own saves module, page/saves.js, says when)
 //   persistAsked()  how many times the page asked for persistent storage
 //   statusSaid()    every text the bar's status line showed, in order
+//   keysTaken()     the keys the page took from what they were aimed at (it
+//                   cancelled them), each as "code@id" of that element
 'use strict';
 
 function probe() {
@@ -77,6 +79,13 @@ function probe() {
       .observe(status, { childList: true, characterData: true, subtree: true });
   });
 
+  const taken = [];
+  window.addEventListener('keydown', (event) => {
+    setTimeout(() => {  // once every listener had it
+      if (event.defaultPrevented) taken.push(event.code + '@' + (event.target.id || event.target.tagName));
+    });
+  }, { capture: true });
+
   window.karsoldeProbe = {
     gateState() {
       if (!seen.frameShownAt) return 'not yet';
@@ -87,6 +96,7 @@ function probe() {
     audioStatus: () => ({ state: seen.audio ? seen.audio.state : 'not started', song: seen.song }),
     persistAsked: () => persistAsked,
     statusSaid: () => said.slice(),
+    keysTaken: () => taken.slice(),
     savesWritten: async () => (await import(new URL('page/saves.js', location.href))).savesWritten(),
   };
 }
