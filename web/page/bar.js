@@ -34,7 +34,7 @@ onPlayingChange((playing) => {
 });
 
 // Offers `bytes` to the browser to download as `name`.
-export function offerDownload(name, bytes) {
+function offerDownload(name, bytes) {
   const link = document.createElement('a');
   link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
   link.download = name;

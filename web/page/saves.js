@@ -9,8 +9,8 @@ import { Module, fileBytes } from './runtime.js';
 import { say } from './status.js';
 import { kText } from './language.js';
 
-export const kSaveFolder = '/sav';
-export const kSlots = 8;
+const kSaveFolder = '/sav';
+const kSlots = 8;
 const folder = saveFolder(kSaveFolder);
 let stored = new Set();  // the paths IndexedDB holds, as far as this tab knows
 const listeners = [];
@@ -35,7 +35,7 @@ hear((message) => {
 export function slotName(slot) {
   return String(slot).padStart(2, '0') + '.sav';
 }
-export function slotPath(slot) {
+function slotPath(slot) {
   return kSaveFolder + '/' + slotName(slot);
 }
 // Whether IndexedDB holds the slot.
