@@ -1,7 +1,7 @@
 // The browser backend: the 640 x 480 frame on the page's canvas (scaled to
 // fill the page, FillFrame), the mouse through that scaling, the caption as
-// the page title, and music and sounds through Web Audio. The page's side of
-// each operation is in page.js (Module.karsolde).
+// the name of the canvas, and music and sounds through Web Audio. The page's
+// side of each operation is in page/bridge.js (Module.karsolde).
 //
 // The game's screen loops block; Asyncify lets every presented frame and
 // every wait give the browser its turn. A screen that stands still rests

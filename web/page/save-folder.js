@@ -5,10 +5,11 @@
 // 21, its store FILE_DATA with the index 'timestamp', each file at its full
 // path as { timestamp, mode, contents }): the saves kept then are read as
 // they are, and an earlier build would read these.
-// The page (page.js) makes it with karsoldeSaveFolder("/sav"), and tells
+// The page's saves (saves.js) make it with saveFolder('/sav'), and tell
 // the player what comes of it.
-function karsoldeSaveFolder(name) {
-  'use strict';
+import { Module } from './runtime.js';
+
+export function saveFolder(name) {
   const kVersion = 21;
   const kStore = 'FILE_DATA';
   // No save is anywhere near this large: a record that is is left out.
@@ -89,6 +90,7 @@ function karsoldeSaveFolder(name) {
   // Puts one record in place in the save folder; whether it was a file.
   function place(key, record) {
     if (!inFolder(key) || !record || typeof record !== 'object' || typeof record.mode !== 'number') return false;
+    const { FS } = Module;
     try {
       if (FS.isDir(record.mode)) {
         FS.mkdirTree(key);
@@ -122,6 +124,7 @@ function karsoldeSaveFolder(name) {
     // Writes the record of the file at `path` (of the folder) as it is now;
     // resolves once it is in the database. Writes are done in their order.
     write(path) {
+      const { FS } = Module;
       let record;
       try {
         const stat = FS.stat(path);
