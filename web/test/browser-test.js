@@ -73,8 +73,10 @@ const cancelThenTap = (name) =>
   `rclick ${kField[0]} ${kField[1]}\nframes 10\nshot ${name}-cancelled.png\n` +
   `click ${kCell[0]} ${kCell[1]}\nframes 10\nshot ${name}-cell.png\n`;
 
+// The page plays with the Guide on, as a player's game starts; the desktop's
+// frames are made with it on too.
 function replay(folder, steps, extra) {
-  let script = 'frames 2\n';
+  let script = 'guide on\nframes 2\n';
   for (const [name, at] of steps) {
     if (at) script += click(at[0], at[1]) + 'frames 10\n';
     script += `shot ${name}.png\n`;
@@ -94,7 +96,7 @@ const englishReference = path.join(work, 'desktop-en');
 fs.mkdirSync(path.join(englishReference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(englishReference, 'data'));
 fs.writeFileSync(path.join(englishReference, 'script.txt'),
-                 'lang en\nframes 2\nshot title-en.png\n' + click(...kNewGame) + 'frames 10\nshot world-en.png\nquit\n');
+                 'lang en\nguide on\nframes 2\nshot title-en.png\n' + click(...kNewGame) + 'frames 10\nshot world-en.png\nquit\n');
 execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: englishReference });
 const battleReference = path.join(work, 'desktop-battle');
 fs.mkdirSync(path.join(battleReference, 'sav'), { recursive: true });
@@ -399,7 +401,7 @@ async function play(browser, url) {
   check(await page.title() !== '', 'the page has a title');
   // The page's side of the backend is what WebBackend.cpp calls, no more:
   // what the test reads, it reads from outside (page-probe.js).
-  const called = new Set([...fs.readFileSync(path.join(__dirname, '..', 'WebBackend.cpp'), 'utf8')
+  const called = new Set([...fs.readFileSync(path.join(__dirname, '..', '..', 'platform', 'web', 'WebBackend.cpp'), 'utf8')
     .matchAll(/Module\.karsolde\.(\w+)/g)].map((m) => m[1]));
   await page.waitForFunction(() => typeof Module !== 'undefined' && Module.karsolde, { timeout: 30000 });
   const bridge = await page.evaluate(() => Object.keys(Module.karsolde).sort().join(' '));
