@@ -78,9 +78,9 @@ function(karsolde_add_backend name)
   target_link_libraries(karsolde_platform_${name} PUBLIC karsolde_platform)
 endfunction()
 
-# The game, one library per folder, in a straight chain: each library uses
-# only the ones below it (platform < ui < core < content < battle < screens <
-# shell), so static linking needs no repeated scans. The shell's main.cpp is
+# The game, one library per folder, in the straight chain of layers that
+# HACKING.md describes: each library uses only the ones below it, so static
+# linking needs no repeated scans. The shell's main.cpp is
 # each program's own; the build links the shell to its window's backend.
 set(below karsolde_platform)
 foreach(sub ui core content battle screens shell)
