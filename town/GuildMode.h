@@ -8,6 +8,7 @@
 
 #include "content/ExamTable.h"
 #include "core/GameState.h"
+#include "town/SortieSelection.h"
 
 // guildStep values.
 constexpr int kGuildEntry = 0;
@@ -39,6 +40,7 @@ private:
     void Entry();
     void Greeting();
     void FirstExam();
+    SortieCaller ExamSortie(int backGuildStep);
     void ExamList();
     void Fight();
     void Passed();

@@ -3,6 +3,7 @@
 // a mission was picked, the guild after an exam was picked.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "core/GameState.h"
@@ -15,11 +16,14 @@ struct SortieCaller {
     bool guild = false;     // false: the request office
     int fee = 0;            // guild: taken from money on "開始"
     int backGuildStep = 0;  // guild: guildStep on "戻る"
+    // Asked on "開始" before anything is taken (the Guide's question about
+    // the fee); false keeps the screen open. None: "開始" starts at once.
+    std::function<bool()> confirmStart;
 };
 
 inline SortieCaller OfficeSortie() { return {}; }
 inline SortieCaller GuildSortie(int fee, int backGuildStep) {
-    return {true, fee, backGuildStep};
+    return {true, fee, backGuildStep, nullptr};
 }
 
 // The screen's bookkeeping: the owned unit types and the positions of the

@@ -3,12 +3,16 @@
 
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/SceneId.h"
 #include "core/Translate.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 
 namespace {
+
+// The title picture's banner, where the main menu draws the game's title.
+constexpr int kBannerLeft = 150, kBannerRight = 490, kBannerMiddle = 132;
 
 }  // namespace
 
@@ -40,6 +44,9 @@ GameState TitleMode::run() {
 void TitleMode::RunMainMenu() {
     Button newGame(title_buttons::kNewGame, _("はじめから"));
     Button resume(title_buttons::kContinue, _("つづきから"));
+    // With the Guide, on the desktop: a way out besides the window's close.
+    Button quit(title_buttons::kQuit, _("終了"));
+    quit.visible = GuideOn() && CanQuitGame() == 1;
     const int buttonFont = CreateButtonFont();
     const int titleFont = CreateFontToHandle(kFontFace, 64, 8, FONT_OUTLINED);
     const int titleWidth = TextWidthWithFont(kGameTitle, TextColumns(kGameTitle), titleFont);
@@ -56,6 +63,10 @@ void TitleMode::RunMainMenu() {
             titleStep = kContinue;
             break;
         }
+        if (quit.Update(buttonFont) == kButtonClicked) {
+            QuitGame();
+            break;
+        }
         PresentFrame();
     }
     SetDrawTarget(FRONT);
@@ -65,11 +76,23 @@ void TitleMode::RunMainMenu() {
 
 void TitleMode::RunContinueScreen() {
     targetState = &state_;
+    // With the Guide, the banner says what the screen is for, as the
+    // town's load screen does.
+    const bool guide = GuideOn();
+    const int bannerFont = CreateButtonFont();
+    const char* banner = _("データを読み込むファイルを選択してください。");
+    const int bannerWidth = TextWidthWithFont(banner, TextColumns(banner), bannerFont);
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImageStretched(0, 0, 640, 480, titleImage, 0);
+        if (guide) {
+            DrawTextWithFont((kBannerLeft + kBannerRight - bannerWidth) / 2,
+                             kBannerMiddle - QueryFontSize(bannerFont) / 2, banner, kWhite,
+                             bannerFont);
+        }
         if (FileScreenStep(kFileScreenLoad)) break;
         PresentFrame();
     }
     SetDrawTarget(FRONT);
+    DeleteFontHandle(bannerFont);
 }
