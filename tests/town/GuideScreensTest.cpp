@@ -158,12 +158,16 @@ protected:
                                                    MoveAndWait(Middle(title_buttons::kQuit)) +
                                                    ClickAndWait(Middle(title_buttons::kQuit)) + NewGame());
         b.SetCanQuit(canQuit);
+        b.SetFrameHook([this](HeadlessBackend& h) {
+            if (h.FramesPresented() == 2) titleFrame = h.LastFrame();
+        });
         backend = &b;
         clickLatch = kLatchUp;
         TitleMode title(NewGameState());
         return title.run();
     }
     HeadlessBackend* backend = nullptr;
+    Frame titleFrame;  // before the mouse moves
 };
 
 TEST_F(GuideTitle, QuitEndsTheGameOnlyWithTheGuideAndWhereTheGameMayEndItself) {
@@ -173,6 +177,9 @@ TEST_F(GuideTitle, QuitEndsTheGameOnlyWithTheGuideAndWhereTheGameMayEndItself) {
     for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
         SCOPED_TRACE(std::string(c.guide ? "guide on" : "guide off") + (c.canQuit ? "" : ", the page"));
         const GameState after = Run(c.guide, c.canQuit);
+        constexpr ScreenRect r = title_buttons::kQuit;
+        ASSERT_FALSE(titleFrame.empty());
+        EXPECT_EQ(CountLit(titleFrame, {r.x, r.y, r.x + r.w, r.y + r.h}) > 0, c.quits) << "the button";
         if (c.quits) {
             EXPECT_EQ(after.sceneId, SCENE_TITLE);
             EXPECT_EQ(PumpMessages(), -1) << "the game is over";
