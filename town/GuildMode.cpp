@@ -123,7 +123,7 @@ SortieCaller GuildMode::ExamSortie(int backGuildStep) {
         caller.confirmStart = [this, &exam] {
             return Confirmed(
                 {FormatText(_("「%s」の試験の手数料は %d G です。払うと所持金は %d G になります。"),
-                            _(exam.name), exam.fee, state_.money - exam.fee),
+                            _(exam.name.c_str()), exam.fee, state_.money - exam.fee),
                  _("不合格でも手数料は戻りません。"), _("試験を受けますか？")});
         };
     }

@@ -12,7 +12,6 @@
 #include "core/Translate.h"
 #include "town/ConfirmBox.h"
 #include "ui/Fonts.h"
-#include "ui/WrappedText.h"
 
 namespace {
 
@@ -93,8 +92,8 @@ void SaveLoad::DrawInfoPanel(int slot) const {
         DrawTextWithFont(x, y + 40 + size, _(kCityNames[shown.cityIndex]), kWhite, infoFont);
     } else if (GuideOn() && FileIsThere(fileName)) {
         // Not an empty slot: a file is there, and saving over it loses it.
-        DrawWrappedText(x - 5, y, 209 - x, infoFont, kWhite,
-                        _("ファイルが壊れているため読み込めません"));
+        DrawTextWithFont(x, y, _("壊れたファイルです"), kWhite, infoFont);
+        DrawTextWithFont(x, y + QueryFontSize(infoFont), _("（読み込めません）"), kWhite, infoFont);
     } else {
         DrawTextWithFont(x, y, _(kNoDataMessage), kWhite, infoFont);
     }

@@ -108,7 +108,6 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
     const Box townResult = english ? LineBox(181 + kResultMargin, 389 - kResultMargin, Plain14) : result;
     // The file screen's info panel: the English text 4 pixels inside.
     const Box info = english ? LineBox(56, 205, Text13) : LineBox(52, 209, Text13);
-    const Box damaged = {Box::Wrapped, english ? 153 : 157, (439 - 364) / 13, Text13};
     const Box storePanel = PanelBox(240, 40, Small12, 12);
     const std::vector<std::string> fileTitles = {"自動セーブ", english ? "File 08" : "ファイル08"};
     // The first newcomer tip's units: the widest pair of names.
@@ -198,7 +197,8 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"データがありません", info, {}},
         // With the Guide: the autosave, a damaged file and the questions.
         {"自動セーブ", ButtonBox(file_buttons::kAutoSave, Button14), {}},
-        {"ファイルが壊れているため読み込めません", damaged, {}},
+        {"壊れたファイルです", info, {}},
+        {"（読み込めません）", info, {}},
         {"%sには「%s・%s」のデータがあります。", kQuestion, {fileTitles, kRanks, kCities}},
         {"%sは壊れていて読み込めないファイルです。", kQuestion, {fileTitles}},
         {"上書きしてセーブしますか？", kQuestion, {}},
@@ -321,15 +321,14 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         // The Guide's page of the help, whose tips the guild's greeting
         // also tells (NewcomerTipsFitBothPlaces lays out the very lines).
         {"はじめての方へ（ガイド）", LineBox(36, 616, Small12), {}},
-        {"最初の昇級試験は、はじめから持っている%sで戦います。"
-         "店で買い足さなくても合格できます。", kGuideTip, {startingUnits}},
+        {"最初の昇級試験は、はじめから持っている%sだけで合格できます。", kGuideTip, {startingUnits}},
         {"と", kGuideTip, {}},
         {"、", kGuideTip, {}},
         {"道が折り返す所では、2本の道にはさまれた地面に置くと、"
          "1機で両方の道の敵を撃てます。", kGuideTip, {}},
         {"敵を倒すと資源が入ります。貯めずに、早めに置いたユニットの強化に使いましょう。", kGuideTip, {}},
-        {"攻撃速度は撃つ速さの目安です。数字が大きいほど速く撃ちます"
-         "（1秒あたりの発数ではありません）。", kGuideTip, {}},
+        {"攻撃速度は撃つ速さの目安です。大きいほど速く撃ちます（1秒の発数ではありません）。",
+         kGuideTip, {}},
         {"準備ができたら「次ウェーブへ」を押すと、最初の敵が来ます。", kGuideTip, {}},
         {"ガイドは設定（F2）でオフにできます。", kGuideTip, {}},
         // The settings: labels from x 134, their controls from 290.
