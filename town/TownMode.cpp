@@ -114,7 +114,8 @@ void TownMode::RunMenu() {
         DrawImage(0, 0, background, 0);
         DrawTextWithFont(500, 10, _(city.name.c_str()), kWhite, buttonFont);
         if (!autoSaved) {
-            DrawTextPanel(190, 10, 260, 50, _("自動セーブできませんでした。メニューの「ゲームデータ」でセーブしてください。"),
+            DrawTextPanel(190, 10, 260, 50,
+                          _("自動セーブできませんでした。メニューの「ゲームデータ」でセーブしてください。"),
                           helpFont);
         }
         bool clicked = false;

@@ -94,6 +94,21 @@ TEST(GuideSaves, EnteringATownWritesTheAutosaveWhichContinueListsFirst) {
     }
 }
 
+// A folder where the autosave would go: it cannot be written, and the town
+// says so where its menu's help stands, until a button is pointed at.
+TEST(GuideSaves, AnAutosaveThatCannotBeWrittenIsSaid) {
+    for (const bool blocked : {false, true}) {
+        SCOPED_TRACE(blocked ? "blocked" : "written");
+        const fs::path folder = Scratch();
+        if (blocked) fs::create_directories(folder / "sav" / "auto.sav" / "in-the-way");
+        const std::string script = kGuide + NewGameInUral() + TakeShot("menu.png") + "quit\n";
+        ASSERT_EQ(RunReplay(folder, script), 0);
+        const Picture menu = ReadShot(folder / "menu.png");
+        EXPECT_EQ(menu.Lit(191, 11, 449, 59) > 20, blocked);
+        EXPECT_EQ(fs::is_directory(folder / "sav" / "auto.sav"), blocked) << "left as it was";
+    }
+}
+
 TEST(GuideSaves, TheLoadScreenWithoutTheGuideHasNoAutosave) {
     const fs::path folder = Scratch();
     PutSave(folder, 1, ZambeziSave());

@@ -143,11 +143,13 @@ const expected = (name) => readPng(path.join(
 // The canvas's pixels as 0xRRGGBB.
 // A new page that plays in Japanese whatever the browser's language (the
 // desktop's reference frames are Japanese): the language the page's bar
-// would remember.
+// would remember. The Guide is off, as in the desktop's replays, so the
+// frames are the same.
 async function japanesePage(browser) {
   const page = await browser.newPage();
   await page.evaluateOnNewDocument(() => {
     try { localStorage.setItem('karsolde-language', 'ja'); } catch (e) {}
+    try { localStorage.setItem('karsolde-guide', 'off'); } catch (e) {}
   });
   return page;
 }
@@ -617,6 +619,7 @@ async function playInEnglish(browser, url) {
   const page = await context.newPage();
   await page.evaluateOnNewDocument(() => {
     try { localStorage.setItem('karsolde-language', 'en'); } catch (e) {}
+    try { localStorage.setItem('karsolde-guide', 'off'); } catch (e) {}
   });
   await page.goto(url);
   let n = await waitForCanvas(page, 'title-en');
