@@ -8,6 +8,9 @@
 #include <string>
 
 #include "core/SceneId.h"
+#include "platform/headless/HeadlessStart.h"
+#include "town/TitleMode.h"
+#include "ui/ClickLatch.h"
 #include "tests/town/TownReplayKit.h"
 
 using namespace townreplay;
@@ -208,4 +211,43 @@ TEST(GuideSaves, ASlotWhoseFileCannotBeReadSaysSo) {
     // It still cannot be loaded, and is left as it was.
     EXPECT_EQ(seen["still.png"].sceneId, SCENE_TITLE);
     EXPECT_EQ(ReadFile(folder / "sav" / "01.sav"), damagedBytes);
+}
+
+// After the ending the title holds the finished game; with the Guide a load
+// over it asks first unless a slot keeps it. At the start of the program the
+// title's new game has nothing to lose.
+TEST(GuideSaves, LoadingOverTheFinishedGameAtTheTitleAsksFirst) {
+    GameState finished = ZambeziSave();
+    finished.sceneId = SCENE_TITLE;
+    finished.rank = 10;
+    finished.clearCount = 1;
+    struct Case {
+        GameState title;
+        bool kept;  // in slot 2
+        bool asked;
+    };
+    const Case cases[] = {{finished, false, true}, {finished, true, false}, {NewGameState(), false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.title.clearCount ? "finished" : "new") + (c.kept ? ", kept" : ""));
+        const fs::path folder = Scratch();
+        const fs::path previous = fs::current_path();
+        fs::current_path(folder);
+        PutSave(".", 1, ZambeziSave());
+        if (c.kept) PutSave(".", 2, c.title);
+        bool asked = false;
+        HeadlessBackend& backend =
+            StartHeadlessPlatform(kGuide + "frames 2\n" + Continue() + Slot(1) + No() + "quit\n");
+        backend.SetFrameHook([&asked](HeadlessBackend&) { asked = asked || gameWatch.asking; });
+        clickLatch = kLatchUp;
+        GameState after;
+        {
+            TitleMode title(c.title);
+            after = title.run();
+        }
+        StopHeadlessPlatform();
+        fs::current_path(previous);
+        EXPECT_EQ(asked, c.asked);
+        // Asked, the no keeps the title's game; else the load went ahead.
+        EXPECT_EQ(after.rank, c.asked ? 10 : 4);
+    }
 }
