@@ -49,7 +49,7 @@ void DrawWaveCount(Battle& battle) {
     const BattleSim& sim = battle.sim;
     const int font = battle.art.commandFont;
     const int all = static_cast<int>(sim.waveTypes.size());
-    DrawFormattedTextWithFont(kWaveCountLeft, kWaveCountY, kWhite, font, _("ウェーブ %d/%d"),
+    DrawFormattedTextWithFont(kWaveCountLeft, kWaveCountY, kWhite, font, _("ウェーブ%d/%d"),
                               sim.waveIndex + 1, all);
     std::string when;
     if (!sim.autoWaves) {
@@ -76,7 +76,7 @@ void DrawWaveInfo(Battle& battle, int wave) {
     const int font = battle.art.panelFont;
     const int lh = QueryFontSize(font) + 3;
     int y = box.y + 6;
-    const char* state = wave <= sim.waveIndex ? _("（出撃済み）") : "";
+    const char* state = wave <= sim.waveIndex ? _("（出撃済）") : "";
     DrawFormattedTextWithFont(kWaveInfoX, y, kGuideYellow, font, _("ウェーブ %d%s"), wave + 1, state);
     y += lh;
     if (IsType(summary.type)) {

@@ -9,6 +9,7 @@ const char* const kHelpTitle = N_("ヘルプ");
 const char* const kHelpControlsHeading = N_("操作");
 const char* const kHelpTipsHeading = N_("覚えておくと役に立つこと");
 const char* const kHelpCloseHint = N_("クリックするかキーを押すと閉じます");
+const char* const kHelpNextPageHint = N_("クリックするかキーを押すと次のページへ");
 
 namespace {
 

@@ -15,6 +15,7 @@ extern const char* const kHelpTitle;
 extern const char* const kHelpControlsHeading;
 extern const char* const kHelpTipsHeading;
 extern const char* const kHelpCloseHint;
+extern const char* const kHelpNextPageHint;  // with the Guide's second page
 // The mouse and the window's own keys, as "what" and "does" pairs.
 struct ControlLine {
     const char* keys;

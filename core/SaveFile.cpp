@@ -23,6 +23,8 @@ std::string SaveFileName(int slot) {
     return name;
 }
 
+std::string AutoSaveFileName() { return std::string("auto.") + kSaveExtension; }
+
 bool IsLoadableGameState(const GameState& state) {
     if (!IsSceneNumber(state.sceneId)) return false;
     if (!InRange(state.rank, 0, kRankCount - 1)) return false;

@@ -26,6 +26,9 @@ public:
 
     // Handles pending window events; false once the window has been closed.
     virtual bool Pump() = 0;
+    // Whether the game may end itself as closing the window ends it (a
+    // page in a browser tab cannot: the tab is the player's to close).
+    virtual bool CanQuit() const { return true; }
     // Shows a 640 x 480 frame of 0x00RRGGBB pixels and paces the frames.
     virtual void Present(const uint32_t* pixels) = 0;
     // The same for a frame the backend may keep instead of copying it: the

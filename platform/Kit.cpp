@@ -42,6 +42,7 @@ int musicVolume = 255;
 void (*pumpHook)() = nullptr;
 bool inPumpHook = false;
 bool closedInPumpHook = false;  // the window closed while the hook ran
+bool quitting = false;          // QuitGame was called since InitKit
 void (*presentHook)() = nullptr;
 long long framesShown = 0;
 // The held process clock: the game's clock is the backend's minus offset.
@@ -90,6 +91,7 @@ int InitKit() {
     musicVolume = 255;
     backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));
     kitOpen = true;
+    quitting = false;
     return 0;
 }
 
@@ -111,7 +113,7 @@ int EndKit() {
 
 int PumpMessages() {
     if (!kitOpen) return -1;
-    if (!backend->Pump()) {
+    if (quitting || !backend->Pump()) {
         closedInPumpHook = inPumpHook;
         return -1;
     }
@@ -121,6 +123,14 @@ int PumpMessages() {
     pumpHook();
     inPumpHook = false;
     return closedInPumpHook ? -1 : 0;
+}
+
+int CanQuitGame() { return kitOpen && backend->CanQuit() ? 1 : 0; }
+
+int QuitGame() {
+    if (CanQuitGame() == 0) return -1;
+    quitting = true;
+    return 0;
 }
 
 void SetPumpHook(void (*hook)()) { pumpHook = hook; }

@@ -46,6 +46,11 @@ int EndKit();
 
 // --- frame ----------------------------------------------------------------
 int PumpMessages();  // 0, or -1 once the window has been closed
+// Whether QuitGame can end the game here (1: a window, 0: a browser page).
+int CanQuitGame();
+// Ends the game as closing the window does: every PumpMessages from now on
+// answers -1. Nothing where CanQuitGame is 0.
+int QuitGame();
 int PresentFrame();  // shows BACK; waits for the display's refresh
 long long FramesShown();  // how many PresentFrame has shown in this process
 int SetDrawTarget(int surface);  // FRONT, BACK or an off-screen image

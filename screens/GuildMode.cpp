@@ -6,10 +6,13 @@
 #include "content/CityTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/SceneId.h"
 #include "core/Translate.h"
+#include "screens/ConfirmBox.h"
 #include "screens/FacilityBackground.h"
 #include "screens/MapPreviews.h"
+#include "screens/NewcomerTips.h"
 #include "screens/RankMoneyBox.h"
 #include "screens/ResultMessage.h"
 #include "screens/ScreenButtons.h"
@@ -51,8 +54,7 @@ GameState GuildMode::run() {
             FirstExam();
             break;
         case kGuildSortie:
-            RunSortieSelection(state_, background_,
-                               GuildSortie(exams_[selected_].fee, kGuildEntry, &exams_[selected_]));
+            RunSortieSelection(state_, background_, ExamSortie(kGuildEntry));
             DrawRectangle(0, 0, kScreenWidth, kScreenHeight, kBlack, 1);
             break;
         case kGuildBattle:
@@ -88,17 +90,42 @@ void GuildMode::Entry() {
     }
 }
 
+// With the Guide, the greeting welcomes back a defender seen before in this
+// run and goes on with what a newcomer needs to know for the first exam.
 void GuildMode::Greeting() {
-    RunDialogue(background_, {_("はじめまして、ギルドへようこそ。"),
-                              _("ここでは試験を受けて防衛者としてのランクを上げることができます。")});
+    const bool guide = GuideOn();
+    std::vector<std::string> lines = {
+        guide && !FirstGuideMoment(GuideMoment::GuildGreeting)
+            ? _("おかえりなさい。ギルドへようこそ。")
+            : _("はじめまして、ギルドへようこそ。"),
+        _("ここでは試験を受けて防衛者としてのランクを上げることができます。")};
+    if (guide) {
+        for (const std::string& tip : NewcomerTips()) lines.push_back(tip);
+    }
+    RunDialogue(background_, lines);
 }
 
 void GuildMode::FirstExam() {
     for (size_t i = 0; i < exams_.size(); ++i) {
         if (exams_[i].requiredRank == state_.rank) selected_ = static_cast<int>(i);
     }
-    RunSortieSelection(state_, background_,
-                       GuildSortie(exams_[selected_].fee, kGuildLeave, &exams_[selected_]));
+    RunSortieSelection(state_, background_, ExamSortie(kGuildLeave));
+}
+
+// The selected exam's sortie. With the Guide, "開始" first asks whether to
+// pay a fee, saying that a failed exam keeps it.
+SortieCaller GuildMode::ExamSortie(int backGuildStep) {
+    const ExamStage& exam = exams_[selected_];
+    SortieCaller caller = GuildSortie(exam.fee, backGuildStep, &exam);
+    if (GuideOn() && exam.fee > 0) {
+        caller.confirmStart = [this, &exam] {
+            return Confirmed(
+                {FormatText(_("「%s」の試験の手数料は %d G です。払うと所持金は %d G になります。"),
+                            _(exam.name.c_str()), exam.fee, state_.money - exam.fee),
+                 _("不合格でも手数料は戻りません。"), _("試験を受けますか？")});
+        };
+    }
+    return caller;
 }
 
 void GuildMode::ExamList() {
@@ -115,10 +142,15 @@ void GuildMode::ExamList() {
     list.Place(facility_buttons::kExamList);
     const MapPreviews previews(exams_);
 
+    // With the Guide, a click on an exam the money cannot pay for says so.
+    bool feeShort = false;
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background_, 0);
-        DrawTextPanel(190, 10, 260, 50, _("希望する昇級試験を選んでください。"), smallFont);
+        DrawTextPanel(190, 10, 260, 50,
+                      feeShort ? _("所持金が手数料に足りないため、この試験は受けられません。")
+                               : _("希望する昇級試験を選んでください。"),
+                      smallFont);
         DrawRankMoneyBox(state_, smallFont);
         if (back.Update(font) == kButtonClicked) {
             state_.guildStep = kGuildLeave;
@@ -133,6 +165,8 @@ void GuildMode::ExamList() {
             selected_ = item;
             state_.guildStep = kGuildSortie;
             break;
+        } else if (list.lastState == kButtonClicked) {
+            feeShort = GuideOn();
         }
         PresentFrame();
     }

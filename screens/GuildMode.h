@@ -9,6 +9,7 @@
 #include "platform/Handles.h"
 #include "content/ExamTable.h"
 #include "core/GameState.h"
+#include "screens/SortieSelection.h"
 
 // guildStep values.
 constexpr int kGuildEntry = 0;
@@ -37,6 +38,7 @@ private:
     void Entry();
     void Greeting();
     void FirstExam();
+    SortieCaller ExamSortie(int backGuildStep);
     void ExamList();
     void Fight();
     void Passed();

@@ -5,6 +5,7 @@
 #include "battle/Battle.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/SceneId.h"
 #include "core/Translate.h"
 #include "screens/FacilityBackground.h"
@@ -26,9 +27,11 @@ std::vector<Stage> OfferedMissions(const City& city, int rank) {
     return offered;
 }
 
+// With the Guide, money is written as everywhere else ("100 G").
 std::string MissionListText(const Stage& mission) {
     // TRANSLATORS: a row of the mission list: the mission's name and its reward.
-    return FormatText(_("%s ： %dG"), _(mission.name.c_str()), mission.reward);
+    const char* format = GuideOn() ? N_("%s ： %d G") : N_("%s ： %dG");
+    return FormatText(_(format), _(mission.name.c_str()), mission.reward);
 }
 
 RequestOfficeMode::RequestOfficeMode(GameState state) : state_(state) {
@@ -112,8 +115,8 @@ void RequestOfficeMode::Fight() {
 
 void RequestOfficeMode::Won() {
     const int reward = missions_[selected_].reward;
-    ShowResultMessage(background_, kWinMusic,
-                      FormatText(_("依頼金%dGを得ました"), reward));
+    const char* message = GuideOn() ? N_("依頼金 %d G を得ました") : N_("依頼金%dGを得ました");
+    ShowResultMessage(background_, kWinMusic, FormatText(_(message), reward));
     state_.money = AddMoney(state_.money, reward);
     state_.officeStep = kOfficeLeave;
 }

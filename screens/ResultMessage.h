@@ -5,6 +5,9 @@
 
 #include <string>
 
+// The box is (180, 220)-(390, 260); the English text starts this far inside.
+constexpr int kResultMargin = 12;
+
 // Plays the music once, shows the text in the box until a new left press (or
 // the window is closed), then blacks the screen and stops the music.
 void ShowResultMessage(int background, const char* music, const std::string& text);

@@ -11,6 +11,8 @@
 namespace title_buttons {
 constexpr ScreenRect kNewGame{250, 370, 140, 30};  // はじめから
 constexpr ScreenRect kContinue{250, 400, 140, 30};  // つづきから
+// With the Guide, on the desktop: ends the game as closing the window does.
+constexpr ScreenRect kQuit{250, 430, 140, 30};  // 終了
 }  // namespace title_buttons
 
 // The world map: a city's marker.
@@ -38,7 +40,17 @@ constexpr ScreenRect kStatusNextPage = PageButton(175, 140, 20);
 namespace file_buttons {
 constexpr ScreenRect Slot(int i) { return {220 + 100 * (i / 4), 360 + 24 * (i % 4), 100, 24}; }
 constexpr ScreenRect kBack{520, 440, 100, 24};
+// With the Guide, in load mode: the autosave, above the slots.
+constexpr ScreenRect kAutoSave{220, 332, 200, 24};
 }  // namespace file_buttons
+
+// The Guide's yes/no question (screens/ConfirmBox.h): the box in the middle of
+// the screen, its text from the top, the answers along its foot.
+namespace confirm_buttons {
+constexpr ScreenRect kBox{120, 130, 400, 150};
+constexpr ScreenRect kYes{190, 240, 110, 26};  // はい
+constexpr ScreenRect kNo{340, 240, 110, 26};   // いいえ
+}  // namespace confirm_buttons
 
 // The facilities: the store, the request office and the guild share the
 // place of their back button. The store's and the office's lists show five

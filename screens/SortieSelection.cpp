@@ -149,7 +149,8 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
             }
         }
 
-        if (start.Update(font) == kButtonClicked && !choice.Chosen().empty()) {
+        if (start.Update(font) == kButtonClicked && !choice.Chosen().empty() &&
+            (!caller.confirmStart || caller.confirmStart())) {
             choice.WriteSortie(state);
             if (caller.guild) {
                 state.guildStep = 1;

@@ -3,6 +3,7 @@
 // a mission was picked, the guild after an exam was picked.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "content/Stage.h"
@@ -23,11 +24,14 @@ struct SortieCaller {
     int fee = 0;            // guild: taken from money on "開始"
     int backGuildStep = 0;  // guild: guildStep on "戻る"
     const Stage* stage = nullptr;  // the battle to come, for the Guide; may be null
+    // Asked on "開始" before anything is taken (the Guide's question about
+    // the fee); false keeps the screen open. None: "開始" starts at once.
+    std::function<bool()> confirmStart;
 };
 
-inline SortieCaller OfficeSortie(const Stage* stage = nullptr) { return {false, 0, 0, stage}; }
+inline SortieCaller OfficeSortie(const Stage* stage = nullptr) { return {false, 0, 0, stage, {}}; }
 inline SortieCaller GuildSortie(int fee, int backGuildStep, const Stage* stage = nullptr) {
-    return {true, fee, backGuildStep, stage};
+    return {true, fee, backGuildStep, stage, {}};
 }
 
 // The screen's bookkeeping: the owned unit types and the positions of the

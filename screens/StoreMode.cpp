@@ -6,6 +6,7 @@
 #include "content/UnitTable.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/SaveFile.h"
 #include "core/SceneId.h"
 #include "core/Translate.h"
@@ -26,10 +27,12 @@ void PlayCoin() { PlaySoundFileOnce(DataPath(kSoundFolder, kCoinSound).c_str(), 
 
 // The tab of the running screen is disabled with white text; the other one
 // reacts to the mouse and is greyed.
+// With the Guide the other tab keeps white text, as every button that can be
+// clicked has, and the running one is drawn lit (as the file screen's tabs).
 void SetTabLook(Button& tab, bool running) {
     tab.borderWidth = 1;
     tab.enabled = !running;
-    tab.textColour = running ? kWhite : kGrey;
+    tab.textColour = running || GuideOn() ? kWhite : kGrey;
 }
 
 }  // namespace
@@ -51,7 +54,23 @@ bool SellUnit(GameState& state, const UnitType& unit) {
 }
 
 std::string StoreItemText(const UnitType& unit, int price) {
-    return UnitName(unit) + " " + std::to_string(price) + kCurrencySign;
+    // With the Guide, written as money is written everywhere else ("100 G"),
+    // the same in every language.
+    // TRANSLATORS: a row of the store's list: the unit's name and its price.
+    return FormatText(GuideOn() ? "%s %d G" : _("%s %dG"), UnitName(unit).c_str(), price);
+}
+
+std::string StoreNote(bool buying, bool done, const UnitType& unit, const GameState& state) {
+    const std::string name = UnitName(unit);
+    const int owned = state.unitStock[unit.typeIndex];
+    if (!buying) {
+        return FormatText(_("%sを売却（+%d G）。残り %d 機"), name.c_str(), SellingPrice(unit), owned);
+    }
+    if (done) return FormatText(_("%sを購入（-%d G）。%d 機所持"), name.c_str(), unit.price, owned);
+    if (owned >= kMaxUnitsOfType) {
+        return FormatText(_("1種類 %d 機までしか持てません"), kMaxUnitsOfType);
+    }
+    return FormatText(_("所持金が足りません（%d G）"), unit.price);
 }
 
 std::vector<int> SellableTypes(const GameState& state) {
@@ -122,15 +141,21 @@ void StoreMode::RunScreen(int step) {
 
     const char* help =
         buying ? _("クリックしたユニットを購入します。") : _("クリックしたユニットを売却します。");
+    // With the Guide, the panel tells what the last click bought or sold, or
+    // why it did not.
+    const bool guide = GuideOn();
+    std::string note;
 
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
-        DrawTextPanel(220, 10, 240, 40, help, textFont);
+        DrawTextPanel(220, 10, 240, 40, note.empty() ? help : note, textFont);
         DrawRankMoneyBox(state_, textFont, 490);
 
-        if (buyTab.Update(textFont) == kButtonClicked) storeStep = kStoreBuy;
-        if (sellTab.Update(textFont) == kButtonClicked) storeStep = kStoreSell;
+        if (guide && buying) buyTab.DrawHighlighted(textFont);
+        else if (buyTab.Update(textFont) == kButtonClicked) storeStep = kStoreBuy;
+        if (guide && !buying) sellTab.DrawHighlighted(textFont);
+        else if (sellTab.Update(textFont) == kButtonClicked) storeStep = kStoreSell;
 
         const int item = list.Update(listFont);
         if ((list.lastState == kButtonHover || list.lastState == kButtonClicked) &&
@@ -138,15 +163,19 @@ void StoreMode::RunScreen(int step) {
             const int t = types[static_cast<size_t>(item)];
             const UnitType& unit = units.rows[static_cast<size_t>(t)];
             if (list.lastState == kButtonClicked) {
+                bool done = false;
                 if (buying) {
-                    if (BuyUnit(state_, unit)) PlayCoin();
+                    done = BuyUnit(state_, unit);
+                    if (done) PlayCoin();
                 } else if (SellUnit(state_, unit)) {
+                    done = true;
                     PlayCoin();
                     if (state_.unitStock[t] == 0) {
                         types = SellableTypes(state_);
                         list.SetItems(facility_buttons::kStoreRows, itemsOf(types));
                     }
                 }
+                if (guide && (done || buying)) note = StoreNote(buying, done, unit, state_);
             }
             DrawFormattedTextWithFont(495, 60, kWhite, textFont, _("値段:%d G"), priceOf(t));
             DrawUnitPanel(units, portraits, 220, 215, t, state_.unitStock[t], textFont);

@@ -25,8 +25,12 @@ bool BuyUnit(GameState& state, const UnitType& unit);
 // player holds none.
 bool SellUnit(GameState& state, const UnitType& unit);
 
-// List rows: the name, a blank and the price with "G" ("ブライラ 100G").
+// List rows: the name, a blank and the price with "G" ("ブライラ 100G"; with
+// the Guide "ブライラ 100 G").
 std::string StoreItemText(const UnitType& unit, int price);
+// The Guide's note after a click on a row: what was bought (`done`) or sold,
+// with the money and the count now, or why the purchase was refused.
+std::string StoreNote(bool buying, bool done, const UnitType& unit, const GameState& state);
 // The types the sell screen lists: every owned type, ascending.
 std::vector<int> SellableTypes(const GameState& state);
 

@@ -5,6 +5,7 @@
 
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/SceneId.h"
 #include "core/Translate.h"
 #include "ui/Colours.h"
@@ -15,6 +16,9 @@ namespace {
 // Whether this run's title has told already that the language asked for
 // could not be used; it tells until the player first leaves its menu.
 bool fallbackTold = false;
+
+// The title picture's banner, where the main menu draws the game's title.
+constexpr int kBannerLeft = 150, kBannerRight = 490, kBannerMiddle = 132;
 
 // That note at the foot of the screen, below the buttons: in English first
 // (the player asked for a language the game cannot show them now, and
@@ -58,6 +62,9 @@ GameState TitleMode::run() {
 void TitleMode::RunMainMenu() {
     Button newGame(title_buttons::kNewGame, _("はじめから"));
     Button resume(title_buttons::kContinue, _("つづきから"));
+    // With the Guide, on the desktop: a way out besides the window's close.
+    Button quit(title_buttons::kQuit, _("終了"));
+    quit.visible = GuideOn() && CanQuitGame() == 1;
     const FontHandle buttonFont = CreateButtonFont();
     const FontHandle titleFont = CreateGameFont(64, 8, FONT_OUTLINED);
     const int titleWidth = TextWidthWithFont(kGameTitle, TextColumns(kGameTitle), titleFont);
@@ -77,6 +84,10 @@ void TitleMode::RunMainMenu() {
             titleStep = kContinue;
             break;
         }
+        if (quit.Update(buttonFont) == kButtonClicked) {
+            QuitGame();
+            break;
+        }
         PresentFrame();
     }
     SetDrawTarget(FRONT);
@@ -85,9 +96,20 @@ void TitleMode::RunMainMenu() {
 
 void TitleMode::RunContinueScreen() {
     targetState = &state_;
+    // With the Guide, the banner says what the screen is for, as the
+    // town's load screen does.
+    const bool guide = GuideOn();
+    const FontHandle bannerFont = CreateButtonFont();
+    const char* banner = _("データを読み込むファイルを選択してください。");
+    const int bannerWidth = TextWidthWithFont(banner, TextColumns(banner), bannerFont);
     SetDrawTarget(BACK);
     while (PumpMessages() != -1) {
         DrawImageStretched(0, 0, 640, 480, titleImage, 0);
+        if (guide) {
+            DrawTextWithFont((kBannerLeft + kBannerRight - bannerWidth) / 2,
+                             kBannerMiddle - QueryFontSize(bannerFont) / 2, banner, kWhite,
+                             bannerFont);
+        }
         if (FileScreenStep(kFileScreenLoad)) break;
         PresentFrame();
     }

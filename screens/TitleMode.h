@@ -18,6 +18,11 @@ public:
     void onBeforeSave() override {}
     void onLoaded() override {}
     void onBack() override { titleStep = kMainMenu; }
+    // After the ending the title holds the finished game: a load over it
+    // loses it unless a slot keeps it. A new game's state loses nothing.
+    bool ProgressWouldBeLost() const override {
+        return !SameProgress(state_, NewGameState()) && !SlotHoldsProgress(state_);
+    }
 
     static constexpr int kMainMenu = 1;
     static constexpr int kContinue = 2;

@@ -4,6 +4,7 @@
 
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/SceneId.h"
 #include "core/Translate.h"
 #include "screens/FacilityBackground.h"
@@ -49,6 +50,14 @@ GameState TownMode::run() {
     } else {
         state_.townStep = kTownWelcome;
         state_.visited[state_.cityIndex] = 1;
+    }
+    if (GuideOn()) {
+        // Whatever brought the player here (a battle, a purchase, travel, a
+        // load), the game as it now stands is kept, as a save from the menu
+        // would keep it.
+        GameState kept = state_;
+        kept.townStep = kTownMenu;
+        autoSaved = WriteSaveFile(AutoSaveFileName(), kept);
     }
     PlayMusicFile(DataPath(kMusicFolder, music).c_str(), PLAY_LOOP);
 
@@ -102,6 +111,11 @@ void TownMode::RunMenu() {
     while (PumpMessages() != -1) {
         DrawImage(0, 0, background, 0);
         DrawTextWithFont(500, 10, _(city.name.c_str()), kWhite, buttonFont);
+        if (!autoSaved) {
+            DrawTextPanel(190, 10, 260, 50,
+                          _("自動セーブできませんでした。メニューの「ゲームデータ」でセーブしてください。"),
+                          helpFont);
+        }
         bool clicked = false;
         for (size_t i = 0; i < buttons.size(); ++i) {
             const int result = buttons[i].Update(buttonFont);

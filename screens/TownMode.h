@@ -50,6 +50,8 @@ public:
     // Leave the town with the loaded state.
     void onLoaded() override { state_.townStep = kTownLoaded; }
     void onBack() override { state_.townStep = kTownMenu; }
+    // The town's game is at stake when no slot holds its progress.
+    bool ProgressWouldBeLost() const override { return !SlotHoldsProgress(state_); }
 
     // The status screen over the town's background; returns on its back button.
     void ShowStatus();
@@ -57,6 +59,9 @@ public:
     ImageHandle background;
     int entrySceneId = 0;
     std::string music;  // the city's town music
+    // With the Guide, the autosave is written as the town is entered; false
+    // when it could not be (the menu says so).
+    bool autoSaved = true;
 
 private:
     GameState state_;

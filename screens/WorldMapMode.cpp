@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/SceneId.h"
 #include "core/Translate.h"
 #include "ui/ClickLatch.h"
@@ -68,18 +69,37 @@ void WorldMapMode::DrawCities(int nameFont) const {
             DrawLineSegment(city.mapX + 8, city.mapY + 8, to.mapX + 8, to.mapY + 8, kWhite, 2);
         }
     }
-    // Markers.
+    // Markers. With the Guide the hovered city's name stands beside its
+    // marker, over the other markers, instead of in the top right corner.
+    const bool guide = GuideOn();
+    const City* hovered = nullptr;
     for (size_t i = 0; i < cities.size(); ++i) {
         const City& city = cities[i];
         if (!city.shown) continue;
         const int x = city.mapX, y = city.mapY;
         unsigned frame = static_cast<int>(i) == state_.cityIndex ? kCurrentCityFrame : kCityFrame;
         if (OnCityMarker(city, mouseX, mouseY)) {
-            DrawTextWithFont(500, 10, _(city.name.c_str()), kWhite, nameFont);
+            if (guide) hovered = &city;
+            else DrawTextWithFont(500, 10, _(city.name.c_str()), kWhite, nameFont);
             frame = kHoveredCityFrame;
         }
         DrawRectangle(x - 2, y - 2, x + 18, y + 18, frame, 1);
         const unsigned face = state_.visited[i] == 1 ? kVisitedCityFace : kNewCityFace;
         DrawRectangle(x, y, x + kCityMarkerSize, y + kCityMarkerSize, face, 1);
     }
+    if (hovered != nullptr) DrawNameBeside(*hovered, nameFont);
+}
+
+// The name on a black label right of the marker, or left of it where the
+// right would run off the map.
+void WorldMapMode::DrawNameBeside(const City& city, int nameFont) const {
+    const char* name = _(city.name.c_str());
+    const int width = TextWidthWithFont(name, TextColumns(name), nameFont) + 8;
+    const int height = QueryFontSize(nameFont) + 6;
+    int left = city.mapX + kCityMarkerSize + 6;
+    if (left + width > kScreenWidth - 4) left = city.mapX - 6 - width;
+    const int top = city.mapY + kCityMarkerSize / 2 - height / 2;
+    DrawRectangle(left, top, left + width, top + height, kWhite, 1);
+    DrawRectangle(left + 1, top + 1, left + width - 1, top + height - 1, kBlack, 1);
+    DrawTextWithFont(left + 4, top + 3, name, kWhite, nameFont);
 }

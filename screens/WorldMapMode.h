@@ -27,6 +27,7 @@ private:
     void RunMapScreen();
     void UpdateShownCities();
     void DrawCities(int nameFont) const;
+    void DrawNameBeside(const City& city, int nameFont) const;
 };
 
 // Marker colours.

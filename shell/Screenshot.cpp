@@ -1,5 +1,7 @@
 #include "shell/Screenshot.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -8,6 +10,7 @@
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "core/GamePaths.h"
+#include "core/Guide.h"
 #include "core/OverlayText.h"
 #include "core/Translate.h"
 
@@ -19,7 +22,11 @@ constexpr int kNoteFrames = 120;  // about two seconds at 60 frames a second
 constexpr int kFadeFrames = 40;   // the last of them fade out
 constexpr int kMostCopies = 100;  // names tried within one second
 
+constexpr int kNoteRoom = kScreenWidth - 32;  // the widest line, inside the box
+
 const char* noteText = nullptr;
+std::string noteFolder;  // with the Guide: where the picture went; "" for none
+bool noteAtFoot = false;  // with the Guide
 int noteFramesLeft = 0;
 FontHandle noteFont;
 // F12 again before the next frame is shown would only save the same picture
@@ -27,14 +34,37 @@ FontHandle noteFont;
 // game was busy, a macro's) takes one shot.
 long long shotAtFrame = -1;
 
-// Over each shown frame, until the note has faded.
+// The folder as a line of the note: its end, where the name is, when the
+// whole does not fit.
+std::string FolderLine(const std::string& folder, int font) {
+    auto width = [font](const std::string& text) {
+        return TextWidthWithFont(text.c_str(), TextColumns(text.c_str()), font);
+    };
+    if (width(folder) <= kNoteRoom) return folder;
+    for (size_t cut = 1; cut < folder.size(); ++cut) {
+        if ((static_cast<unsigned char>(folder[cut]) & 0xC0) == 0x80) continue;  // inside a character
+        const std::string shorter = "..." + folder.substr(cut);
+        if (width(shorter) <= kNoteRoom) return shorter;
+    }
+    return "";
+}
+
+// Over each shown frame, until the note has faded. Without the Guide it
+// stands in the top left corner; with it, in the bottom left one, clear of
+// the town's menu and the facilities' lists, and names the folder.
 void DrawNote() {
     if (noteFont == -1) noteFont = CreateSmallFont();
     const int opacity = noteFramesLeft >= kFadeFrames ? 255 : 255 * noteFramesLeft / kFadeFrames;
-    const int width = TextWidthWithFont(noteText, TextColumns(noteText), noteFont);
+    const int size = QueryFontSize(noteFont);
+    const std::string folder = FolderLine(noteFolder, noteFont);
+    const int width = std::max(TextWidthWithFont(noteText, TextColumns(noteText), noteFont),
+                               TextWidthWithFont(folder.c_str(), TextColumns(folder.c_str()), noteFont));
+    const int height = folder.empty() ? size + 12 : 2 * size + 16;
+    const int top = noteAtFoot ? kScreenHeight - 8 - height : 8;
     SetBlendMode(BLEND_ALPHA, opacity);
-    DrawRectangle(8, 8, 8 + width + 16, 8 + QueryFontSize(noteFont) + 12, kBlack, 1);
-    DrawTextWithFont(16, 14, noteText, kWhite, noteFont);
+    DrawRectangle(8, top, 8 + width + 16, top + height, kBlack, 1);
+    DrawTextWithFont(16, top + 6, noteText, kWhite, noteFont);
+    if (!folder.empty()) DrawTextWithFont(16, top + 10 + size, folder.c_str(), kWhite, noteFont);
     SetBlendMode(BLEND_NONE, 255);
     if (--noteFramesLeft <= 0) {
         SetPresentHook(nullptr);
@@ -42,8 +72,10 @@ void DrawNote() {
     }
 }
 
-void ShowNote(const char* text) {
+void ShowNote(const char* text, const std::string& folder, bool atFoot) {
     noteText = text;
+    noteFolder = folder;
+    noteAtFoot = atFoot;
     noteFramesLeft = kNoteFrames;
     SetPresentHook(DrawNote);
 }
@@ -75,5 +107,8 @@ std::string ScreenshotName(long long seconds, int copy) {
 void TakeScreenshot() {
     if (FramesShown() == shotAtFrame) return;
     shotAtFrame = FramesShown();
-    ShowNote(_(Save() ? kShotSaved : kShotFailed));
+    const bool saved = Save();
+    const bool guide = GuideOn();
+    const std::string folder = guide && saved ? Utf8OfPath(ScreenshotFolder()) : "";
+    ShowNote(_(saved ? kShotSaved : kShotFailed), folder, guide);
 }

@@ -89,6 +89,9 @@ public:
     // A key press (platform/KeyNames.h) the game takes after the next pump.
     void PressKey(int key) { keys_.push_back(key); }
     void CloseWindow() { closed_ = true; }
+    // A stand-in for the page, which the game cannot close (tests).
+    bool CanQuit() const override { return canQuit_; }
+    void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
     // True: the window stays open when the script runs out (tests that drive
     // the input themselves); false (the default): the end is a quit.
     void SetKeepOpenAtScriptEnd(bool keepOpen);
@@ -130,5 +133,6 @@ private:
     int musicVolume_ = 255;
     std::function<void(HeadlessBackend&)> frameHook_;
     bool keepOpenAtEnd_ = false;
+    bool canQuit_ = true;
     std::function<std::vector<ReplayStep>(HeadlessBackend&)> inputSource_;
 };

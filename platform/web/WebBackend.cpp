@@ -107,6 +107,7 @@ public:
         if (PageClock() - lastYield_ > kLongestWithoutYield) Yield(0);
         return true;  // a page is never closed from inside
     }
+    bool CanQuit() const override { return false; }
 
     // Only a frame that differs from the one on the canvas is drawn again.
     void Present(const uint32_t* pixels) override {

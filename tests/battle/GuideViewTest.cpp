@@ -101,7 +101,7 @@ TEST(GuideView, HoveringTheWaveStripShowsTheWaveAndFramesItsEntries) {
         // The flying line in its own blue, only for the fliers.
         EXPECT_EQ(fliers.Count(box.x, box.y, box.x + box.w, box.y + box.h, 0x66CCFF) > 20, guide);
         EXPECT_EQ(walkers.Count(box.x, box.y, box.x + box.w, box.y + box.h, 0x66CCFF), 0);
-        // "ウェーブ 0/2" and "開始待ち" on the line under the next-wave button.
+        // "ウェーブ0/2" and "開始待ち" on the line under the next-wave button.
         EXPECT_EQ(walkers.Lit(kWaveCountLeft, kWaveCountY, kWaveTimeLeft, kWaveCountY + 12) > 30, guide);
         EXPECT_EQ(walkers.Count(kWaveTimeLeft, kWaveCountY, kWaveCountRight, kWaveCountY + 12, kGuideYellow) >
                       20,

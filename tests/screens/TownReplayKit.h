@@ -70,6 +70,8 @@ struct Watched {
     int sceneId = -1;
     GameState state = {};    // all zero between two modes
     bool battleWon = false;  // a battle was on, every wave in and beaten
+    bool inBattle = false;   // a battle was on
+    bool asking = false;     // the Guide's yes/no question was up
 };
 // By the shot's file name; a shot the replay never reached is not there.
 using WatchAtShots = std::map<std::string, Watched>;
@@ -79,6 +81,8 @@ inline Watched WatchNow() {
     now.sceneId = gameWatch.sceneId;
     if (gameWatch.state != nullptr) now.state = *gameWatch.state;
     now.battleWon = gameWatch.battle != nullptr && gameWatch.battle->IsWon();
+    now.inBattle = gameWatch.battle != nullptr;
+    now.asking = gameWatch.asking;
     return now;
 }
 

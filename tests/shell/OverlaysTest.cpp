@@ -70,6 +70,21 @@ TEST_F(StillScreen, HelpOpensOnF1AndAClickOrAKeyClosesIt) {
     }
 }
 
+// With the Guide the help has a second page, of tips for newcomers: the
+// first click turns to it, the next closes.
+TEST_F(StillScreen, WithTheGuideTheHelpTurnsToTheNewcomersPage) {
+    Play("guide on\nframes 3\nkey F1\nframes 4\nclick 10 10\nframes 4\nclick 10 10\nframes 4\n");
+    ASSERT_GE(frames.size(), 17u);
+    const Frame& screen = frames[1];
+    const Frame& first = frames[5];
+    const Frame& second = frames[11];
+    EXPECT_NE(first, screen);
+    EXPECT_NE(second, screen);
+    EXPECT_NE(second, first) << "another page";
+    EXPECT_EQ(second[16 * 640 + 20], 0xFFFFFFu) << "in the help's frame";
+    EXPECT_EQ(frames.back(), screen) << "the second click closed it";
+}
+
 TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
     const fs::path pictures = testsupport::ScratchFolder() / "pictures";
     setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
@@ -125,6 +140,37 @@ TEST_F(StillScreen, F12CostsOneEncodingAShotAndOneShotAFrame) {
             files += entry.is_regular_file();
         EXPECT_EQ(files, c.files);
     }
+}
+
+// The pixels of an area of a frame that differ from another frame's.
+int Changed(const Frame& a, const Frame& b, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) n += a[y * 640 + x] != b[y * 640 + x] ? 1 : 0;
+    return n;
+}
+
+// Without the Guide the note stands in the top left corner (over the town's
+// first menu button); with it, at the foot, two lines long: the folder too.
+TEST_F(StillScreen, WithTheGuideTheScreenshotNoteSaysWhereAtTheFoot) {
+    const fs::path pictures = testsupport::ScratchFolder() / "pictures";
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    for (const bool guide : {false, true}) {
+        frames.clear();
+        // Each run lets the note fade, as the next starts a new platform.
+        Play(std::string(guide ? "guide on\n" : "") + "frames 3\nkey F12\nframes 200\n");
+        ASSERT_GE(frames.size(), 6u);
+        const Frame& screen = frames[1];
+        const Frame& noted = frames[4];
+        EXPECT_EQ(Changed(noted, screen, 0, 0, 640, 40) > 0, !guide) << guide;
+        EXPECT_EQ(Changed(noted, screen, 0, 420, 640, 480) > 0, guide) << guide;
+        // Two lines of text: lit pixels in both halves of the note.
+        if (guide) {
+            EXPECT_GT(Changed(noted, screen, 16, 480 - 8 - 40 + 4, 300, 480 - 8 - 20), 20);
+            EXPECT_GT(Changed(noted, screen, 16, 480 - 8 - 20, 300, 480 - 10), 20);
+        }
+    }
+    unsetenv("XDG_PICTURES_DIR");
 }
 
 std::string ClickAt(const ScreenRect& r) { return testsupport::Click(Middle(r)); }

@@ -1,4 +1,4 @@
-// What the web backend (web/WebBackend.cpp) calls: Module.karsolde, each
+// What the web backend (platform/web/WebBackend.cpp) calls: Module.karsolde, each
 // function the page's side of one of its EM_JS functions. Pointers are into
 // the program's memory.
 import * as audio from './audio.js';

@@ -73,10 +73,8 @@ const cancelThenTap = (name) =>
   `rclick ${kField[0]} ${kField[1]}\nframes 10\nshot ${name}-cancelled.png\n` +
   `click ${kCell[0]} ${kCell[1]}\nframes 10\nshot ${name}-cell.png\n`;
 
-// The page plays with the Guide on, as a player's game starts; the desktop's
-// frames are made with it on too.
 function replay(folder, steps, extra) {
-  let script = 'guide on\nframes 2\n';
+  let script = 'frames 2\n';
   for (const [name, at] of steps) {
     if (at) script += click(at[0], at[1]) + 'frames 10\n';
     script += `shot ${name}.png\n`;
@@ -96,7 +94,7 @@ const englishReference = path.join(work, 'desktop-en');
 fs.mkdirSync(path.join(englishReference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(englishReference, 'data'));
 fs.writeFileSync(path.join(englishReference, 'script.txt'),
-                 'lang en\nguide on\nframes 2\nshot title-en.png\n' + click(...kNewGame) + 'frames 10\nshot world-en.png\nquit\n');
+                 'lang en\nframes 2\nshot title-en.png\n' + click(...kNewGame) + 'frames 10\nshot world-en.png\nquit\n');
 execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: englishReference });
 const battleReference = path.join(work, 'desktop-battle');
 fs.mkdirSync(path.join(battleReference, 'sav'), { recursive: true });
@@ -155,12 +153,14 @@ const expected = (name) => readPng(path.join(
 // The canvas's pixels as 0xRRGGBB.
 // A new page that plays in Japanese whatever the browser's language (the
 // desktop's reference frames are Japanese): the language the page's bar
-// would remember.
+// would remember. The Guide is off, as in the desktop's replays, so the
+// frames are the same.
 async function japanesePage(browser) {
   const page = await browser.newPage();
   await probePage(page);
   await page.evaluateOnNewDocument(() => {
     try { localStorage.setItem('karsolde-language', 'ja'); } catch (e) {}
+    try { localStorage.setItem('karsolde-guide', 'off'); } catch (e) {}
   });
   return page;
 }
@@ -680,6 +680,7 @@ async function playInEnglish(browser, url) {
   await probePage(page);
   await page.evaluateOnNewDocument(() => {
     try { localStorage.setItem('karsolde-language', 'en'); } catch (e) {}
+    try { localStorage.setItem('karsolde-guide', 'off'); } catch (e) {}
   });
   await page.goto(url);
   let n = await waitForCanvas(page, 'title-en');
