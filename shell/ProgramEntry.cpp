@@ -9,6 +9,7 @@
 #include "core/Guide.h"
 #include "shell/ModeRegistry.h"
 #include "shell/ProgramKeys.h"
+#include "shell/Screenshot.h"
 #include "core/Random.h"
 
 namespace {
@@ -38,6 +39,7 @@ int GameMain() {
     }
 
     SetPumpHook(nullptr);
+    EndScreenshotNote();
     EndKit();
     return 0;
 }

@@ -49,6 +49,13 @@ std::string FolderLine(const std::string& folder, int font) {
     return "";
 }
 
+// The note gone: nothing more is drawn over the frames, its font freed.
+void EndNote() {
+    noteFramesLeft = 0;
+    SetPresentHook(nullptr);
+    noteFont = FontHandle();
+}
+
 // Over each shown frame, until the note has faded. Without the Guide it
 // stands in the top left corner; with it, in the bottom left one, clear of
 // the town's menu and the facilities' lists, and names the folder.
@@ -66,10 +73,7 @@ void DrawNote() {
     DrawTextWithFont(16, top + 6, noteText, kWhite, noteFont);
     if (!folder.empty()) DrawTextWithFont(16, top + 10 + size, folder.c_str(), kWhite, noteFont);
     SetBlendMode(BLEND_NONE, 255);
-    if (--noteFramesLeft <= 0) {
-        SetPresentHook(nullptr);
-        noteFont = FontHandle();
-    }
+    if (--noteFramesLeft <= 0) EndNote();
 }
 
 void ShowNote(const char* text, const std::string& folder, bool atFoot) {
@@ -102,6 +106,10 @@ std::string ScreenshotName(long long seconds, int copy) {
     std::string file = name;
     if (copy > 0) file += "-" + std::to_string(copy);
     return file + ".png";
+}
+
+void EndScreenshotNote() {
+    if (noteFramesLeft > 0) EndNote();
 }
 
 void TakeScreenshot() {

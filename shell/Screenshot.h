@@ -7,6 +7,9 @@
 #include <string>
 
 void TakeScreenshot();
+// Ends a note still showing, before the kit that drew it ends: its font is
+// the kit's.
+void EndScreenshotNote();
 // The file name of the screenshot taken at local time `seconds`; `copy` 0 is
 // the plain name, 1, 2, ... the names tried when it is taken.
 std::string ScreenshotName(long long seconds, int copy);

@@ -53,6 +53,7 @@ protected:
         DrawRectangle(0, 400, 640, 480, 0x993300, 1);
         while (PumpMessages() != -1) PresentFrame();
         SetPumpHook(nullptr);
+        EndScreenshotNote();
         StopHeadlessPlatform();
     }
 };
