@@ -181,6 +181,9 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
         Close();
         return false;
     }
+    // Where the system knows the frame before the window shows (Windows), the
+    // window shows in its place at once.
+    if (!opened_.maximized) FitToFrame();
     SDL_ShowWindow(window_);
     if (opened_.maximized) SDL_MaximizeWindow(window_);
     else awaitingFrame_ = !FitToFrame();
@@ -403,15 +406,23 @@ WindowPlacement SdlBackend::WindowedPlacement() {
     return place;
 }
 
-// Once the window manager has framed the new window, the window with its
-// frame is fitted to the display again; false while the frame is not known
-// (a window manager frames a window some moments after it is shown).
+// Once the window manager has framed the new window, its frame is put where
+// the window was asked to open and the window with its frame fitted to the
+// display again; false while the frame is not known (a window manager frames
+// a window some moments after it is shown). X11 opens a window with its frame
+// at the place asked for, Windows with its inside there: either way the frame
+// ends where it was when the game last closed.
 bool SdlBackend::FitToFrame() {
     const FrameBorders borders = Borders();
     if (borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0)
         return false;
     const WindowPlacement now = WindowedPlacement();
-    const WindowPlacement fitted = FitWindow(now, DisplayAreas(), borders);
+    WindowPlacement wanted = now;
+    if (opened_.placed) {
+        wanted.x = opened_.x;
+        wanted.y = opened_.y;
+    }
+    const WindowPlacement fitted = FitWindow(wanted, DisplayAreas(), borders);
     if (fitted.width != now.width || fitted.height != now.height)
         SDL_SetWindowSize(window_, fitted.width, fitted.height);
     if (fitted.placed && (fitted.x != now.x || fitted.y != now.y))

@@ -8,7 +8,9 @@
 #    save is the same bytes as the other's;
 #  - karsolde.exe opens its window on a private X server, takes real clicks
 #    to a new game and a save, keeps the save beside itself and exits with
-#    status 0 when its window is closed.
+#    status 0 when its window is closed;
+#  - under a window manager (openbox), three starts and closes find the
+#    window in one place.
 #   tests/windows/windows-test.sh ROOT ZIP   (ROOT/build: the Linux build)
 set -euo pipefail
 root="$1"
@@ -105,20 +107,41 @@ wineserver --wait
 display=":$((90 + $$ % 100))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'wineserver --kill 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+window_manager=""
+trap 'wineserver --kill 2>/dev/null || true; [ -z "$window_manager" ] || kill $window_manager 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+
+# start_game FOLDER WINDOWS-FOLDER ARGUMENT...: karsolde.exe started there,
+# its window's id in $window once it shows ("" when none did within a
+# minute), its process in $player.
+start_game() {
+    local dir="$1" windows_dir="$2"
+    shift 2
+    (cd "$dir" && exec wine "$windows_dir\\karsolde.exe" "$@") &
+    player=$!
+    window=""
+    for _ in $(seq 120); do
+        window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
+        sleep 0.5
+    done
+    [ -n "$window" ] || { kill "$player" 2>/dev/null || true; wait "$player" 2>/dev/null || true; }
+}
+# close_game WHAT: the window closed as a window manager's close button does;
+# fails unless karsolde.exe then exits with status 0.
+close_game() {
+    "$here/close-window.py" "$window" || fail "$1: the window could not be closed"
+    local status=0
+    wait "$player" || status=$?
+    [ "$status" -eq 0 ] || fail "$1: karsolde.exe exited with status $status"
+}
+# setting NAME: its value in the game's karsolde.ini.
+setting() { sed -n "s/^$1=//p" "$game/karsolde.ini" | tr -d '\r'; }
+
 rm -rf "$game/sav" "$game/karsolde.ini"
-(cd "$game" && exec wine "$windows_game\\karsolde.exe" --scale 1 --mute) &
-player=$!
-window=""
-for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
-    sleep 0.5
-done
+start_game "$game" "$windows_game" --scale 1 --mute
 if [ -z "$window" ]; then
     fail "karsolde.exe opened no window"
-    kill "$player" 2>/dev/null || true
 else
     # The clicks of "$here/new-save.replay": new game, Ural, past the welcome, the
     # save screen, slot 1; each screen is given time to come up. As with a
@@ -130,15 +153,37 @@ else
         xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
         sleep 2
     done
-    "$here/close-window.py" "$window" || fail "the window could not be closed"
-    status=0
-    wait "$player" || status=$?
-    [ "$status" -eq 0 ] || fail "karsolde.exe exited with status $status"
+    close_game "played by mouse"
     [ -f "$game/sav/01.sav" ] || fail "karsolde.exe left no save in sav\\ beside itself"
     [ -f "$game/karsolde.ini" ] || fail "karsolde.exe left no karsolde.ini beside itself"
     [ ! -f "$game/sav/01.sav" ] || cmp -s "$game/sav/01.sav" "$folder/new/sav/01.sav" ||
         fail "the save made by clicking differs from the replay's"
 fi
+
+step "three starts under a window manager: the window reopens where it closed"
+openbox >/dev/null 2>&1 &
+window_manager=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.2; done
+rm -f "$game/karsolde.ini"
+places=()
+for run in 1 2 3; do
+    start_game "$game" "$windows_game" --mute
+    [ -n "$window" ] || { fail "start $run under openbox opened no window"; break; }
+    # Framed by openbox, and fitted by the game once framed.
+    sleep 3
+    shown=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9-]*,[0-9-]*\).*/\1/p')
+    close_game "start $run under openbox"
+    places+=("shown at $shown, closed at $(setting window_x),$(setting window_y)")
+done
+step "  ${places[*]}"
+for run in 2 3; do
+    [ "${places[run - 1]:-}" = "${places[0]}" ] ||
+        fail "start $run: the window moved (${places[run - 1]:-none}; the first: ${places[0]})"
+done
+[ -n "$(setting window_x)" ] || fail "no window place was remembered under openbox"
+kill $window_manager 2>/dev/null || true
+wait $window_manager 2>/dev/null || true
+window_manager=""
 
 if [ "$failures" -gt 0 ]; then
     echo "windows-test: $failures check(s) failed" >&2
