@@ -20,6 +20,7 @@
 #include "platform/FrameScaling.h"
 #include "platform/KeyNames.h"
 #include "platform/Platform.h"
+#include "platform/sdl/RendererCost.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/WindowFitting.h"
@@ -35,26 +36,6 @@ long long MonotonicMilliseconds() {
 }
 
 bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
-
-// True when the renderer draws with an OpenGL that runs on the processor
-// (Mesa's llvmpipe, softpipe or swrast).
-bool OpenGlRunsOnTheProcessor(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
-        std::string(info.name).rfind("opengl", 0) != 0)
-        return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (getString == nullptr) return false;
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* name = getString(kGlRenderer);
-    if (name == nullptr) return false;
-    const std::string text(reinterpret_cast<const char*>(name));
-    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-        if (text.find(software) != std::string::npos) return true;
-    }
-    return false;
-}
 
 // The game's code of an SDL key (platform/KeyNames.h), or KEY_NONE.
 int GameKey(SDL_Keycode key) {
@@ -202,13 +183,21 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
 }
 
 // The window, hidden until its renderer is chosen. A graphics card draws the
-// frame; where OpenGL itself runs on the processor (a machine or display
-// without one), SDL's own software renderer does the same work at a fraction
-// of the cost. A renderer the player chose with SDL_RENDER_DRIVER is kept.
+// frame; where the first renderer SDL offers costs the processor more to show
+// it than SDL's software renderer (an OpenGL or Direct3D that itself runs on
+// the processor), the software renderer draws it: the first is timed at a
+// few presents, and when it is costly the software one too
+// (platform/sdl/RendererCost.h). A renderer the player chose with
+// SDL_RENDER_DRIVER is kept.
 void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8,
                                          const WindowPlacement& window) {
     opened_ = OpeningPlacement(window);
-    auto makeWindow = [&] {
+    auto makeWindow = [&](bool software) {
+        if (renderer_ != nullptr) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+        if (window_ != nullptr) SDL_DestroyWindow(std::exchange(window_, nullptr));
+        // The software renderer draws into the window's own surface, never
+        // into one that OpenGL or Direct3D would show.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const int x = opened_.placed ? opened_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
         const int y = opened_.placed ? opened_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
         window_ = SDL_CreateWindow(captionUtf8.c_str(), x, y, opened_.width, opened_.height,
@@ -217,20 +206,22 @@ void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8,
         if (window_ == nullptr) return;
         SetGameIcon(window_);
         SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+        renderer_ = software ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE)
+                             : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED |
+                                                                   SDL_RENDERER_PRESENTVSYNC);
     };
-    makeWindow();
+    makeWindow(false);
     if (window_ == nullptr) return;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ != nullptr && IsEmpty(SDL_GetHint(SDL_HINT_RENDER_DRIVER)) &&
-        OpenGlRunsOnTheProcessor(renderer_)) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-        SDL_DestroyWindow(window_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        makeWindow();
-        if (window_ == nullptr) return;
+    if (renderer_ == nullptr) {
+        makeWindow(true);
+        return;
     }
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!IsEmpty(SDL_GetHint(SDL_HINT_RENDER_DRIVER))) return;
+    const long long accelerated = PresentCostMicroseconds(renderer_);
+    if (accelerated <= kCostlyPresentMicroseconds) return;
+    makeWindow(true);
+    const long long software = renderer_ != nullptr ? PresentCostMicroseconds(renderer_) : -1;
+    if (!SoftwareIsCheaper(accelerated, software)) makeWindow(false);
 }
 
 // Tears down once per Open: the first thing it does is to mark the video

@@ -127,6 +127,21 @@ start_game() {
     done
     [ -n "$window" ] || { kill "$player" 2>/dev/null || true; wait "$player" 2>/dev/null || true; }
 }
+# still_title_cost: what the shown game costs over five seconds while it
+# shows its title and nothing moves: the share of a core its process takes,
+# and its memory. Told, never checked: it depends on the machine.
+still_title_cost() {
+    local pid ticks_before ticks_after
+    pid=$(xdotool getwindowpid "$window" 2>/dev/null) && [ -r "/proc/$pid/stat" ] || {
+        echo "not measured (no process for the window)"
+        return
+    }
+    ticks_before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep 5
+    ticks_after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    echo "$(((ticks_after - ticks_before) * 100 / (5 * $(getconf CLK_TCK)))) % of a core," \
+        "$(awk '/^VmRSS/ { print int($2 / 1024) }' "/proc/$pid/status") MB"
+}
 # close_game WHAT: the window closed as a window manager's close button does;
 # fails unless karsolde.exe then exits with status 0.
 close_game() {
@@ -167,10 +182,13 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 rm -f "$game/karsolde.ini"
 places=()
 for run in 1 2 3; do
+    started=$(date +%s%N)
     start_game "$game" "$windows_game" --mute
     [ -n "$window" ] || { fail "start $run under openbox opened no window"; break; }
+    shown_after=$((($(date +%s%N) - started) / 1000000))
     # Framed by openbox, and fitted by the game once framed.
     sleep 3
+    [ "$run" != 1 ] || step "  the still title: the window after $shown_after ms, $(still_title_cost)"
     shown=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9-]*,[0-9-]*\).*/\1/p')
     close_game "start $run under openbox"
     places+=("shown at $shown, closed at $(setting window_x),$(setting window_y)")
