@@ -4,7 +4,8 @@
 # packages` and builds the desktop tools first):
 #   windows/build.sh packages       the Debian packages the Windows build needs
 #   windows/build.sh windows        build-windows/karsolde-VERSION-windows-x64.zip
-#   windows/build.sh windows-test   the zip, checked under Wine (tests/windows/)
+#   windows/build.sh windows-test   the zip, checked under Wine with the
+#                                   replay tool (tests/windows/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -61,19 +62,34 @@ build_programs() {
     nice -n 10 cmake --build --preset windows -j"$(nproc)"
 }
 
-# The licence texts of the fonts and of the libraries in the programs.
+# A text file for Notepad: UTF-8 with its byte order mark, CRLF lines.
+notepad_text() {  # encoding <in >out
+    printf '\xEF\xBB\xBF'
+    iconv -f "$1" -t UTF-8 | sed 's/\r$//; s/$/\r/'
+}
+
+# The licence texts: the game's own, and those of the fonts and of the
+# libraries in the program, all as UTF-8 for Notepad.
 licences() {
     local fonts="$1/fonts" libraries="$1/licenses" package
+    mkdir -p "$libraries"
+    # The game's: its copyright file without the header's note on Debian's
+    # packages (the zip holds the fonts, with their own licences), the data
+    # where the zip has it.
+    awk 'NR == 1, /^$/ { if (/^Comment:/) skip = 1; else if (!/^ /) skip = 0; if (skip) next }
+         { sub(/^Files: usr\/share\/karsolde\/data\//, "Files: data/"); print }' build/dist/copyright |
+        notepad_text UTF-8 >"$libraries/karsolde.txt"
     # IPA Mincho's licence: the IPA-1 text of Debian's copyright file.
     awk '/^License: IPA-1$/ { text = 1; next } text && /^[^ ]/ { text = 0 }
          text { sub(/^ /, ""); if ($0 == ".") $0 = ""; print }' \
-        /usr/share/doc/fonts-ipafont-mincho/copyright >"$fonts/IPA_Font_License_Agreement_v1.0.txt"
-    cp /usr/share/doc/fonts-ipafont-mincho/Readme_IPAfont00303.txt "$fonts/"
-    cp /usr/share/doc/xfonts-shinonome/copyright "$fonts/Shinonome-copyright.txt"
-    cp /usr/share/doc/xfonts-shinonome/README "$fonts/Shinonome-README.txt"
-    mkdir -p "$libraries"
+        /usr/share/doc/fonts-ipafont-mincho/copyright |
+        notepad_text UTF-8 >"$fonts/IPA_Font_License_Agreement_v1.0.txt"
+    notepad_text CP932 </usr/share/doc/fonts-ipafont-mincho/Readme_IPAfont00303.txt \
+        >"$fonts/Readme_IPAfont00303.txt"
+    notepad_text UTF-8 </usr/share/doc/xfonts-shinonome/copyright >"$fonts/Shinonome-copyright.txt"
+    notepad_text EUC-JP </usr/share/doc/xfonts-shinonome/README >"$fonts/Shinonome-README.txt"
     for package in $licensed; do
-        cp "/usr/share/doc/$package/copyright" "$libraries/$package.txt"
+        notepad_text UTF-8 <"/usr/share/doc/$package/copyright" >"$libraries/$package.txt"
     done
 }
 
@@ -85,14 +101,15 @@ build_zip() {
     build_programs
     local tree="$out/zip/$name"
     rm -rf "$out/zip" "$zip" && mkdir -p "$tree/fonts"
-    cp "$out/game/karsolde.exe" "$out/game/karsolde-replay.exe" "$tree/"
-    x86_64-w64-mingw32-strip "$tree"/*.exe
+    # The game alone: the replay tool is the Windows test's.
+    cp "$out/game/karsolde.exe" "$tree/"
+    x86_64-w64-mingw32-strip "$tree/karsolde.exe"
     cp -r "$out/stage/data" "$tree/"
     cp "$font" "$tree/fonts/"
     find "$bitmaps" -maxdepth 1 -regextype egrep \
         -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz' -exec cp {} "$tree/fonts/" \;
     licences "$tree"
-    sed "s/@VERSION@/$version/; s/\$/\r/" windows/README.txt >"$tree/README.txt"
+    sed "s/@VERSION@/$version/g" windows/README.txt | notepad_text UTF-8 >"$tree/README.txt"
     (cd "$out/zip" && python3 -m zipfile -c "$zip" "$name")
     echo "build-windows/${zip##*/}: $(($(stat -c %s "$zip") / 1024)) KiB"
 }
@@ -108,7 +125,7 @@ case "${1:-}" in
     windows) build_zip ;;
     windows-test)
         build_zip
-        exec tests/windows/windows-test.sh "$root" "$zip"
+        exec tests/windows/windows-test.sh "$root" "$zip" "$out/game/karsolde-replay.exe"
         ;;
     *)
         echo "usage: $0 packages|test-packages|windows|windows-test" >&2

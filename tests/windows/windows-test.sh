@@ -11,10 +11,12 @@
 #    status 0 when its window is closed;
 #  - under a window manager (openbox), three starts and closes find the
 #    window in one place.
-#   tests/windows/windows-test.sh ROOT ZIP   (ROOT/build: the Linux build)
+#   tests/windows/windows-test.sh ROOT ZIP REPLAY-EXE   (ROOT/build: the
+#   Linux build; REPLAY-EXE: karsolde-replay.exe, which the zip leaves out)
 set -euo pipefail
 root="$1"
 zip="$2"
+replay_exe="$3"
 here="$root/tests/windows"
 build="$root/build"
 export WINEPREFIX="$root/build-windows/wine" WINEDEBUG=-all WINEARCH=win64
@@ -43,6 +45,18 @@ game="$folder/$game_name"
 windows_game="$windows_folder\\$game_name"
 work="$root/build-windows/test"
 rm -rf "$work" && mkdir -p "$work/tools"
+
+step "what the zip holds"
+[ -f "$game/karsolde.exe" ] || fail "the zip holds no $game_name\\karsolde.exe"
+[ ! -e "$game/karsolde-replay.exe" ] || fail "the zip holds the replay tool, a test's"
+[ -s "$game/licenses/karsolde.txt" ] || fail "the zip holds no licence of the game's own"
+"$here/exe-resources.py" "$game/karsolde.exe" "$(cat "$root/VERSION")" ||
+    fail "karsolde.exe's version resource or manifest"
+while IFS= read -r -d '' text; do
+    iconv -f UTF-8 -t UTF-8 "$text" >/dev/null 2>&1 || fail "${text#"$game/"} is not UTF-8"
+done < <(find "$game" -name '*.txt' -print0)
+# The replay tool reads the fonts beside itself, as the game does.
+cp "$replay_exe" "$game/"
 
 # screens.sh runs BUILD/karsolde-replay: here the Windows one under Wine,
 # given the script's path as Windows sees it (Z: is /).
