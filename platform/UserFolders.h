@@ -23,7 +23,8 @@ std::filesystem::path PlayerConfigFolder();
 
 // The player's pictures folder: $XDG_PICTURES_DIR when absolute, else the
 // one named in user-dirs.dirs of the config base folder, else ~/Pictures;
-// on Windows the profile's Pictures. Empty without a home folder.
+// on Windows its known Pictures folder, wherever it was moved. Empty without
+// a home folder.
 std::filesystem::path PlayerPicturesFolder();
 // The pictures folder an XDG user-dirs.dirs text names (XDG_PICTURES_DIR=
 // "$HOME/Pictures" or an absolute path); empty when it names none.

@@ -5,6 +5,8 @@
 #include "platform/UserFolders.h"
 
 #include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <string>
 #include <system_error>
@@ -55,12 +57,15 @@ fs::path PlayerDataFolder() { return PlayerFolder(); }
 
 fs::path PlayerConfigFolder() { return PlayerFolder(); }
 
-// The profile's Pictures folder (%USERPROFILE%\Pictures); empty when
-// USERPROFILE is unset or not absolute.
+// The Pictures folder as Windows knows it, wherever the player or OneDrive
+// moved it; empty when Windows does not tell.
 fs::path PlayerPicturesFolder() {
-    const wchar_t* profile = _wgetenv(L"USERPROFILE");
-    if (profile == nullptr || !fs::path(profile).is_absolute()) return {};
-    return fs::path(profile) / L"Pictures";
+    PWSTR path = nullptr;
+    fs::path pictures;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_DONT_VERIFY, nullptr, &path)))
+        pictures = fs::path(path);
+    CoTaskMemFree(path);
+    return pictures.is_absolute() ? pictures : fs::path();
 }
 
 bool KeepsSavesInPlace(const fs::path& folder) { return IsWritableFolder(folder); }

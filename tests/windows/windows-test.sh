@@ -7,8 +7,9 @@
 #  - a save written on Windows loads on Linux and back, and each system's
 #    save is the same bytes as the other's;
 #  - karsolde.exe opens its window on a private X server, takes real clicks
-#    to a new game and a save, keeps the save beside itself and exits with
-#    status 0 when its window is closed;
+#    to a new game and a save, keeps the save beside itself, puts F12's
+#    screenshot in the Pictures folder where Windows has moved it, and exits
+#    with status 0 when its window is closed;
 #  - under a window manager (openbox), three starts and closes find the
 #    window in one place.
 #   tests/windows/windows-test.sh ROOT ZIP REPLAY-EXE   (ROOT/build: the
@@ -167,6 +168,13 @@ close_game() {
 # setting NAME: its value in the game's karsolde.ini.
 setting() { sed -n "s/^$1=//p" "$game/karsolde.ini" | tr -d '\r'; }
 
+# The player's Pictures folder moved elsewhere, as OneDrive moves it.
+windows_pictures='C:\写真 フォルダ'
+pictures="$WINEPREFIX/drive_c/写真 フォルダ"
+rm -rf "$pictures" && mkdir -p "$pictures"
+wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
+    /v 'My Pictures' /t REG_EXPAND_SZ /d "$windows_pictures" /f >/dev/null 2>&1 ||
+    fail "the Pictures folder could not be moved"
 rm -rf "$game/sav" "$game/karsolde.ini"
 start_game "$game" "$windows_game" --scale 1 --mute
 if [ -z "$window" ]; then
@@ -182,6 +190,11 @@ else
         xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
         sleep 2
     done
+    # F12, into the Pictures folder where Windows has it.
+    xdotool key F12
+    sleep 2
+    ls "$pictures"/Karsolde/Karsolde-*.png >/dev/null 2>&1 ||
+        fail "F12 saved no screenshot in the moved Pictures folder"
     close_game "played by mouse"
     [ -f "$game/sav/01.sav" ] || fail "karsolde.exe left no save in sav\\ beside itself"
     [ -f "$game/karsolde.ini" ] || fail "karsolde.exe left no karsolde.ini beside itself"
