@@ -32,5 +32,7 @@ std::filesystem::path PicturesFromUserDirs(const std::string& text,
                                            const std::filesystem::path& home);
 
 // Whether a game played in place (its data/ in `folder`) keeps its saves in
-// `folder` too. Always on Linux: a read-only copy says its saves failed.
+// `folder` too. Always on Linux: a read-only copy says its saves failed. On
+// Windows while the folder can be written and the installer did not install
+// the game there.
 bool KeepsSavesInPlace(const std::filesystem::path& folder);

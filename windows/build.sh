@@ -3,7 +3,8 @@
 # by ../build.sh (which installs the packages listed by `windows/build.sh
 # packages` and builds the desktop tools first):
 #   windows/build.sh packages       the Debian packages the Windows build needs
-#   windows/build.sh windows        build-windows/karsolde-VERSION-windows-x64.zip
+#   windows/build.sh windows        build-windows/karsolde-VERSION-windows-x64.zip and
+#                                   its installer, karsolde-VERSION-setup.exe
 #   windows/build.sh windows-test   the zip, checked under Wine with the
 #                                   replay tool (tests/windows/)
 set -euo pipefail
@@ -13,6 +14,7 @@ out="$root/build-windows"
 version=$(cat VERSION)
 name="karsolde-$version"
 zip="$out/$name-windows-x64.zip"
+setup="$out/$name-setup.exe"
 font=/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf
 bitmaps=/usr/share/fonts/X11/misc
 # The Debian packages whose libraries are in the programs, for their
@@ -112,11 +114,20 @@ build_zip() {
     sed "s/@VERSION@/$version/g" windows/README.txt | notepad_text UTF-8 >"$tree/README.txt"
     (cd "$out/zip" && python3 -m zipfile -c "$zip" "$name")
     echo "build-windows/${zip##*/}: $(($(stat -c %s "$zip") / 1024)) KiB"
+    build_installer "$tree"
+}
+
+# The installer beside the zip, of the zip's folder (windows/karsolde.nsi.in).
+build_installer() {  # tree
+    rm -f "$setup"
+    nice -n 10 makensis -INPUTCHARSET UTF8 -V2 -DSOURCE="$1" -DOUTFILE="$setup" \
+        -DICON="$out/karsolde.ico" "$out/game/karsolde.nsi"
+    echo "build-windows/${setup##*/}: $(($(stat -c %s "$setup") / 1024)) KiB"
 }
 
 case "${1:-}" in
     packages)
-        echo "g++-mingw-w64-x86-64-posix dpkg-dev patch python3 curl"
+        echo "g++-mingw-w64-x86-64-posix dpkg-dev patch python3 curl nsis"
         echo "libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-mincho xfonts-shinonome"
         ;;
     test-packages)
@@ -125,7 +136,7 @@ case "${1:-}" in
     windows) build_zip ;;
     windows-test)
         build_zip
-        exec tests/windows/windows-test.sh "$root" "$zip" "$out/game/karsolde-replay.exe"
+        exec tests/windows/windows-test.sh "$root" "$zip" "$out/game/karsolde-replay.exe" "$setup"
         ;;
     *)
         echo "usage: $0 packages|test-packages|windows|windows-test" >&2

@@ -12,12 +12,18 @@
 #    with status 0 when its window is closed;
 #  - under a window manager (openbox), three starts and closes find the
 #    window in one place.
-#   tests/windows/windows-test.sh ROOT ZIP REPLAY-EXE   (ROOT/build: the
-#   Linux build; REPLAY-EXE: karsolde-replay.exe, which the zip leaves out)
+#  - the installer installs silently for the user alone, with its shortcut
+#    and its entry in Apps; the installed game keeps its files in
+#    %APPDATA%\Karsolde, and the uninstaller removes what it installed and
+#    keeps them, unless given /REMOVESAVES.
+#   tests/windows/windows-test.sh ROOT ZIP REPLAY-EXE SETUP   (ROOT/build:
+#   the Linux build; REPLAY-EXE: karsolde-replay.exe, which the zip leaves
+#   out; SETUP: the installer)
 set -euo pipefail
 root="$1"
 zip="$2"
 replay_exe="$3"
+setup="$4"
 here="$root/tests/windows"
 build="$root/build"
 export WINEPREFIX="$root/build-windows/wine" WINEDEBUG=-all WINEARCH=win64
@@ -133,9 +139,10 @@ for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; slee
 start_game() {
     local dir="$1" windows_dir="$2"
     shift 2
+    window=""
+    [ -d "$dir" ] || return 0
     (cd "$dir" && exec wine "$windows_dir\\karsolde.exe" "$@") &
     player=$!
-    window=""
     for _ in $(seq 120); do
         window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
         sleep 0.5
@@ -229,6 +236,48 @@ done
 kill $window_manager 2>/dev/null || true
 wait $window_manager 2>/dev/null || true
 window_manager=""
+
+step "the installer: installed silently, played, uninstalled"
+# A Windows folder variable of the prefix, as a Linux path.
+windows_variable() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')" 2>/dev/null; }
+local_app_data=$(windows_variable LOCALAPPDATA)
+app_data=$(windows_variable APPDATA)
+installed="$local_app_data/Programs/Karsolde"
+player_files="$app_data/Karsolde"
+shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Karsolde.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Karsolde'
+# uninstall ARGUMENT...: the uninstaller, which goes on from a copy of
+# itself, is done once the folder it removes has gone.
+uninstall() {
+    wine "$installed/uninstall.exe" "$@" >/dev/null 2>&1 || fail "the uninstaller failed"
+    for _ in $(seq 120); do [ -e "$installed" ] || break; sleep 0.5; done
+    [ ! -e "$installed" ] || fail "the uninstaller left $(ls "$installed" | tr '\n' ' ')in its folder"
+    [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
+    ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its entry in Apps"
+}
+rm -rf "$installed" "$player_files"
+wine "$setup" /S >/dev/null 2>&1 || fail "the installer failed"
+[ -f "$installed/karsolde.exe" ] && [ -d "$installed/data" ] && [ -d "$installed/fonts" ] ||
+    fail "the installer put no game in $installed"
+[ -f "$shortcut" ] || fail "the installer made no Start-menu shortcut"
+wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
+    fail "the installer made no entry in Apps"
+start_game "$installed" "$(winepath -w "$installed")" --mute
+if [ -z "$window" ]; then
+    fail "the installed karsolde.exe opened no window"
+else
+    sleep 2
+    close_game "the installed game"
+fi
+[ -f "$player_files/karsolde.ini" ] || fail "the installed game kept no settings in %APPDATA%\\Karsolde"
+[ ! -e "$installed/karsolde.ini" ] || fail "the installed game wrote its settings beside itself"
+mkdir -p "$player_files/sav" && cp "$folder/new/sav/01.sav" "$player_files/sav/"
+uninstall /S
+[ -f "$player_files/sav/01.sav" ] && [ -f "$player_files/karsolde.ini" ] ||
+    fail "the silent uninstall removed the player's saves or settings"
+wine "$setup" /S >/dev/null 2>&1 || fail "the installer failed the second time"
+uninstall /S /REMOVESAVES
+[ ! -e "$player_files" ] || fail "the uninstall with /REMOVESAVES kept the player's files"
 
 if [ "$failures" -gt 0 ]; then
     echo "windows-test: $failures check(s) failed" >&2
