@@ -137,7 +137,8 @@ case "${1:-}" in
         # Chromium and npm only for the browser test.
         [ "$1" != web-test ] || PACKAGES="$PACKAGES $(web/build.sh test-packages)"
         install_missing
-        build karsolde-assets karsolde-replay karsolde-catalogues karsolde-icons karsolde-midi-to-ogg
+        build karsolde-assets karsolde-replay karsolde-content karsolde-catalogues karsolde-icons \
+            karsolde-midi-to-ogg
         exec web/build.sh "$1"
         ;;
     windows)
@@ -149,7 +150,8 @@ case "${1:-}" in
     windows-test)
         PACKAGES="$PACKAGES $(windows/build.sh packages) $(windows/build.sh test-packages)"
         install_missing
-        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay karsolde-midi-to-ogg
+        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay karsolde-content \
+            karsolde-midi-to-ogg
         exec windows/build.sh windows-test
         ;;
     *)

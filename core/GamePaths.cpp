@@ -18,6 +18,11 @@ bool IsFolder(const fs::path& path) {
     return fs::is_directory(path, error);
 }
 
+// A data folder is the game's when it holds the game's pictures: a folder
+// of another name or purpose would run with blank screens.
+fs::path PictureFolderIn(const fs::path& data) { return data / fs::path(kImageFolder).filename(); }
+bool HoldsPictures(const fs::path& data) { return IsFolder(PictureFolderIn(data)); }
+
 // `name` under `base`; empty when `base` is.
 fs::path Under(const fs::path& base, const fs::path& name) { return base.empty() ? base : base / name; }
 
@@ -31,12 +36,12 @@ GameFolders FindGameFolders(const FolderSearch& search) {
     if (!search.dataOption.empty()) {
         const fs::path data = PathFromUtf8(search.dataOption);
         found.looked.push_back(data);
-        if (IsFolder(data)) found.data = data;
+        if (HoldsPictures(data)) found.data = data;
     } else {
         // The menu starts the game in the home folder: a "data" folder there
         // counts only when it holds the game's pictures.
         found.looked.push_back(kDataFolder);
-        if (IsFolder(kImageFolder)) {
+        if (HoldsPictures(kDataFolder)) {
             found.data = kDataFolder;
             portable = true;
         } else if (!search.programFile.empty()) {
@@ -51,6 +56,12 @@ GameFolders FindGameFolders(const FolderSearch& search) {
     else if (portable && KeepsSavesInPlace(".")) found.saves = kSaveFolder;
     else found.saves = HomeSaveFolder();
     return found;
+}
+
+std::string WhatTheDataFolderLacks(const fs::path& folder) {
+    if (!IsFolder(folder)) return "there is no folder there";
+    return "it has no " + Utf8OfPath(PictureFolderIn(folder).filename()) +
+           " folder of the game's pictures";
 }
 
 fs::path HomeSaveFolder() { return Under(PlayerDataFolder(), kSaveFolder); }

@@ -31,13 +31,17 @@ struct GameFolders {
     std::vector<std::filesystem::path> looked;  // the data folders tried, in order
 };
 
-// The data folder: --data DIR (only that one when given); "data" in the
-// current directory when it holds "bmp"; the installed folder relative to the
-// program. The save
+// The data folder: --data DIR (only that one when given) when it holds
+// "bmp", the pictures; "data" in the current directory when it holds "bmp";
+// the installed folder relative to the program. The save
 // folder: --saves DIR; "sav" when the data is the current directory's
 // "data" and the system keeps saves there (KeepsSavesInPlace); otherwise
 // HomeSaveFolder(). The options are UTF-8.
 GameFolders FindGameFolders(const FolderSearch& search);
+
+// Why a folder of GameFolders::looked was not taken, in English for the
+// message that says so: it is not there, or it lacks the pictures.
+std::string WhatTheDataFolderLacks(const std::filesystem::path& folder);
 
 // "sav" in the player's data folder (PlayerDataFolder, platform/UserFolders.h:
 // $XDG_DATA_HOME/karsolde on Linux); empty when there is none.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 #include <system_error>
+#include <vector>
 
 #include "platform/FileReplace.h"
 #include "platform/PathText.h"
@@ -67,5 +68,9 @@ bool WriteSaveFile(const std::filesystem::path& file, const GameState& state) {
         std::filesystem::create_directories(folder, error);
         if (error) return false;
     }
+    // Saves of other slots killed half way left their files here too.
+    std::vector<std::string> slots;
+    for (int slot = 1; slot <= kSaveSlotCount; ++slot) slots.push_back(SaveFileName(slot));
+    RemoveStaleTemporaries(folder, slots);
     return ReplaceFile(file, EncodeSaveFile(state));
 }

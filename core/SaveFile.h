@@ -43,7 +43,8 @@ std::string EncodeSaveFile(const GameState& state);
 // be read or holds a record the game cannot run.
 bool ReadSaveFile(const std::filesystem::path& file, GameState& state);
 
-// Writes a save file: creates its folder if needed and replaces `file` whole
-// (ReplaceFile). Returns false and leaves any existing `file` as it was when
-// any step fails.
+// Writes a save file: creates its folder if needed, clears the temporary
+// files that saves of any slot killed half way left there
+// (RemoveStaleTemporaries) and replaces `file` whole (ReplaceFile). Returns
+// false and leaves any existing `file` as it was when any step fails.
 bool WriteSaveFile(const std::filesystem::path& file, const GameState& state);

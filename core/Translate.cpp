@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 Language gLanguage = Language::Japanese;
+bool gFellBack = false;
 MoCatalogue gCatalogue;
 
 constexpr const char* kDomain = "karsolde";
@@ -26,9 +27,15 @@ std::string CatalogueInFolder(const std::string& folder, Language language) {
                       (std::string(kDomain) + ".mo"));
 }
 
+const char* const kFallbackNote =
+    N_("選んだ言語の文章が見つからないか壊れているため、日本語で表示しています。");
+const char* const kFallbackNoteInEnglish =
+    "Your language's texts are missing or damaged, so the game is shown in Japanese.";
+
 Language UseLanguage(Language language) {
     gCatalogue = MoCatalogue();
     gLanguage = Language::Japanese;
+    gFellBack = false;
     if (language == Language::Japanese) return gLanguage;
     // The data folder's catalogue; else the one the build made beside the
     // program (a source folder's game played from its build).
@@ -50,10 +57,13 @@ Language UseLanguage(Language language) {
     if (tried.empty()) tried = places.front();
     std::fprintf(stderr, "karsolde: %s: %s; the game stays in Japanese\n", tried.c_str(),
                  error.c_str());
+    gFellBack = true;
     return gLanguage;
 }
 
 Language LanguageInUse() { return gLanguage; }
+
+bool LanguageFellBack() { return gFellBack; }
 
 const char* Translate(const char* text) {
     if (gLanguage == Language::Japanese || text == nullptr || *text == '\0') return text;

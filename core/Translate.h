@@ -17,10 +17,21 @@
 #define _(text) Translate(text)
 
 // Loads the language's catalogue (nothing for Japanese). A missing, damaged
-// or truncated catalogue gives Japanese with one warning on standard error.
-// Returns the language in use.
+// or truncated catalogue gives Japanese with one warning on standard error
+// (and LanguageFellBack, for the title's note). Returns the language in use.
 Language UseLanguage(Language language);
 Language LanguageInUse();
+// True when the last UseLanguage could not load the catalogue of the
+// language asked for (missing or damaged) and fell back to Japanese.
+bool LanguageFellBack();
+
+// What the title screen says, once, when the language fell back: the
+// Japanese text, marked for translation as every text is, and its English
+// built in, since the catalogue that would translate it is the one that
+// could not be read. The English is the catalogue's own translation
+// (LanguageTest checks the two agree).
+extern const char* const kFallbackNote;
+extern const char* const kFallbackNoteInEnglish;
 
 // The catalogue file of a language in a data folder, and beside a program
 // (the build folder, where the build compiles them).

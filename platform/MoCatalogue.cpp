@@ -1,7 +1,9 @@
 #include "platform/MoCatalogue.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "platform/RegularFile.h"
 
@@ -47,67 +49,98 @@ bool StringAt(std::string_view bytes, const Words& words, size_t table, uint32_t
 }  // namespace
 
 bool MoCatalogue::Read(std::string_view bytes, std::string& error) {
+    return Adopt(std::vector<char>(bytes.begin(), bytes.end()), error);
+}
+
+bool MoCatalogue::Adopt(std::vector<char> file, std::string& error) {
     texts_.clear();
+    bytes_ = std::move(file);
+    const char* damage = Index();
+    if (damage == nullptr) return true;
+    texts_.clear();
+    bytes_.clear();
+    error = damage;
+    return false;
+}
+
+const char* MoCatalogue::Index() {
+    const std::string_view bytes(bytes_.data(), bytes_.size());
     uint32_t magic = 0;
-    if (!Words(bytes, false).At(0, magic) || (magic != kMagic && magic != kMagicSwapped)) {
-        error = "not a gettext catalogue";
-        return false;
-    }
+    if (!Words(bytes, false).At(0, magic) || (magic != kMagic && magic != kMagicSwapped))
+        return "not a gettext catalogue";
     const Words words(bytes, magic == kMagicSwapped);
     uint32_t revision = 0, count = 0, originals = 0, translations = 0;
     if (!words.At(4, revision) || !words.At(8, count) || !words.At(12, originals) ||
-        !words.At(16, translations)) {
-        error = "truncated header";
-        return false;
-    }
-    if ((revision >> 16) != 0) {
-        error = "unknown catalogue revision";
-        return false;
-    }
+        !words.At(16, translations))
+        return "truncated header";
+    if ((revision >> 16) != 0) return "unknown catalogue revision";
     // Each entry takes 8 bytes in each table: a count the file cannot hold
     // is damage, found before anything is read.
-    if (count > bytes.size() / 16) {
-        error = "damaged string tables";
-        return false;
-    }
+    if (count > bytes.size() / 16) return "damaged string tables";
     for (uint32_t i = 0; i < count; ++i) {
         std::string_view original, translation;
         if (!StringAt(bytes, words, originals, i, original) ||
-            !StringAt(bytes, words, translations, i, translation)) {
-            texts_.clear();
-            error = "damaged string tables";
-            return false;
-        }
-        // The header (the translation of "") and empty translations are
-        // not translations; plural forms keep their first form only.
-        if (original.empty() || translation.empty()) continue;
-        const size_t nul = original.find('\0');
-        if (nul != std::string_view::npos) original = original.substr(0, nul);
-        const size_t formEnd = translation.find('\0');
-        if (formEnd != std::string_view::npos) translation = translation.substr(0, formEnd);
-        texts_.emplace(std::string(original), std::string(translation));
+            !StringAt(bytes, words, translations, i, translation))
+            return "damaged string tables";
+        // Plural forms keep their first form only; the header (the
+        // translation of "", also as the first form of plural forms) and
+        // empty translations are not translations. Every form ends with a
+        // NUL inside the file, so a translation is a C string in place.
+        original = original.substr(0, original.find('\0'));
+        if (original.empty() || translation.empty() || translation.front() == '\0') continue;
+        texts_.emplace(original, translation.data());
     }
-    return true;
+    return nullptr;
 }
+
+namespace {
+
+// Up to `limit` + 1 bytes of an open file: as many as it holds, read into
+// a buffer sized by the file (grown only when the file grows meanwhile).
+bool ReadUpTo(std::FILE* in, size_t limit, std::vector<char>& bytes) {
+    size_t expected = 0;
+    if (std::fseek(in, 0, SEEK_END) == 0) {
+        const long end = std::ftell(in);
+        if (end > 0) expected = static_cast<size_t>(end) < limit ? static_cast<size_t>(end) : limit;
+    }
+    if (std::fseek(in, 0, SEEK_SET) != 0) return false;
+    // One byte more than expected, to see the end of the file.
+    bytes.resize(expected + 1);
+    size_t got = 0;
+    for (;;) {
+        got += std::fread(bytes.data() + got, 1, bytes.size() - got, in);
+        if (got < bytes.size() || bytes.size() > limit) break;
+        bytes.resize(std::min(limit + 1, 2 * bytes.size()));
+    }
+    bytes.resize(got);
+    return !std::ferror(in);
+}
+
+}  // namespace
 
 bool MoCatalogue::ReadFile(const std::string& path, std::string& error) {
     texts_.clear();
+    bytes_.clear();
     std::FILE* in = OpenRegularFile(path);
     if (in == nullptr) {
         error = "cannot read the file";
         return false;
     }
-    std::string bytes(kMaxFileBytes + 1, '\0');
-    bytes.resize(std::fread(bytes.data(), 1, bytes.size(), in));
+    std::vector<char> bytes;
+    const bool read = ReadUpTo(in, kMaxFileBytes, bytes);
     std::fclose(in);
+    if (!read) {
+        error = "cannot read the file";
+        return false;
+    }
     if (bytes.size() > kMaxFileBytes) {
         error = "too large for a catalogue";
         return false;
     }
-    return Read(bytes, error);
+    return Adopt(std::move(bytes), error);
 }
 
 const char* MoCatalogue::Find(std::string_view original) const {
     const auto found = texts_.find(original);
-    return found == texts_.end() ? nullptr : found->second.c_str();
+    return found == texts_.end() ? nullptr : found->second;
 }

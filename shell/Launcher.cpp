@@ -24,7 +24,10 @@ namespace {
 
 void ReportMissingData(const GameFolders& folders) {
     std::string text = "Karsolde cannot find its data folder. It looked in:\n";
-    for (const fs::path& place : folders.looked) text += "  " + Utf8OfPath(fs::absolute(place)) + "\n";
+    for (const fs::path& place : folders.looked) {
+        text += "  " + Utf8OfPath(fs::absolute(place)) + " (" + WhatTheDataFolderLacks(place) +
+                ")\n";
+    }
     text += "Start it with --data DIR to name the folder.\n";
     std::fputs(("karsolde: " + text).c_str(), stderr);
     ShowStartupError(text.c_str());

@@ -52,8 +52,9 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
             optionsEnded = true;
             continue;
         }
-        if (optionsEnded) {
-            error = "unknown option '" + argument + "'";
+        // Not an option: an argument, which the game never takes.
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
+            error = "unexpected argument '" + argument + "': the game takes no arguments";
             return false;
         }
         std::string value;
@@ -118,7 +119,7 @@ std::string UsageText() {
            "  --music-volume V      music volume, 0 to 100\n"
            "  --sound-volume V      sound effect volume, 0 to 100\n"
            "  --mute                no music and no sound effects this time\n"
-           "  --data DIR            read the game's data from DIR\n"
+           "  --data DIR            read the game's data from DIR (which holds bmp/)\n"
            "  --saves DIR           keep the save files in DIR\n"
            "  --lang ja|en          the game's language: Japanese or English (default:\n"
            "                        the system's, from LC_ALL, LC_MESSAGES or LANG)\n"

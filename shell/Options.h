@@ -20,9 +20,10 @@ struct Options {
 
 // Reads the arguments after the program's name; "--name VALUE" and
 // "--name=VALUE" both work, "-h" is "--help" and "--" ends the options (the
-// game takes no other arguments, so anything after it is refused). False,
-// with `error` saying why, on an unknown option or a stray argument, a
-// missing value or a value out of range.
+// game takes no other arguments, so anything after it is refused as an
+// argument, even what looks like an option). False, with `error` saying
+// why, on an unknown option or an argument, a missing value or a value out
+// of range.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);
 
 // The --help text (UTF-8).

@@ -73,7 +73,7 @@ GameState RequestOfficeMode::run() {
 
 void RequestOfficeMode::MissionList() {
     Button back(facility_buttons::kBack, _("戻る"));
-    ListBox list(5);
+    ListBox list(facility_buttons::kMissionRows);
     for (const Stage& mission : missions_) list.AddItem(MissionListText(mission));
     list.Place(facility_buttons::kMissionList);
     list.CreatePrevPageButton(facility_buttons::kMissionPrevPage);

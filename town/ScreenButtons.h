@@ -21,13 +21,14 @@ constexpr ScreenRect CityMarker(const City& city) {
 }  // namespace map_buttons
 
 // The town: the menu column (its buttons' tops come from TownMenuEntries),
-// the file screen's tabs and the status screen.
+// the file screen's tabs and the status screen (five rows a page).
 namespace town_buttons {
 constexpr ScreenRect MenuButton(int top) { return {5, top, 140, 30}; }
 constexpr ScreenRect kSaveTab{220, 300, 100, 20};
 constexpr ScreenRect kLoadTab{320, 300, 100, 20};
 constexpr ScreenRect kStatusBack{500, 440, 100, 20};
 constexpr ListPlace kStatusList{45, 160, 150, 25};
+constexpr int kStatusRows = 5;
 constexpr ScreenRect kStatusPrevPage = PageButton(45, 140, 20);
 constexpr ScreenRect kStatusNextPage = PageButton(175, 140, 20);
 }  // namespace town_buttons
@@ -40,17 +41,20 @@ constexpr ScreenRect kBack{520, 440, 100, 24};
 }  // namespace file_buttons
 
 // The facilities: the store, the request office and the guild share the
-// place of their back button.
+// place of their back button. The store's and the office's lists show five
+// rows a page; the guild's one row per exam offered.
 namespace facility_buttons {
 constexpr ScreenRect kBack{500, 450, 140, 30};  // 戻る
 
 constexpr ScreenRect kBuyTab{520, 100, 100, 20};
 constexpr ScreenRect kSellTab{520, 120, 100, 20};
 constexpr ListPlace kStoreList{10, 30, 200, 25};
+constexpr int kStoreRows = 5;
 constexpr ScreenRect kStorePrevPage = PageButton(10, 10, 20);
 constexpr ScreenRect kStoreNextPage = PageButton(190, 10, 20);
 
 constexpr ListPlace kMissionList{30, 30, 260, 25};
+constexpr int kMissionRows = 5;
 constexpr ScreenRect kMissionPrevPage = PageButton(30, 10, 20);
 constexpr ScreenRect kMissionNextPage = PageButton(270, 10, 20);
 
@@ -58,10 +62,11 @@ constexpr ListPlace kExamList{100, 100, 220, 25};
 }  // namespace facility_buttons
 
 // The sortie selection before a mission or an exam: the owned units (left,
-// paged; the office's page buttons are wider than the guild's), the chosen
-// ones (right), start and back.
+// five rows a page; the office's page buttons are wider than the guild's),
+// the chosen ones (right, a row for each of the eight), start and back.
 namespace sortie_buttons {
 constexpr ListPlace kOwnedList{80, 90, 160, 20};
+constexpr int kOwnedRows = 5;
 constexpr ListPlace kChosenList{450, 90, 160, 20};
 constexpr ScreenRect kOfficePrevPage = PageButton(80, 70, 24);
 constexpr ScreenRect kOfficeNextPage = PageButton(216, 70, 24);

@@ -75,7 +75,7 @@ void RunSortieSelection(GameState& state, int background, const SortieCaller& ca
     for (int& slot : state.sortie) slot = -1;
     SortieChoice choice(state);
 
-    ListBox owned(5);
+    ListBox owned(sortie_buttons::kOwnedRows);
     for (int t : choice.Owned()) owned.AddItem(UnitName(units.rows[t]));
     owned.Place(sortie_buttons::kOwnedList);
     if (caller.guild) {

@@ -56,7 +56,7 @@ void TownMode::ShowStatus() {
     const UnitTable units = BuildUnitTable();
     const ImageHandle portraits = LoadPortraitSheet();
 
-    ListBox list(5);  // one row per unit type, so an item is a type index
+    ListBox list(town_buttons::kStatusRows);  // one row per unit type, so an item is a type index
     for (const StatusRow& row : StatusUnitRows(state_, units.rows)) {
         list.AddItem(row.text);
         list.itemEnabled.back() = row.owned;

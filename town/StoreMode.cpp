@@ -114,8 +114,8 @@ void StoreMode::RunScreen(int step) {
         return items;
     };
 
-    ListBox list(5);
-    list.SetItems(5, itemsOf(types));
+    ListBox list(facility_buttons::kStoreRows);
+    list.SetItems(facility_buttons::kStoreRows, itemsOf(types));
     list.Place(facility_buttons::kStoreList);
     list.CreatePrevPageButton(facility_buttons::kStorePrevPage);
     list.CreateNextPageButton(facility_buttons::kStoreNextPage);
@@ -144,7 +144,7 @@ void StoreMode::RunScreen(int step) {
                     PlayCoin();
                     if (state_.unitStock[t] == 0) {
                         types = SellableTypes(state_);
-                        list.SetItems(5, itemsOf(types));
+                        list.SetItems(facility_buttons::kStoreRows, itemsOf(types));
                     }
                 }
             }

@@ -61,6 +61,26 @@ void HeadlessBackend::Advance() {
             mouseX_ = step.x;
             mouseY_ = step.y;
             break;
+        case ReplayStep::MoveToButton: {
+            int x = 0, y = 0;
+            std::string why;
+            bool found = false;
+            if (framesPresented_ == 0) why = "nothing is on screen before the first frame";
+            else if (!buttonFinder_) why = "no button names are known here";
+            else found = buttonFinder_(step.button, x, y, why);
+            if (found) {
+                mouseX_ = x;
+                mouseY_ = y;
+                break;
+            }
+            std::fprintf(stderr, "replay line %d: press %s: %s\n", step.line, step.button.c_str(),
+                         why.c_str());
+            ++failedPresses_;
+            // What follows was meant for that button's screen.
+            closed_ = true;
+            next_ = script_.steps.size();
+            break;
+        }
         case ReplayStep::Press: buttons_.Press(MOUSE_LEFT); break;
         case ReplayStep::Release: buttons_.Release(MOUSE_LEFT); break;
         case ReplayStep::RightPress: buttons_.Press(MOUSE_RIGHT); break;

@@ -67,6 +67,16 @@ public:
     // How many of the script's shots could not be written (each told on
     // standard error): a replay with one is a failed replay.
     int FailedShots() const { return failedShots_; }
+    // Where a named button stands (the script's "press SCREEN.BUTTON"), asked
+    // when the script comes to it: true with its middle in x and y, or false
+    // with why it is not on screen. Without a finder no name is known.
+    using ButtonFinder =
+        std::function<bool(const std::string& name, int& x, int& y, std::string& why)>;
+    void SetButtonFinder(ButtonFinder finder) { buttonFinder_ = std::move(finder); }
+    // How many of the script's named buttons were not on screen (told on
+    // standard error; before the first frame nothing is): the first one ends
+    // the script there, as a quit, and fails the replay.
+    int FailedPresses() const { return failedPresses_; }
     // Called after every presented frame, after the script has advanced:
     // lets a test change the input frame by frame.
     void SetFrameHook(std::function<void(HeadlessBackend&)> hook) { frameHook_ = std::move(hook); }
@@ -101,6 +111,8 @@ private:
     std::shared_ptr<const std::vector<uint32_t>> lastFrame_;  // kept, never written
     long long framesPresented_ = 0;
     int failedShots_ = 0;
+    int failedPresses_ = 0;
+    ButtonFinder buttonFinder_;
     long long pumpsWithoutFrame_ = 0;
     long long stallPumps_ = 1000000;
     WindowPlacement window_;  // as it was opened, or as the game set it since

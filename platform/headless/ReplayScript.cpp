@@ -26,6 +26,19 @@ bool ParseInteger(const std::string& word, long long low, long long high, long l
     return true;
 }
 
+// SCREEN.BUTTON: two words of lower-case letters, digits and '_' joined by
+// one dot.
+bool IsButtonNameForm(const std::string& word) {
+    const size_t dot = word.find('.');
+    if (dot == std::string::npos || dot == 0 || dot + 1 == word.size()) return false;
+    for (size_t i = 0; i < word.size(); ++i) {
+        const char c = word[i];
+        const bool part = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+        if (!part && i != dot) return false;
+    }
+    return true;
+}
+
 std::string Trim(const std::string& text) {
     size_t first = text.find_first_not_of(" \t");
     if (first == std::string::npos) return "";
@@ -92,20 +105,29 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, int& error
         }
         seenCommand = true;
 
+        // What follows the move of a click.
+        auto addClick = [&](bool right) {
+            add(ReplayStep::Frames, 0, 0, 1);
+            add(right ? ReplayStep::RightPress : ReplayStep::Press);
+            add(ReplayStep::Frames, 0, 0, 1);
+            add(right ? ReplayStep::RightRelease : ReplayStep::Release);
+            add(ReplayStep::Frames, 0, 0, 1);
+        };
+
         if (command == "move" || command == "click" || command == "rclick") {
             long long x = 0, y = 0;
             if (!expect(2) || !ParseInteger(args[0], INT_MIN, INT_MAX, x) ||
                 !ParseInteger(args[1], INT_MIN, INT_MAX, y))
                 return fail(command + " needs two whole numbers X Y");
             add(ReplayStep::Move, static_cast<int>(x), static_cast<int>(y));
-            if (command == "click" || command == "rclick") {
-                bool right = command == "rclick";
-                add(ReplayStep::Frames, 0, 0, 1);
-                add(right ? ReplayStep::RightPress : ReplayStep::Press);
-                add(ReplayStep::Frames, 0, 0, 1);
-                add(right ? ReplayStep::RightRelease : ReplayStep::Release);
-                add(ReplayStep::Frames, 0, 0, 1);
-            }
+            if (command == "click" || command == "rclick") addClick(command == "rclick");
+        } else if (command == "press" && !args.empty()) {
+            if (!expect(1) || !IsButtonNameForm(args[0]))
+                return fail("press takes no arguments, or one button as SCREEN.BUTTON "
+                            "(such as title.new_game)");
+            add(ReplayStep::MoveToButton);
+            script.steps.back().button = args[0];
+            addClick(false);
         } else if (command == "press" || command == "release" || command == "rpress" ||
                    command == "rrelease" || command == "quit") {
             if (!expect(0)) return fail(command + " takes no arguments");

@@ -15,6 +15,11 @@
 //                 Esc, Return, F1 .. F12), taken by the game after the next pump
 //   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
 //   rclick X Y    the same with the right button
+//   press SCREEN.BUTTON   a click on a button by its name (title.new_game,
+//                 town.store, file.slot3, sortie.start: town/ButtonNames.h),
+//                 at the middle of the button as it stands when the script
+//                 comes to it; a button that is not on screen then ends the
+//                 replay (the program that runs the script finds the names)
 //   shot FILE     the most recently presented frame is written to FILE (PNG)
 //   quit          the window is closed
 // The end of the script is a quit.
@@ -24,12 +29,15 @@
 #include <vector>
 
 struct ReplayStep {
-    enum Kind { Move, Press, Release, RightPress, RightRelease, Key, Frames, Shot, Quit };
+    enum Kind {
+        Move, MoveToButton, Press, Release, RightPress, RightRelease, Key, Frames, Shot, Quit
+    };
     Kind kind = Quit;
     int x = 0;
     int y = 0;       // Move
     int count = 0;   // Frames; the key's code for Key
     std::string file;  // Shot
+    std::string button;  // MoveToButton: the mouse moves to this button (SCREEN.BUTTON)
     int line = 0;      // script line it came from
 };
 

@@ -183,6 +183,34 @@ TEST(SlowContentTool, Cities) {
     EXPECT_TRUE(kind2);
 }
 
+// The points the browser and Windows tests click by name: the buttons that
+// stand in one place, and each town's menu by the town's name on the map.
+TEST(SlowContentTool, Buttons) {
+    const ToolRun run = RunTool("buttons");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const Json buttons = Json::parse(run.out, nullptr, false);
+    ASSERT_TRUE(buttons.is_object()) << run.out.substr(0, 200);
+    EXPECT_EQ(Keys(buttons), (std::vector<std::string>{"screens", "towns"}));
+    const Json& screens = buttons["screens"];
+    EXPECT_EQ(screens["title.new_game"], Json({320, 385}));
+    EXPECT_EQ(screens["file.slot2"], Json({270, 396}));
+    EXPECT_EQ(screens["map.ural"], Json({108, 108}));
+    EXPECT_EQ(screens["battle.speed8x"], Json({620, 470}));
+    EXPECT_EQ(screens["dialogue.next"], Json({320, 430}));
+    EXPECT_FALSE(screens.contains("town.store")) << "the town menu moves with the town";
+    EXPECT_FALSE(screens.contains("sortie.next_page")) << "it moves with the caller";
+
+    const Json& towns = buttons["towns"];
+    ASSERT_EQ(towns.size(), 11u);
+    EXPECT_EQ(Keys(towns["ural"]), (std::vector<std::string>{"town.guild", "town.customs",
+                                                             "town.game_data", "town.status",
+                                                             "town.leave"}));
+    EXPECT_EQ(towns["ural"]["town.game_data"], Json({75, 80}));
+    EXPECT_EQ(towns["murray"].size(), 7u);
+    EXPECT_EQ(towns["yukon"]["town.office"], Json({75, 20}));
+    EXPECT_FALSE(towns["rio_grande"].contains("town.customs")) << "open after the ending only";
+}
+
 TEST(SlowContentTool, UnknownArgumentPrintsUsage) {
     for (const char* args : {"unit", "", "units weapons", "--help"}) {
         SCOPED_TRACE(args);

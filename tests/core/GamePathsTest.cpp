@@ -95,7 +95,7 @@ TEST_F(GamePathsTest, TheInstalledDataIsFoundBesideTheProgramAndSavesGoHome) {
 
 TEST_F(GamePathsTest, OptionsWinAndANamedDataFolderIsTheOnlyOneTried) {
     fs::create_directories("data/bmp");
-    fs::create_directories("mine");
+    fs::create_directories("mine/bmp");
     setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
 
     GameFolders found = Find("mine");
@@ -104,9 +104,17 @@ TEST_F(GamePathsTest, OptionsWinAndANamedDataFolderIsTheOnlyOneTried) {
     EXPECT_EQ(Find("mine", "slots").saves, "slots");
     EXPECT_EQ(Find("", "slots").saves, "slots");
 
-    found = Find("missing");
-    EXPECT_TRUE(found.data.empty());
-    EXPECT_EQ(found.looked, std::vector<fs::path>{"missing"});
+    // A named folder must hold the pictures too; neither it nor a missing
+    // one gives way to another folder, and each says what it lacks.
+    fs::create_directories("other/wav");
+    for (const auto& [name, lack] :
+         {std::pair{"missing", "there is no folder there"},
+          {"other", "it has no bmp folder of the game's pictures"}}) {
+        found = Find(name);
+        EXPECT_TRUE(found.data.empty()) << name;
+        EXPECT_EQ(found.looked, std::vector<fs::path>{name});
+        EXPECT_EQ(WhatTheDataFolderLacks(name), lack);
+    }
 }
 
 TEST_F(GamePathsTest, NoDataAnywhereTellsEveryPlaceLooked) {
@@ -166,14 +174,17 @@ TEST_F(GamePathsTest, WithoutAnyHomeThereIsNoSaveOrSettingsFolder) {
 TEST_F(GamePathsTest, WithoutASaveFolderASaveFailsAndWritesNothingHere) {
     fs::create_directories(folder / "gamedata");
     UseGameFolders({folder / "gamedata", {}, {}});
-    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() + TownButton(2) +
+    const std::string script = "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome() + TownButton("game_data") +
                                Slot(1) + TakeShot("failed.png") + "quit\n";
     ReplayScript parsed;
     int line = 0;
     std::string message;
     ASSERT_TRUE(ParseReplayScript(script, parsed, line, message)) << message;
-    UseBackend(std::make_unique<HeadlessBackend>(std::move(parsed)));
-    ASSERT_EQ(GameMain(), 0);
+    auto owned = std::make_unique<HeadlessBackend>(std::move(parsed));
+    FindButtonsInTheGame(*owned);
+    const HeadlessBackend& played = *owned;
+    UseBackend(std::move(owned));
+    ASSERT_EQ(ReplayExitCode(GameMain(), played), 0);
     UseBackend(nullptr);
 
     const Picture shot = ReadShot(folder / "failed.png");
@@ -201,18 +212,20 @@ TEST_F(GamePathsTest, DataPathsStartWithTheChosenFolder) {
 TEST_F(GamePathsTest, TheGameReadsAndSavesInTheChosenFolders) {
     UseGameFolders({folder / "gamedata", folder / "slots", {}});
     const std::string script =
-        "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() + TownButton(2) + Slot(1) + "quit\n";
+        "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome() + TownButton("game_data") + Slot(1) + "quit\n";
     ReplayScript parsed;
     int line = 0;
     std::string message;
     ASSERT_TRUE(ParseReplayScript(script, parsed, line, message)) << message;
     auto owned = std::make_unique<HeadlessBackend>(std::move(parsed));
+    FindButtonsInTheGame(*owned);
+    const HeadlessBackend& played = *owned;
     std::set<std::string> music;
     owned->SetFrameHook([&music](HeadlessBackend& backend) {
         if (!backend.MusicPlaying().empty()) music.insert(backend.MusicPlaying());
     });
     UseBackend(std::move(owned));
-    ASSERT_EQ(GameMain(), 0);
+    ASSERT_EQ(ReplayExitCode(GameMain(), played), 0);
     UseBackend(nullptr);
 
     EXPECT_TRUE(music.count((folder / "gamedata" / "mid" / kTitleMusic).string()));

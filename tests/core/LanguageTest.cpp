@@ -87,6 +87,10 @@ TEST(Translate, EnglishComesFromTheBuiltCatalogue) {
     EXPECT_EQ(FormatText(Translate("ファイル%02d"), 3), "File 03");
     EXPECT_STREQ(Translate("この文は訳されていない"), "この文は訳されていない");
     EXPECT_STREQ(Translate(""), "");
+    // The note of a catalogue that could not be read carries its English
+    // itself: the same as the catalogue's.
+    EXPECT_STREQ(Translate(kFallbackNote), kFallbackNoteInEnglish);
+    EXPECT_FALSE(LanguageFellBack());
     UseLanguage(Language::Japanese);
     EXPECT_STREQ(Translate("戻る"), "戻る");
 }
@@ -101,12 +105,15 @@ TEST(Translate, ADamagedCatalogueKeepsJapanese) {
     UseGameFolders({data, {}, {}});
     testing::internal::CaptureStderr();
     EXPECT_EQ(UseLanguage(Language::English), Language::Japanese);
+    EXPECT_TRUE(LanguageFellBack());
     const std::string warning = testing::internal::GetCapturedStderr();
     EXPECT_NE(warning.find("karsolde.mo"), std::string::npos) << warning;
     EXPECT_EQ(std::count(warning.begin(), warning.end(), '\n'), 1) << warning;
     EXPECT_STREQ(Translate("戻る"), "戻る");
     ForgetGameFolders();
     fs::remove_all(data);
+    UseLanguage(Language::Japanese);
+    EXPECT_FALSE(LanguageFellBack());
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/SaveFile.h"
@@ -132,6 +134,105 @@ TEST_F(SaveFileTest, ASaveOnAFullDiskFailsAndLeavesTheOldFileAsItWas) {
     int files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++files;
     EXPECT_EQ(files, 1);
+}
+
+// A save stopped half way, in a child process whose file size limit stops
+// its first write: killed there (as by kill -9), or held there alive (the
+// child tells `ready` and waits, as a writer on a stalled disk would).
+enum class HalfWay { Killed, Held };
+int gReadyFd = -1;
+HalfWay gHalfWay = HalfWay::Killed;
+
+void StopHalfWay(int) {
+    if (gHalfWay == HalfWay::Killed) raise(SIGKILL);
+    [[maybe_unused]] const ssize_t told = write(gReadyFd, "x", 1);
+    for (;;) pause();
+}
+
+pid_t SaveStoppedHalfWay(const fs::path& file, HalfWay how) {
+    int ready[2];
+    if (pipe(ready) != 0) return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ready[0]);
+        gReadyFd = ready[1];
+        gHalfWay = how;
+        std::signal(SIGXFSZ, StopHalfWay);
+        const rlimit none{0, 0};
+        setrlimit(RLIMIT_FSIZE, &none);
+        WriteSaveFile(file, SampleState());
+        _exit(1);
+    }
+    close(ready[1]);
+    char told = 0;
+    if (child > 0) {
+        if (how == HalfWay::Killed) waitpid(child, nullptr, 0);
+        else if (read(ready[0], &told, 1) != 1) told = 0;
+    }
+    close(ready[0]);
+    return how == HalfWay::Held && told != 'x' ? -1 : child;
+}
+
+// The temporary files beside `file` (named as the save names them).
+std::vector<fs::path> TemporariesOf(const fs::path& file) {
+    std::vector<fs::path> found;
+    const std::string start = file.filename().string() + ".tmp.";
+    for (const auto& entry : fs::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().rfind(start, 0) == 0) found.push_back(entry.path());
+    }
+    return found;
+}
+
+void Age(const fs::path& path) {
+    fs::last_write_time(path, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+}
+
+// A save clears the temporary files of the slots that saves killed half way
+// left behind, once they have rested a minute and their writer is gone:
+// another instance may be saving this folder now, for however long its
+// disk takes. Nothing else in the folder is touched, however alike.
+TEST_F(SaveFileTest, ASaveClearsWhatKilledSavesLeftAndNothingElse) {
+    ASSERT_GT(SaveStoppedHalfWay(folder / "03.sav", HalfWay::Killed), 0);
+    const std::vector<fs::path> killed = TemporariesOf(folder / "03.sav");
+    ASSERT_EQ(killed.size(), 1u);
+    Age(killed[0]);
+    ASSERT_GT(SaveStoppedHalfWay(folder / "05.sav", HalfWay::Killed), 0);
+    const std::vector<fs::path> young = TemporariesOf(folder / "05.sav");
+    ASSERT_EQ(young.size(), 1u);
+    const pid_t writer = SaveStoppedHalfWay(folder / "06.sav", HalfWay::Held);
+    ASSERT_GT(writer, 0);
+    const std::vector<fs::path> held = TemporariesOf(folder / "06.sav");
+    ASSERT_EQ(held.size(), 1u);
+    Age(held[0]);
+
+    std::vector<fs::path> alike;
+    for (const char* name : {"03.sav.tmp.ABCDE", "03.sav.tmp.ABCDEFG", "03.sav.tmp.ABC-EF",
+                             "03.sav.tmp.ABCDEF.keep", "03.sav.tmpABCDEF", "notes.tmp.ABCDEF",
+                             "09.sav.tmp.ABCDEF", "03.sav.bak", "target"}) {
+        alike.push_back(folder / name);
+        WriteFile(alike.back(), "mine");
+        Age(alike.back());
+    }
+    alike.push_back(folder / "04.sav.tmp.ABCDEF");
+    fs::create_directory(alike.back());
+    Age(alike.back());
+    alike.push_back(folder / "07.sav.tmp.ABCDEF");
+    fs::create_symlink("target", alike.back());
+
+    ASSERT_TRUE(WriteSaveFile(folder / "01.sav", SampleState()));
+    EXPECT_FALSE(fs::exists(killed[0]));
+    EXPECT_TRUE(fs::exists(young[0]));
+    EXPECT_TRUE(fs::exists(held[0])) << "taken from under a writer still at work";
+    for (const fs::path& path : alike) EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
+    EXPECT_EQ(ReadFile(folder / "target"), "mine");
+
+    // Once its writer is gone, the held file is left over like the others.
+    kill(writer, SIGKILL);
+    waitpid(writer, nullptr, 0);
+    ASSERT_TRUE(WriteSaveFile(folder / "02.sav", SampleState()));
+    EXPECT_FALSE(fs::exists(held[0]));
+    EXPECT_TRUE(fs::exists(young[0]));
+    for (const fs::path& path : alike) EXPECT_TRUE(fs::exists(fs::symlink_status(path))) << path;
 }
 
 // Two instances of the game saving one slot at the same time, as two real

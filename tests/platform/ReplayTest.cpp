@@ -34,6 +34,7 @@ TEST(ReplayScriptParse, CommandsCommentsAndClickExpansion) {
         "click 5 6\n"
         "rclick 7 8\n"
         "shot  out dir/a b.png  \n"
+        "press sortie.owned_3\n"
         "quit\n";
     ReplayScript script;
     int line = 0;
@@ -50,7 +51,10 @@ TEST(ReplayScriptParse, CommandsCommentsAndClickExpansion) {
         {K::Release, 10}, {K::Frames, 10},
         {K::Move, 11},  {K::Frames, 11}, {K::RightPress, 11},  {K::Frames, 11},
         {K::RightRelease, 11}, {K::Frames, 11},
-        {K::Shot, 12},  {K::Quit, 13}};
+        {K::Shot, 12},
+        {K::MoveToButton, 13}, {K::Frames, 13}, {K::Press, 13}, {K::Frames, 13},
+        {K::Release, 13}, {K::Frames, 13},
+        {K::Quit, 14}};
     ASSERT_EQ(script.steps.size(), expected.size());
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(script.steps[i].kind, expected[i].first) << i;
@@ -62,6 +66,8 @@ TEST(ReplayScriptParse, CommandsCommentsAndClickExpansion) {
     EXPECT_EQ(script.steps[6].x, 5);
     EXPECT_EQ(script.steps[7].count, 1);
     EXPECT_EQ(script.steps[18].file, "out dir/a b.png");
+    EXPECT_EQ(script.steps[19].button, "sortie.owned_3");
+    EXPECT_EQ(script.steps[20].count, 1);
 }
 
 TEST(ReplayScriptParse, MalformedLinesReportTheirNumber) {
@@ -79,6 +85,14 @@ TEST(ReplayScriptParse, MalformedLinesReportTheirNumber) {
         {"frames 3x", 1},
         {"frames 99999999999", 1},
         {"press 1", 1},
+        {"press title", 1},
+        {"press Title.new_game", 1},
+        {"press title.new-game", 1},
+        {"press .new_game", 1},
+        {"press title.", 1},
+        {"press title.new.game", 1},
+        {"press title.new_game now", 1},
+        {"press title . new_game", 1},
         {"quit now", 1},
         {"shot", 1},
         {"shot   # only a comment", 1},
@@ -159,6 +173,82 @@ TEST(SlowReplayTool, AShotThatCannotBeWrittenFailsTheReplay) {
     EXPECT_NE(errors.find("replay line 2: cannot write /nonexistent/x.png"), std::string::npos)
         << errors;
     EXPECT_TRUE(fs::exists(folder / "after.png"));
+}
+
+TEST(SlowReplayTool, AnUnknownButtonNameStopsBeforeTheGameStarts) {
+    std::string errors;
+    const fs::path folder = ScratchFolder();
+    EXPECT_EQ(RunReplay(folder, "frames 2\nshot early.png\npress title.new_gam\n", &errors), 2);
+    EXPECT_NE(errors.find("script.txt:3: press: no button is named title.new_gam"), std::string::npos)
+        << errors;
+    EXPECT_FALSE(fs::exists(folder / "early.png"));  // nothing ran
+}
+
+// A named button that is not on screen when the script comes to it ends the
+// replay there (the shot after it is not taken) and fails it.
+TEST(SlowReplayTool, AButtonNotOnScreenEndsTheReplay) {
+    // A new game, in Ural's menu (guild, customs, game data, status, leave).
+    const std::string toUral = "frames 10\npress title.new_game\nframes 10\npress map.ural\nframes 10\n"
+                               "press dialogue.next\nframes 10\nshot before.png\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        const char* said;
+    } cases[] = {
+        {"before any frame", "press title.new_game\nshot before.png\n",
+         "replay line 1: press title.new_game: nothing is on screen before the first frame"},
+        {"a town without a store", toUral + "press town.store\n",
+         "replay line 9: press town.store: not on screen: the menu of ural has no such button"},
+        {"the button of another screen", toUral + "press sortie.start\n",
+         "replay line 9: press sortie.start: not on screen: the sortie screen is not up"},
+        {"a city without a permit",
+         "frames 10\npress title.new_game\nframes 10\nshot before.png\npress map.murray\n",
+         "replay line 5: press map.murray: not on screen: no permit for that city"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = ScratchFolder() / c.name;
+        std::string errors;
+        EXPECT_EQ(RunReplay(folder, c.script + "frames 10\nshot after.png\n", &errors), 4);
+        EXPECT_NE(errors.find(c.said), std::string::npos) << errors;
+        EXPECT_EQ(fs::exists(folder / "before.png"), c.script.find("frames") == 0);
+        EXPECT_FALSE(fs::exists(folder / "after.png"));
+    }
+}
+
+// The screens' buttons pressed by name take the very clicks the scripts made
+// at their middles: the same shots and the same save, byte for byte.
+TEST(SlowReplayTool, PressingByNameTakesTheSameShotsAsClickingTheMiddles) {
+    const std::string byName =
+        "frames 10\nshot title.png\npress title.new_game\nframes 10\nshot map.png\npress map.ural\n"
+        "frames 10\npress dialogue.next\nframes 10\nshot menu.png\npress town.game_data\nframes 10\n"
+        "press file.slot1\nframes 10\npress town.status\nframes 10\nshot status.png\n"
+        "press status.next_page\nframes 5\nshot page2.png\npress status.back\nframes 10\n"
+        "shot back.png\nquit\n";
+    const std::string byPixels =
+        "frames 10\nshot title.png\nclick 320 385\nframes 10\nshot map.png\nclick 108 108\n"
+        "frames 10\nclick 320 430\nframes 10\nshot menu.png\nclick 75 80\nframes 10\n"
+        "click 270 372\nframes 10\nclick 75 110\nframes 10\nshot status.png\n"
+        "click 185 150\nframes 5\nshot page2.png\nclick 550 450\nframes 10\n"
+        "shot back.png\nquit\n";
+    const fs::path folder = ScratchFolder();
+    const std::string assets = "'" + (BuildFolder() / "karsolde-assets").string() + "' '" +
+                               (folder / "data").string() + "' > /dev/null";
+    ASSERT_EQ(std::system(assets.c_str()), 0);
+    for (const char* run : {"names", "pixels"}) {
+        fs::create_directories(folder / run / "sav");
+        fs::create_directory_symlink(folder / "data", folder / run / "data");
+    }
+    ASSERT_EQ(RunReplay(folder / "names", byName), 0);
+    ASSERT_EQ(RunReplay(folder / "pixels", byPixels), 0);
+    for (const char* file : {"title.png", "map.png", "menu.png", "status.png", "page2.png",
+                             "back.png", "sav/01.sav"}) {
+        const std::vector<uint8_t> named = ReadFileBytes(folder / "names" / file);
+        ASSERT_FALSE(named.empty()) << file;
+        EXPECT_EQ(named, ReadFileBytes(folder / "pixels" / file)) << file;
+    }
+    EXPECT_NE(ReadFileBytes(folder / "names" / "status.png"), ReadFileBytes(folder / "names" / "page2.png"))
+        << "the next page was pressed";
 }
 
 TEST(SlowReplayTool, SameScriptGivesIdenticalScreenshots) {

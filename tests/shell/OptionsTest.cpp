@@ -69,7 +69,7 @@ TEST(Options, ShortHelpAndTheEndOfOptions) {
         Options options;
         ASSERT_FALSE(Parse({"game.sav"}, options, strayError));
     }
-    EXPECT_EQ(strayError, "unknown option 'game.sav'");
+    EXPECT_EQ(strayError, "unexpected argument 'game.sav': the game takes no arguments");
     struct Refused {
         std::vector<const char*> arguments;
         std::string stray;
@@ -79,20 +79,23 @@ TEST(Options, ShortHelpAndTheEndOfOptions) {
         {{"--", "-h"}, "-h"},
         {{"--", "--"}, "--"},
         {{"--scale", "2", "--", "--fullscreen", "--mute"}, "--fullscreen"},
+        {{"-"}, "-"},
     };
     for (const Refused& c : refused) {
         Options options;
         std::string error;
         EXPECT_FALSE(Parse(c.arguments, options, error)) << c.stray;
-        EXPECT_EQ(error, "unknown option '" + c.stray + "'");
+        EXPECT_EQ(error, "unexpected argument '" + c.stray + "': the game takes no arguments");
         EXPECT_FALSE(options.help || options.fullscreen || options.mute) << c.stray;
     }
 
-    // "-h" takes no value and is no prefix of anything else.
+    // "-h" takes no value and is no prefix of anything else: those are
+    // unknown options.
     for (const char* mistake : {"-h=1", "-help", "-hh", "-H"}) {
         Options options;
         std::string error;
         EXPECT_FALSE(Parse({mistake}, options, error)) << mistake;
+        EXPECT_EQ(error, std::string("unknown option '") + mistake + "'");
     }
 }
 

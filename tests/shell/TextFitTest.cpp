@@ -58,6 +58,9 @@ const Box kDialogue = {Box::Wrapped, kDialogueBoxRect.w - 20, (kDialogueBoxRect.
 // starts below seven 13-pixel lines, an enemy's below five.
 const Box kPlayerTextInBattle = {Box::Wrapped, 160, (360 - (220 + 7 * 13)) / 12, Desc12};
 const Box kEnemyText = {Box::Wrapped, 160, (360 - (220 + 5 * 13)) / 12, Desc12};
+// The title's note of a language that could not be used, one line of each
+// language in a box centred across the screen, 8 pixels of room each side.
+const Box kFallbackNoteLine = {Box::Line, 640 - 16, 0, Small12};
 // The town's unit panel: the description from 185 pixels down.
 const Box kPlayerTextInTown = {Box::Wrapped, kUnitPanelWidth, (kUnitPanelHeight - 185) / 12, Small12};
 
@@ -140,6 +143,7 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         // The title.
         {"はじめから", ButtonBox(title_buttons::kNewGame, Button14), {}},
         {"つづきから", ButtonBox(title_buttons::kContinue, Button14), {}},
+        {kFallbackNote, kFallbackNoteLine, {}},
         // The town: its menu, the welcome and the city's name.
         {"店へ行く", ButtonBox(town_buttons::MenuButton(5), Button14), {}},
         {"依頼紹介所へ行く", ButtonBox(town_buttons::MenuButton(5), Button14), {}},
@@ -416,6 +420,13 @@ TEST_F(TextFit, EveryEnglishTextFitsWhereItIsDrawn) {
             EXPECT_EQ(problem, "") << "\"" << text << "\" (" << place.msgid << ")";
         });
     }
+}
+
+// The note of a language that could not be used is drawn in Japanese and
+// in its English built into the program, not from a catalogue: both fit.
+TEST_F(TextFit, TheLanguageFallbackNoteFitsInBothLanguages) {
+    for (const char* text : {kFallbackNote, kFallbackNoteInEnglish})
+        EXPECT_EQ(Overflow(text, kFallbackNoteLine), "") << text;
 }
 
 TEST_F(TextFit, EveryCatalogueTextHasAPlace) {

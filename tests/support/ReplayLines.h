@@ -1,5 +1,5 @@
 // Lines of replay scripts (platform/headless/ReplayScript.h) as tests write
-// them. A point is anything with x and y (ScreenPoint).
+// them. A point is anything with x and y (ScreenPoint); a button is its name.
 #pragma once
 
 #include <string>
@@ -18,6 +18,11 @@ inline std::string ClickAndWait(int x, int y) { return Click(x, y) + "frames 2\n
 inline std::string MoveAndWait(int x, int y) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n";
 }
+
+// "press SCREEN.BUTTON": a click on the named button (town/ButtonNames.h)
+// wherever the game shows it then; and the same with the two frames more.
+inline std::string Press(const std::string& button) { return "press " + button + "\n"; }
+inline std::string PressAndWait(const std::string& button) { return Press(button) + "frames 2\n"; }
 
 template <class Point>
 std::string Click(const Point& p) {

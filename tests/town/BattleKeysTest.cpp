@@ -11,7 +11,6 @@
 
 #include "CampaignKit.h"
 #include "battle/BattleSim.h"
-#include "battle/PanelLayout.h"
 #include "content/CityTable.h"
 #include "core/SceneId.h"
 #include "core/Watch.h"
@@ -70,8 +69,10 @@ protected:
     }
     GameState Run(const std::string& script) {
         looks.clear();
-        Start(script);
-        return RunMode<RequestOfficeMode>(state);
+        Start("frames 1\n" + script);  // the screen is up before the first press
+        const GameState left = RunMode<RequestOfficeMode>(state);
+        ExpectEveryPressTaken();
+        return left;
     }
     void Stop() {
         StopHeadlessPlatform();
@@ -81,14 +82,13 @@ protected:
     // placed beside a road and the waves running.
     static std::string Fight() {
         const ScreenPoint cell = GroundBesideRoad();
-        return Click(161, 43) + OwnedRow(0) + SortieStart() + "frames 5\n" +
-               Click(SlotX(0) + 16, SlotY(0) + 16) + Click(cell) + Click(Middle(kNextWaveButton)) +
-               "frames 100\n";
+        return Press("office.row1") + OwnedRow(0) + SortieStart() + "frames 5\n" +
+               Press("battle.slot1") + Click(cell) + Press("battle.next_wave") + "frames 100\n";
     }
 };
 
 TEST_F(BattleKeys, APausedBattlePlaysOutExactlyAsOneNeverPaused) {
-    const std::string rest = "frames 300\n" + Click(Middle(SpeedButton(3))) + "frames 400\n";
+    const std::string rest = "frames 300\n" + Press("battle.speed8x") + "frames 400\n";
     const GameState plain = Run(Fight() + "frames 120\n" + rest);
     const Frame plainEnd = backend->LastFrame();
     const std::vector<BattleLook> plainLooks = looks;
@@ -108,8 +108,8 @@ TEST_F(BattleKeys, APausedBattlePlaysOutExactlyAsOneNeverPaused) {
 }
 
 TEST_F(BattleKeys, NumberKeysNAndEscDoWhatThePanelDoes) {
-    Run(Click(161, 43) + OwnedRow(0) + SortieStart() + "frames 5\nkey 4\nframes 2\nkey 2\nframes 2\n" +
-        Click(SlotX(0) + 16, SlotY(0) + 16) + "frames 2\nkey Esc\nframes 2\nkey N\nframes 2\n");
+    Run(Press("office.row1") + OwnedRow(0) + SortieStart() + "frames 5\nkey 4\nframes 2\nkey 2\nframes 2\n" +
+        Press("battle.slot1") + "frames 2\nkey Esc\nframes 2\nkey N\nframes 2\n");
     ASSERT_GE(looks.size(), 12u);
     auto lookAt = [&](size_t fromEnd) { return looks[looks.size() - 1 - fromEnd]; };
     EXPECT_EQ(lookAt(0), (BattleLook{1, true, PANEL_IDLE})) << "N runs the waves";

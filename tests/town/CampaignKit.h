@@ -1,5 +1,5 @@
 // Helpers for the end-to-end tests of the facilities: a headless window
-// driven by a replay script, the screen coordinates the scripts click, and
+// driven by a replay script that presses the screens' buttons by name, and
 // frame captures.
 #pragma once
 
@@ -16,6 +16,7 @@
 #include "core/GameState.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/ReplayLines.h"
+#include "tools/replay/ReplayRun.h"
 #include "town/ScreenButtons.h"
 #include "ui/ClickLatch.h"
 #include "ui/DialogueBox.h"
@@ -26,13 +27,14 @@ namespace campaign {
 using namespace testsupport;
 
 // The sortie selection: rows of the owned list (left) and the chosen list
-// (right), the page buttons of the office's owned list, and the buttons.
-inline std::string OwnedRow(int row) { return Click(RowMiddle(sortie_buttons::kOwnedList, row)); }
-inline std::string ChosenRow(int row) { return Click(RowMiddle(sortie_buttons::kChosenList, row)); }
-inline std::string OfficeNextPage() { return Click(Middle(sortie_buttons::kOfficeNextPage)); }
-inline std::string OfficePrevPage() { return Click(Middle(sortie_buttons::kOfficePrevPage)); }
-inline std::string SortieStart() { return Click(Middle(sortie_buttons::kStart)); }
-inline std::string SortieBack() { return Click(Middle(sortie_buttons::kBack)); }
+// (right, both from row 0 at the top), the owned list's page buttons, and
+// the buttons.
+inline std::string OwnedRow(int row) { return Press("sortie.owned" + std::to_string(row + 1)); }
+inline std::string ChosenRow(int row) { return Press("sortie.chosen" + std::to_string(row + 1)); }
+inline std::string SortieNextPage() { return Press("sortie.next_page"); }
+inline std::string SortiePrevPage() { return Press("sortie.prev_page"); }
+inline std::string SortieStart() { return Press("sortie.start"); }
+inline std::string SortieBack() { return Press("sortie.back"); }
 
 // A state as a new game has it, in the given scene.
 inline GameState StateIn(int sceneId) {
@@ -61,7 +63,8 @@ inline Frame DialogueFrame(const std::string& line) {
     return BackPixels();
 }
 
-// A headless platform for one test. Frames can be captured by number
+// A headless platform for one test, which finds the buttons pressed by name
+// on the screen the game's watch shows. Frames can be captured by number
 // (1 = the first frame presented) while the game runs.
 class ScreenTest : public ::testing::Test {
 protected:
@@ -71,6 +74,7 @@ protected:
 
     void Start(const std::string& script) {
         backend = &StartHeadlessPlatform(script);
+        FindButtonsInTheGame(*backend);
         clickLatch = kLatchUp;
         rightClickLatch = kLatchUp;
         backend->SetFrameHook([this](HeadlessBackend& b) {
@@ -79,6 +83,11 @@ protected:
             }
             if (onFrame) onFrame(b);
         });
+    }
+
+    // Every press of the run found its button on screen.
+    void ExpectEveryPressTaken() const {
+        EXPECT_EQ(backend->FailedPresses(), 0) << "pressed buttons not on screen";
     }
 
     // Keeps frame number n of the runs that follow; read it with Captured(n)

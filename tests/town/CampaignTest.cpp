@@ -18,20 +18,21 @@ namespace {
 
 // --- the facilities ------------------------------------------------------
 // Guild: row r of an exam list of n rows (the current exam is the last).
-std::string ExamRow(int r) { return ClickAndWait(RowMiddle(facility_buttons::kExamList, r)); }
-// Sortie selection: rows of the owned and chosen lists, start and back.
-std::string OwnedRow(int r) { return ClickAndWait(RowMiddle(sortie_buttons::kOwnedList, r)); }
-std::string SortieStart() { return ClickAndWait(Middle(sortie_buttons::kStart)); }
+std::string ExamRow(int r) { return PressAndWait("guild.row" + std::to_string(r + 1)); }
+// Sortie selection: rows of the owned list, its next page, start.
+std::string OwnedRow(int r) { return PressAndWait("sortie.owned" + std::to_string(r + 1)); }
+std::string NextPage() { return PressAndWait("sortie.next_page"); }
+std::string SortieStart() { return PressAndWait("sortie.start"); }
 // Request office: row r of the mission list's page.
-std::string MissionRow(int r) { return ClickAndWait(RowMiddle(facility_buttons::kMissionList, r)); }
+std::string MissionRow(int r) { return PressAndWait("office.row" + std::to_string(r + 1)); }
 // Result boxes (battle, reward, exam) wait for a click anywhere.
 std::string DismissBox() { return ClickAndWait(kScreenWidth / 2, kScreenHeight / 2); }
 
 // --- the battle ----------------------------------------------------------
-std::string TopSpeed() { return ClickAndWait(Middle(SpeedButton(3))); }
-std::string NextWave() { return ClickAndWait(Middle(kNextWaveButton)); }
+std::string TopSpeed() { return PressAndWait("battle.speed8x"); }
+std::string NextWave() { return PressAndWait("battle.next_wave"); }
 // Sortie slot i of the panel, then a placing click on cell (col, row).
-std::string ProductionSlot(int i) { return ClickAndWait(Middle(SlotRect(i))); }
+std::string ProductionSlot(int i) { return PressAndWait("battle.slot" + std::to_string(i + 1)); }
 std::string Cell(int col, int row) { return ClickAndWait(CellMiddle(col, row)); }
 // Enough frames for any of these battles to end at top speed; the result
 // box waits for a click however long it stays.
@@ -111,13 +112,12 @@ std::string LoadSlot1() { return "frames 2\n" + Continue() + Slot(1); }
 
 TEST(SlowCampaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPermit) {
     const fs::path folder = Scratch();
-    // Ural's menu: guild, customs, game data, status, leave.
-    std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome();
+    std::string script = "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome();
     // Customs refuses at rank 0 (two lines); the game is saved in slot 1.
-    script += TownButton(1) + TakeShot("refusal.png") + DismissBox() + DismissBox() + TownButton(2) +
-              Slot(1);
+    script += TownButton("customs") + TakeShot("refusal.png") + DismissBox() + DismissBox() +
+              TownButton("game_data") + Slot(1);
     // The guild greets (two lines) and opens the first exam's sortie screen.
-    script += TownButton(0) + DismissBox() + DismissBox() + OwnedRow(0) + OwnedRow(1) +
+    script += TownButton("guild") + DismissBox() + DismissBox() + OwnedRow(0) + OwnedRow(1) +
               SortieStart();
     // Six units from the 60 resources, then the waves at top speed; the other
     // four as the kills pay for them.
@@ -128,7 +128,8 @@ TEST(SlowCampaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPer
     }
     script += FightToTheEnd() + TakeShot("won.png") + DismissBox() + TakeShot("passed.png") + DismissBox();
     // Customs grants the way to マーレー at rank 1; saved in slot 2.
-    script += TownButton(1) + DismissBox() + DismissBox() + TownButton(2) + Slot(2) + "quit\n";
+    script += TownButton("customs") + DismissBox() + DismissBox() + TownButton("game_data") + Slot(2) +
+              "quit\n";
     WatchAtShots seen;
     ASSERT_EQ(RunReplay(folder, script, &seen), 0) << ReadFile(folder / "stderr.txt");
 
@@ -160,12 +161,11 @@ TEST(SlowCampaign, AMissionIsTakenWonAndPaid) {
     GameState murray = SavedInTown(1, 1, 1234);
     for (int t : {1, 2, 4, 10, 11, 12}) murray.unitStock[t] = 5;
     PutSave(folder, 1, murray);
-    // マーレー's menu: store, office, guild, customs, game data, status, leave.
     // The owned list reads 0, 1, 2, 4, 10 | 11, 12; the sortie becomes
     // 1, 2, 4, 10, 11, 12 in slots 0 to 5.
-    std::string script = LoadSlot1() + TownButton(1) + MoveAndWait(RowMiddle(facility_buttons::kMissionList, 0)) + TakeShot("missions.png") +
+    std::string script = LoadSlot1() + TownButton("office") + MoveAndWait(RowMiddle(facility_buttons::kMissionList, 0)) + TakeShot("missions.png") +
                          MissionRow(0) + OwnedRow(1) + OwnedRow(2) + OwnedRow(3) + OwnedRow(4) +
-                         ClickAndWait(Middle(sortie_buttons::kOfficeNextPage)) + OwnedRow(0) + OwnedRow(1) + SortieStart();
+                         NextPage() + OwnedRow(0) + OwnedRow(1) + SortieStart();
     // Mission 0, 山賊討伐依頼: ten units from the 100 resources of rank 1, the
     // rest as the kills pay for them.
     script += Place({{5, 6, 14}, {0, 9, 9}, {4, 11, 8}, {5, 14, 8}, {5, 12, 12}, {3, 2, 7},
@@ -175,7 +175,7 @@ TEST(SlowCampaign, AMissionIsTakenWonAndPaid) {
         script += "frames 30\n" + Place({{3, 12, 10}, {0, 6, 1}, {1, 2, 3}, {3, 0, 13},
                                          {2, 13, 8}, {3, 8, 12}});
     }
-    script += FightToTheEnd() + DismissBox() + TakeShot("reward.png") + DismissBox() + TownButton(4) +
+    script += FightToTheEnd() + DismissBox() + TakeShot("reward.png") + DismissBox() + TownButton("game_data") +
               Slot(2) + "quit\n";
     WatchAtShots seen;
     ASSERT_EQ(RunReplay(folder, script, &seen), 0) << ReadFile(folder / "stderr.txt");
@@ -202,25 +202,23 @@ TEST(SlowCampaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     for (int& n : hero.unitStock) n = 99;
     for (int c = 0; c < 9; ++c) hero.visited[c] = 1;
     PutSave(folder, 1, hero);
-    // リオグランデ's menu before the ending: store, office, guild, game data,
-    // status, leave; its customs opens only after the ending. At rank 9 the
+    // リオグランデ's customs opens only after the ending. At rank 9 the
     // exam list holds the final exam alone. Types 47 and 59 are on pages 10
     // and 12 of the owned list.
-    std::string script = LoadSlot1() + TakeShot("before.png") + TownButton(2) + ExamRow(0);
-    const std::string nextPage = ClickAndWait(Middle(sortie_buttons::kGuildNextPage));
-    for (int page = 0; page < 9; ++page) script += nextPage;
-    script += OwnedRow(2) + nextPage + nextPage + OwnedRow(4) + SortieStart();
+    std::string script = LoadSlot1() + TakeShot("before.png") + TownButton("guild") + ExamRow(0);
+    for (int page = 0; page < 9; ++page) script += NextPage();
+    script += OwnedRow(2) + NextPage() + NextPage() + OwnedRow(4) + SortieStart();
     script += FinalExamBattle() + FightToTheEnd() + TakeShot("won.png") + DismissBox() + DismissBox();
     // The ending runs on its own (under 4000 frames), then the title.
     script += "frames 4000\n" + TakeShot("title.png");
     // A new game keeps everything: back to リオグランデ, whose customs now
     // grants the way to ユーコン to an owner of every unit type.
-    script += NewGame() + TravelTo(9) + TakeShot("after.png") + TownButton(3) + DismissBox() +
-              DismissBox() + TownButton(4) + Slot(2);
+    script += NewGame() + TravelTo("rio_grande") + TakeShot("after.png") + TownButton("customs") +
+              DismissBox() + DismissBox() + TownButton("game_data") + Slot(2);
     // ユーコン (saved there first) offers mission 36 in its office, and the
     // battle starts.
-    script += TownButton(6) + TravelTo(10) + DismissWelcome() + TownButton(1) + Slot(3) +
-              TownButton(0) + TakeShot("missions36.png") + MissionRow(0) + OwnedRow(0) + SortieStart() +
+    script += TownButton("leave") + TravelTo("yukon") + DismissWelcome() + TownButton("game_data") +
+              Slot(3) + TownButton("office") + TakeShot("missions36.png") + MissionRow(0) + OwnedRow(0) + SortieStart() +
               "frames 30\n" + TakeShot("battle36.png") + "quit\n";
     WatchAtShots seen;
     ASSERT_EQ(RunReplay(folder, script, &seen), 0) << ReadFile(folder / "stderr.txt");
@@ -263,13 +261,12 @@ TEST(SlowCampaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
 TEST(SlowCampaign, AFailedExamKeepsTheRankAndTheFeePaid) {
     const fs::path folder = Scratch();
     PutSave(folder, 1, SavedInTown(0, 1, 600));
-    // Ural's menu: guild, customs, game data, status, leave. The exam list at
-    // rank 1 holds the nine exams from the top one down to rank 1's.
-    const std::string script = LoadSlot1() + TownButton(0) + MoveAndWait(RowMiddle(facility_buttons::kExamList, 8)) +
+    // The exam list at rank 1 holds the nine exams from the top one down to rank 1's.
+    const std::string script = LoadSlot1() + TownButton("guild") + MoveAndWait(RowMiddle(facility_buttons::kExamList, 8)) +
                                TakeShot("exams.png") + ExamRow(8) +
                                OwnedRow(0) + SortieStart() + TopSpeed() + NextWave() +
                                FightToTheEnd() + DismissBox() + TakeShot("failed.png") +
-                               DismissBox() + TownButton(2) + Slot(2) + "quit\n";
+                               DismissBox() + TownButton("game_data") + Slot(2) + "quit\n";
     WatchAtShots seen;
     ASSERT_EQ(RunReplay(folder, script, &seen), 0) << ReadFile(folder / "stderr.txt");
 

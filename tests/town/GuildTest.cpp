@@ -16,8 +16,8 @@ using namespace campaign;
 namespace {
 
 // Row r of the exam list (one row per exam, from (100, 100), 25 high).
-std::string ExamRow(int r) { return Click(211, 113 + 26 * r); }
-std::string GuildBack() { return Click(570, 465); }
+std::string ExamRow(int r) { return Press("guild.row" + std::to_string(r + 1)); }
+std::string GuildBack() { return Press("guild.back"); }
 
 }  // namespace
 
@@ -36,8 +36,10 @@ protected:
     GameState state = StateIn(SCENE_GUILD);
     GameState Run(const std::string& script) {
         if (backend != nullptr) StopHeadlessPlatform();
-        Start(script);
-        return RunMode<GuildMode>(state);
+        Start("frames 1\n" + script);  // the screen is up before the first press
+        const GameState left = RunMode<GuildMode>(state);
+        ExpectEveryPressTaken();
+        return left;
     }
 };
 

@@ -23,8 +23,8 @@ std::vector<std::string> Names(const std::vector<Stage>& stages) {
 }
 
 // Row r of the mission list, the list's back button.
-std::string MissionRow(int r) { return Click(161, 43 + 26 * r); }
-std::string ListBack() { return Click(570, 465); }
+std::string MissionRow(int r) { return Press("office.row" + std::to_string(r + 1)); }
+std::string ListBack() { return Press("office.back"); }
 
 }  // namespace
 
@@ -65,9 +65,12 @@ protected:
         state.permit[1] = 1;
         onFrame = [this](HeadlessBackend& b) { music.push_back(b.MusicPlaying()); };
     }
+    // A frame first: the screen is up when the script presses its buttons.
     GameState Run(const std::string& script) {
-        Start(script);
-        return RunMode<RequestOfficeMode>(state);
+        Start("frames 1\n" + script);
+        const GameState left = RunMode<RequestOfficeMode>(state);
+        ExpectEveryPressTaken();
+        return left;
     }
 };
 
@@ -85,8 +88,8 @@ TEST_F(OfficeScreen, BackFromTheSortieScreenKeepsTheMusicAndBackFromTheListLeave
 TEST_F(OfficeScreen, ALostMissionPaysNothingAndItsMessageWaitsForAFreshPress) {
     // No unit placed: the waves at top speed destroy the facilities. The
     // press that closes the battle's box is held: the office's message stays.
-    const std::string fight = MissionRow(0) + OwnedRow(0) + SortieStart() + Click(620, 470) +
-                              Click(560, 52) + "frames 3000\n";
+    const std::string fight = MissionRow(0) + OwnedRow(0) + SortieStart() + Press("battle.speed8x") +
+                              Press("battle.next_wave") + "frames 3000\n";
     const GameState held = Run(fight + "move 320 240\npress\nframes 30\n");
     const Frame message = backend->LastFrame();
     EXPECT_EQ(held.money, state.money);

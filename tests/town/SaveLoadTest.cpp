@@ -37,12 +37,17 @@ protected:
         fs::current_path(folder);
     }
     void TearDown() override {
+        gameWatch = GameWatch{};
         StopHeadlessPlatform();
         fs::current_path(previous);
     }
     // The platform comes first: the screen creates its fonts when it is built.
+    // The watch shows the title, whose file screen this is, so its buttons
+    // are pressed by name.
     void Start(const std::string& script) {
-        StartHeadlessPlatform("frames 1\n" + script + "quit\n");
+        FindButtonsInTheGame(StartHeadlessPlatform("frames 1\n" + script + "quit\n"));
+        gameWatch.sceneId = SCENE_TITLE;
+        gameWatch.state = &title;
         clickLatch = kLatchUp;
     }
     // Runs the screen like a host does until it reports done or the script
@@ -58,6 +63,7 @@ protected:
         return done;
     }
     fs::path folder, previous;
+    GameState title = NewGameState();
 };
 
 GameState Sample(int money) {

@@ -6,6 +6,7 @@
 
 #include "CampaignKit.h"
 #include "core/SceneId.h"
+#include "core/Watch.h"
 #include "town/SortieSelection.h"
 
 using namespace campaign;
@@ -28,9 +29,23 @@ protected:
         for (int i = 0; i < kSortieSlots; ++i) state.sortie[i] = 40 + i;  // a previous battle's
     }
 
+    void TearDown() override {
+        gameWatch = GameWatch{};
+        ScreenTest::TearDown();
+    }
+    // The screen as its caller runs it: the caller's step is its sortie step
+    // (5), and the watch shows the caller's scene and the state.
+    void RunScreen(int background, const SortieCaller& caller) {
+        (caller.guild ? state.guildStep : state.officeStep) = 5;
+        gameWatch.sceneId = caller.guild ? SCENE_GUILD : SCENE_REQUEST_OFFICE;
+        gameWatch.state = &state;
+        RunSortieSelection(state, background, caller);
+        gameWatch = GameWatch{};
+    }
     void Run(const std::string& script, const SortieCaller& caller) {
-        Start(script);
-        RunSortieSelection(state, -1, caller);
+        Start("frames 1\n" + script);  // the screen is up before the first press
+        RunScreen(-1, caller);
+        ExpectEveryPressTaken();
     }
 
     std::vector<int> Sortie() const { return {state.sortie, state.sortie + kSortieSlots}; }
@@ -44,8 +59,8 @@ std::vector<int> Slots(std::vector<int> types) {
 }  // namespace
 
 TEST_F(SortieTest, SlotsHoldTheChosenTypesAscendingWhateverTheOrderOfChoosing) {
-    Run(OfficeNextPage() + OwnedRow(4) + OfficePrevPage() + OwnedRow(3) + OwnedRow(0) +
-            OfficeNextPage() + OwnedRow(2) + SortieStart(),
+    Run(SortieNextPage() + OwnedRow(4) + SortiePrevPage() + OwnedRow(3) + OwnedRow(0) +
+            SortieNextPage() + OwnedRow(2) + SortieStart(),
         OfficeSortie());
     EXPECT_EQ(Sortie(), Slots({2, 14, 41, 59}));
     EXPECT_EQ(state.officeStep, 1);
@@ -55,7 +70,7 @@ TEST_F(SortieTest, SlotsHoldTheChosenTypesAscendingWhateverTheOrderOfChoosing) {
 TEST_F(SortieTest, EightAtMostAndCancellingAllowsAnotherChoice) {
     std::string choose;
     for (int row = 0; row < 5; ++row) choose += OwnedRow(row);
-    choose += OfficeNextPage();
+    choose += SortieNextPage();
     for (int row = 0; row < 5; ++row) choose += OwnedRow(row);  // 50 and 59 are ignored
     Run(choose + SortieStart(), OfficeSortie());
     EXPECT_EQ(Sortie(), Slots({2, 5, 9, 14, 17, 23, 30, 41}));
@@ -104,8 +119,8 @@ TEST_F(SortieTest, WithNothingOwnedStartDoesNothingAndOnlyBackLeaves) {
 
 TEST_F(SortieTest, TheGuildTakesTheFeeOnStartAndNothingOnBack) {
     state.money = 1500;
-    // The guild's owned-list page buttons sit at (80, 70) and (220, 70), 20 wide.
-    Run("click 230 80\n" + OwnedRow(0) + SortieStart(), GuildSortie(1500, 0));
+    // The guild's page buttons (narrower than the office's): page 2 starts with 23.
+    Run(SortieNextPage() + OwnedRow(0) + SortieStart(), GuildSortie(1500, 0));
     EXPECT_EQ(Sortie(), Slots({23}));
     EXPECT_EQ(state.guildStep, 1);
     EXPECT_EQ(state.money, 0);
@@ -132,7 +147,8 @@ TEST_F(SortieTest, TheChosenListHasARowPerChosenUnitAndNoneWhenAllAreCancelled) 
     const int background = MakeOffscreenImage(kScreenWidth, kScreenHeight);
     SetDrawTarget(background);
     DrawRectangle(0, 0, kScreenWidth, kScreenHeight, 0x808080, 1);
-    RunSortieSelection(state, background, OfficeSortie());
+    RunScreen(background, OfficeSortie());
+    ExpectEveryPressTaken();
 
     // The white frames of the right list's first six rows (the unit panel
     // may cover the last two).

@@ -39,10 +39,9 @@ protected:
     }
 };
 
-// Ural's menu: status is the fourth button, leave the fifth.
-std::string OpenStatus() { return TownButton(3); }
-std::string StatusBack() { return ClickAndWait(550, 450); }
-std::string NextPage() { return ClickAndWait(185, 150); }
+std::string OpenStatus() { return TownButton("status"); }
+std::string StatusBack() { return PressAndWait("status.back"); }
+std::string NextPage() { return PressAndWait("status.next_page"); }
 std::string PointAtListRow(int k) { return MoveAndWait(120, 161 + 13 + 26 * k); }
 
 }  // namespace
@@ -52,7 +51,7 @@ TEST_F(StatusScreen, ShowsOwnedTypesWithTheirPanelAndChangesNothing) {
     for (int i = 0; i < 7; ++i) pages += NextPage();
     const GameState result = Run(OpenStatus() + TakeShot("status.png") + pages +
                                  PointAtListRow(0) + TakeShot("unowned.png") + PointAtListRow(1) +
-                                 TakeShot("owned.png") + StatusBack() + TownButton(4));
+                                 TakeShot("owned.png") + StatusBack() + TownButton("leave"));
     // Back in the menu, and on to the world map; nothing else changed.
     GameState expected = state;
     expected.sceneId = SCENE_WORLD_MAP;

@@ -22,11 +22,11 @@ UnitType Priced(int typeIndex, int price) {
     return unit;
 }
 
-// Store screen coordinates.
-std::string SellTab() { return ClickAndWait(570, 130); }
-std::string StoreBack() { return ClickAndWait(570, 465); }
-std::string Row(int k) { return ClickAndWait(111, 43 + 26 * k); }
-std::string PointAtRow(int k) { return MoveAndWait(111, 43 + 26 * k); }
+// The store's buttons; row k of its list from 0 at the top.
+std::string SellTab() { return PressAndWait("store.sell_tab"); }
+std::string StoreBack() { return PressAndWait("store.back"); }
+std::string Row(int k) { return PressAndWait("store.row" + std::to_string(k + 1)); }
+std::string PointAtRow(int k) { return MoveAndWait(RowMiddle(facility_buttons::kStoreList, k)); }
 
 // Pixels of a colour family in the figures column of the unit panel at (220, 215).
 int PanelPixels(const Picture& shot, bool (*family)(uint32_t)) {
@@ -171,12 +171,10 @@ TEST(StoreReplay, APurchaseAndASaleShowInMoneyAndStock) {
     PutSave(folder, 1, start);
 
     const std::vector<UnitType> units = BuildUnitRows();
-    // Ural: guild, customs, game data, status, leave. Murray: store, office,
-    // guild, customs, game data, ...
-    const std::string script = "frames 2\n" + Continue() + Slot(1) + "frames 2\n" + TownButton(4) +
-                               TravelTo(1) + DismissWelcome() + TownButton(0) + Row(2) + Row(2) +
+    const std::string script = "frames 2\n" + Continue() + Slot(1) + "frames 2\n" + TownButton("leave") +
+                               TravelTo("murray") + DismissWelcome() + TownButton("store") + Row(2) + Row(2) +
                                SellTab() + Row(0) + TakeShot("sold.png") + StoreBack() +
-                               TownButton(4) + Slot(2) + "quit\n";
+                               TownButton("game_data") + Slot(2) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
 
     const GameState saved = SavedState(folder, 2);

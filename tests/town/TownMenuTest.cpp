@@ -4,6 +4,7 @@
 
 #include "platform/headless/HeadlessStart.h"
 #include "core/SceneId.h"
+#include "town/ButtonNames.h"
 #include "town/TownMode.h"
 #include "TownReplayKit.h"
 #include "ui/ClickLatch.h"
@@ -24,6 +25,17 @@ std::vector<std::pair<int, int>> Shown(const City& city, int clearCount) {
 }
 
 using Layout = std::vector<std::pair<int, int>>;
+
+// Where the menu of the city shows the button: a click there, unlike a
+// press, is made whatever the screen.
+ScreenPoint MenuPoint(int city, int clearCount, const std::string& button) {
+    const CityTable cities = BuildCityTable();
+    for (const auto& [name, at] : TownMenuPoints(cities[static_cast<size_t>(city)], clearCount)) {
+        if (name == button) return at;
+    }
+    ADD_FAILURE() << button << " is not in the menu of city " << city;
+    return {};
+}
 
 }  // namespace
 
@@ -77,9 +89,9 @@ protected:
 };
 
 TEST_F(TownScreen, EachFacilityButtonLeavesForItsScene) {
-    const std::pair<int, int> cases[] = {
-        {0, SCENE_STORE}, {1, SCENE_REQUEST_OFFICE}, {2, SCENE_GUILD},
-        {3, SCENE_CUSTOMS}, {6, SCENE_WORLD_MAP},
+    const std::pair<std::string, int> cases[] = {
+        {"store", SCENE_STORE}, {"office", SCENE_REQUEST_OFFICE}, {"guild", SCENE_GUILD},
+        {"customs", SCENE_CUSTOMS}, {"leave", SCENE_WORLD_MAP},
     };
     for (const auto& [button, scene] : cases) {
         state = Town(1);
@@ -93,21 +105,29 @@ TEST_F(TownScreen, EachFacilityButtonLeavesForItsScene) {
 }
 
 TEST_F(TownScreen, RioGrandesCustomsAppearOnlyAfterTheEnding) {
-    // The fourth place holds game data before the ending, customs after it.
+    // Before the ending customs is not on screen: pressing it ends the script
+    // there.
     state = Town(9, 0);
-    GameState result = Run(TownButton(3) + Slot(1));
+    GameState result = Run(TownButton("game_data") + Slot(1));
     EXPECT_EQ(result.sceneId, SCENE_TOWN);
     EXPECT_TRUE(fs::exists(folder / "sav" / "01.sav"));
     StopHeadlessPlatform();
 
+    state = Town(9, 0);
+    refusedPresses = 1;
+    result = Run(TownButton("customs") + TownButton("leave"));
+    EXPECT_EQ(result.sceneId, SCENE_TOWN) << "the press after it was not played";
+    StopHeadlessPlatform();
+
     state = Town(9, 1);
-    result = Run(TownButton(3));
+    refusedPresses = 0;
+    result = Run(TownButton("customs"));
     EXPECT_EQ(result.sceneId, SCENE_CUSTOMS);
 }
 
 TEST_F(TownScreen, BackFromTheFileScreenReturnsToTheMenuWithoutWriting) {
     state = Town(0);
-    const GameState result = Run(TownButton(2) + FileBack() + TownButton(4));
+    const GameState result = Run(TownButton("game_data") + FileBack() + TownButton("leave"));
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
     EXPECT_TRUE(fs::is_empty(folder / "sav"));
 }
@@ -117,7 +137,8 @@ TEST_F(TownScreen, AnEmptySlotInLoadModeRestartsTheScreenInSaveMode) {
     state.money = 2468;
     // Load mode, empty slot 6: nothing loaded; the screen opens again in save
     // mode, so the second click on slot 6 saves.
-    const GameState result = Run(TownButton(2) + LoadTab() + Slot(6) + Slot(6) + TownButton(4));
+    const GameState result =
+        Run(TownButton("game_data") + LoadTab() + Slot(6) + Slot(6) + TownButton("leave"));
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
     const GameState saved = SavedState(folder, 6);
     EXPECT_EQ(saved.money, 2468);
@@ -133,22 +154,24 @@ TEST_F(TownScreen, ADamagedSlotInLoadModeLoadsNothing) {
         bad.cityIndex = 42;
         PutSave(f, 2, bad);
     };
-    const GameState result = Run(TownButton(2) + LoadTab() + Slot(2) + FileBack() + TownButton(4));
+    const GameState result =
+        Run(TownButton("game_data") + LoadTab() + Slot(2) + FileBack() + TownButton("leave"));
     EXPECT_EQ(result.cityIndex, 0);
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
 }
 
-// A failed save keeps the file screen open (its message says why), so the
-// menu's buttons do nothing until back is clicked.
+// A failed save keeps the file screen open (its message says why), so a
+// click where the menu's buttons stand does nothing until back is clicked.
 TEST_F(TownScreen, AFailedSaveKeepsTheFileScreenOpenUntilBack) {
     state = Town(0);
     prepare = [](const fs::path& f) {
         fs::remove_all(f / "sav");
         WriteFile(f / "sav", "in the way");
     };
-    GameState result = Run(TownButton(2) + Slot(1) + TownButton(4));
+    GameState result =
+        Run(TownButton("game_data") + Slot(1) + ClickAndWait(MenuPoint(0, 0, "town.leave")));
     EXPECT_EQ(result.sceneId, SCENE_TOWN);
-    result = Run(TownButton(2) + Slot(1) + FileBack() + TownButton(4));
+    result = Run(TownButton("game_data") + Slot(1) + FileBack() + TownButton("leave"));
     EXPECT_EQ(result.sceneId, SCENE_WORLD_MAP);
     EXPECT_EQ(ReadFile(folder / "sav"), "in the way");
 }

@@ -1,7 +1,7 @@
 // Helpers for the end-to-end tests that run the whole game as the player
-// would: the game headless in a scratch folder, as karsolde-replay runs it, driven by a replay script that
-// clicks at the screens' coordinates; the save files and PNG shots it leaves
-// behind are then read back.
+// would: the game headless in a scratch folder, as karsolde-replay runs it,
+// driven by a replay script that presses the screens' buttons by name; the
+// save files and PNG shots it leaves behind are then read back.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -25,13 +25,14 @@
 #include "core/GameState.h"
 #include "core/SaveFile.h"
 #include "core/Watch.h"
+#include "shell/ModeRegistry.h"
 #include "shell/ProgramEntry.h"
 #include "tests/support/Files.h"
 #include "tests/support/Pixels.h"
 #include "tests/support/ReplayLines.h"
+#include "tools/replay/ReplayRun.h"
 #include "town/ScreenButtons.h"
 #include "ui/ClickLatch.h"
-#include "ui/DialogueBox.h"
 
 namespace townreplay {
 
@@ -41,24 +42,20 @@ using namespace testsupport;
 inline std::string TakeShot(const std::string& file) { return "shot " + file + "\n"; }
 
 // Title.
-inline std::string NewGame() { return ClickAndWait(Middle(title_buttons::kNewGame)); }
-inline std::string Continue() { return ClickAndWait(Middle(title_buttons::kContinue)); }
-// World map: the middle of city c's marker.
-inline std::string TravelTo(int city) {
-    const CityTable cities = BuildCityTable();
-    return ClickAndWait(Middle(map_buttons::CityMarker(cities[static_cast<size_t>(city)])));
-}
-// Town: clicks the dialogue away; the k-th shown menu button from the top
-// (shown buttons stand 30 apart from 5 down).
-inline std::string DismissWelcome() { return ClickAndWait(Middle(kDialogueBoxRect)); }
-inline std::string TownButton(int k) { return ClickAndWait(Middle(town_buttons::MenuButton(5 + 30 * k))); }
+inline std::string NewGame() { return PressAndWait("title.new_game"); }
+inline std::string Continue() { return PressAndWait("title.continue"); }
+// World map: a city's marker, by the city's name on the map ("ural").
+inline std::string TravelTo(const std::string& city) { return PressAndWait("map." + city); }
+// Town: clicks the dialogue away; a button of the menu by name ("store",
+// "game_data"), wherever the town shows it.
+inline std::string DismissWelcome() { return PressAndWait("dialogue.next"); }
+inline std::string TownButton(const std::string& button) { return PressAndWait("town." + button); }
 // The save/load sub-screen of the town.
-inline std::string LoadTab() { return ClickAndWait(Middle(town_buttons::kLoadTab)); }
+inline std::string LoadTab() { return PressAndWait("file.load_tab"); }
 // File screen: slots 1..8 and back.
-inline ScreenPoint SlotPoint(int slot) { return Middle(file_buttons::Slot(slot - 1)); }
-inline std::string Slot(int slot) { return ClickAndWait(SlotPoint(slot)); }
-inline std::string PointAtSlot(int slot) { return MoveAndWait(SlotPoint(slot)); }
-inline std::string FileBack() { return ClickAndWait(Middle(file_buttons::kBack)); }
+inline std::string Slot(int slot) { return PressAndWait("file.slot" + std::to_string(slot)); }
+inline std::string PointAtSlot(int slot) { return MoveAndWait(Middle(file_buttons::Slot(slot - 1))); }
+inline std::string FileBack() { return PressAndWait("file.back"); }
 
 // The game's folder for the running test: its scratch folder, with an empty sav/.
 inline fs::path Scratch() {
@@ -88,8 +85,9 @@ inline Watched WatchNow() {
 // Runs the whole game on `script` in `folder` as karsolde-replay would, in
 // this process: the game's current folder is `folder` meanwhile, and what it
 // says on stderr lands in folder/stderr.txt. Returns the replay tool's exit
-// code (2: the script does not parse; 4: a shot could not be written; a
-// stalled game ends the test's process with 3, as it ends the tool). With
+// code (2: the script does not parse or presses an unknown name; 4: a shot
+// could not be written or a pressed button was not on screen; a stalled game
+// ends the test's process with 3, as it ends the tool). With
 // `watched`, keeps what the watch showed
 // at every shot: a shot is of the frame presented last, and the replay takes
 // it as soon as that frame is presented, after all the frames before it in
@@ -100,7 +98,7 @@ inline int RunReplay(const fs::path& folder, const std::string& script,
     ReplayScript parsed;
     int line = 0;
     std::string message;
-    if (!ParseReplayScript(script, parsed, line, message)) {
+    if (!ParseReplayScriptAndNames(script, parsed, line, message)) {
         std::ofstream(folder / "stderr.txt") << "replay line " << line << ": " << message << "\n";
         return 2;
     }
@@ -111,6 +109,7 @@ inline int RunReplay(const fs::path& folder, const std::string& script,
         if (step.kind == ReplayStep::Shot) shotsAfterFrame[frames].push_back(step.file);
     }
     auto backend = std::make_unique<HeadlessBackend>(std::move(parsed));
+    FindButtonsInTheGame(*backend);
     if (watched != nullptr) {
         backend->SetFrameHook([&](HeadlessBackend& b) {
             const auto shots = shotsAfterFrame.find(b.FramesPresented());
@@ -129,7 +128,7 @@ inline int RunReplay(const fs::path& folder, const std::string& script,
     }
     const HeadlessBackend& played = *backend;
     UseBackend(std::move(backend));
-    const int exitCode = GameMain() != 0 ? 1 : played.FailedShots() == 0 ? 0 : 4;
+    const int exitCode = ReplayExitCode(GameMain(), played);
     UseBackend(nullptr);
     std::fflush(stderr);
     dup2(savedStderr, STDERR_FILENO);
@@ -164,8 +163,9 @@ inline bool SameRecord(const GameState& a, const GameState& b) {
 }
 
 // One screen of the game in-process on the headless platform: `Mode` is its
-// mode class, built from `state`. Each run has a scratch folder of its own,
-// which is the working directory while the screen runs.
+// mode class, built from `state` and run as the game runs it (the watch shows
+// it, so buttons are pressed by name). Each run has a scratch folder of its
+// own, which is the working directory while the screen runs.
 template <class Mode>
 class ModeScreenTest : public ::testing::Test {
 protected:
@@ -178,13 +178,11 @@ protected:
         fs::current_path(folder);
         if (prepare) prepare(folder);
         backend = &StartHeadlessPlatform("frames 2\n" + script + "quit\n");
+        FindButtonsInTheGame(*backend);
         clickLatch = kLatchUp;
-        GameState result;
-        {
-            Mode mode(state);
-            result = mode.run();
-        }
+        const GameState result = RunMode<Mode>(state);
         fs::current_path(folder.parent_path().parent_path());
+        EXPECT_EQ(backend->FailedPresses(), refusedPresses) << "pressed buttons not on screen";
         return result;
     }
 
@@ -192,6 +190,7 @@ protected:
     fs::path folder;
     HeadlessBackend* backend = nullptr;
     std::function<void(const fs::path&)> prepare;
+    int refusedPresses = 0;  // how many presses of a run find their button off screen
 };
 
 }  // namespace townreplay

@@ -13,19 +13,10 @@
 
 using namespace townreplay;
 
-namespace {
-
-// Ural has the guild and customs: the menu reads guild, customs, game data,
-// status, leave.
-constexpr int kUralGameData = 2;
-constexpr int kUralLeave = 4;
-
-}  // namespace
-
 TEST(TownSave, ANewGameSavedInUralHoldsTheFreshStateInTheTown) {
     const fs::path folder = Scratch();
-    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
-                               TownButton(kUralGameData) + Slot(1) + TakeShot("menu.png") + "quit\n";
+    const std::string script = "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome() +
+                               TownButton("game_data") + Slot(1) + TakeShot("menu.png") + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
 
     GameState expected = NewGameState();
@@ -49,10 +40,10 @@ TEST(TownSave, ANewGameSavedInUralHoldsTheFreshStateInTheTown) {
 
 TEST(TownSave, TheWelcomeIsShownOnlyOnTheFirstVisit) {
     const fs::path folder = Scratch();
-    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + TakeShot("first.png") +
-                               DismissWelcome() + TakeShot("menu.png") + TownButton(kUralLeave) +
-                               TravelTo(0) + "frames 3\n" + TakeShot("second.png") +
-                               TownButton(kUralGameData) + Slot(2) + "quit\n";
+    const std::string script = "frames 2\n" + NewGame() + TravelTo("ural") + TakeShot("first.png") +
+                               DismissWelcome() + TakeShot("menu.png") + TownButton("leave") +
+                               TravelTo("ural") + "frames 3\n" + TakeShot("second.png") +
+                               TownButton("game_data") + Slot(2) + "quit\n";
     WatchAtShots seen;
     ASSERT_EQ(RunReplay(folder, script, &seen), 0);
 
@@ -90,8 +81,8 @@ bool SaveFailureShown(const Picture& shot) {
 TEST(TownSave, ASaveThatCannotBeWrittenSaysSoAndKeepsTheScreenOpen) {
     const fs::path folder = ScratchFolder();
     WriteFile(folder / "sav", "a file, not a folder");
-    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
-                               TownButton(kUralGameData) + TakeShot("before.png") + Slot(1) +
+    const std::string script = "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome() +
+                               TownButton("game_data") + TakeShot("before.png") + Slot(1) +
                                TakeShot("failed.png") + MoveAndWait(400, 100) + TakeShot("still.png") +
                                FileBack() + TakeShot("menu.png") + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
@@ -117,8 +108,8 @@ TEST(SlowTownSave, ASaveOnAFullDiskKeepsTheOldSlot) {
     old.money = 31337;
     PutSave(folder, 1, old);
     const std::string before = ReadFile(folder / "sav" / "01.sav");
-    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
-                               TownButton(kUralGameData) + Slot(1) + Slot(2) + "quit\n";
+    const std::string script = "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome() +
+                               TownButton("game_data") + Slot(1) + Slot(2) + "quit\n";
     std::ofstream(folder / "script.txt") << script;
     const std::string command = "cd '" + folder.string() + "' && trap '' XFSZ && ulimit -f 0 && '" +
                                 (BuildFolder() / "karsolde-replay").string() + "' script.txt 2>/dev/null";
@@ -145,10 +136,9 @@ TEST(TownSave, LoadingInTheTownStartsTheTownOfTheSavedCity) {
     angara.visited[3] = 1;
     PutSave(folder, 3, angara);
 
-    // Angara has all four facilities: game data is the fifth button.
-    const std::string script = "frames 2\n" + NewGame() + TravelTo(0) + DismissWelcome() +
-                               TownButton(kUralGameData) + LoadTab() + Slot(3) + "frames 2\n" +
-                               TakeShot("angara.png") + TownButton(4) + Slot(4) + "quit\n";
+    const std::string script = "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome() +
+                               TownButton("game_data") + LoadTab() + Slot(3) + "frames 2\n" +
+                               TakeShot("angara.png") + TownButton("game_data") + Slot(4) + "quit\n";
     ASSERT_EQ(RunReplay(folder, script), 0);
 
     // The whole record was replaced: Ural's visit of this game is gone.
@@ -185,7 +175,7 @@ protected:
 };
 
 TEST_F(LoadedFromTheTitle, CustomsSaysThePermitWasIssuedUntilClicked) {
-    Play(TownButton(1) + "frames 2\n" + TakeShot("customs.png") + DismissWelcome() +
+    Play(TownButton("customs") + "frames 2\n" + TakeShot("customs.png") + DismissWelcome() +
          TakeShot("menu.png"));
     EXPECT_TRUE(DialogueShown(ReadShot(folder / "customs.png")));
     const Picture menu = ReadShot(folder / "menu.png");
@@ -194,7 +184,7 @@ TEST_F(LoadedFromTheTitle, CustomsSaysThePermitWasIssuedUntilClicked) {
 }
 
 TEST_F(LoadedFromTheTitle, TheGuildsGreetingShowsBothLines) {
-    Play(TownButton(0) + "frames 2\n" + TakeShot("first.png") + DismissWelcome() +
+    Play(TownButton("guild") + "frames 2\n" + TakeShot("first.png") + DismissWelcome() +
          TakeShot("second.png"));
     const Picture first = ReadShot(folder / "first.png");
     const Picture second = ReadShot(folder / "second.png");

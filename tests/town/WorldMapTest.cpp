@@ -26,7 +26,7 @@ constexpr uint32_t kGreen = 0x00FF00, kDarkGreen = 0x229922;
 }  // namespace
 
 TEST_F(WorldMap, ANewGameShowsOnlyUralAndTravelsThere) {
-    const GameState result = Run(MoveAndWait(300, 300) + TakeShot("start.png") + ClickAndWait(108, 108));
+    const GameState result = Run(MoveAndWait(300, 300) + TakeShot("start.png") + TravelTo("ural"));
     EXPECT_EQ(result.cityIndex, 0);
     EXPECT_EQ(result.sceneId, SCENE_TOWN);
 

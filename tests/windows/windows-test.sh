@@ -187,16 +187,25 @@ start_game "$game" "$windows_game" --scale 1 --mute
 if [ -z "$window" ]; then
     fail "karsolde.exe opened no window"
 else
-    # The clicks of "$here/new-save.replay": new game, Ural, past the welcome, the
-    # save screen, slot 1; each screen is given time to come up. As with a
-    # hand, the pointer rests on the button before the press (a button takes
-    # no press that comes with the move onto it, on Linux too) and the
-    # button is held down a moment.
+    # The presses of "$here/new-save.replay" (new game, Ural, past the welcome,
+    # the save screen, slot 1), at the points the game's table of buttons
+    # gives (Ural's menu for the town's); each screen is given time to come
+    # up. As with a hand, the pointer rests on the button before the press (a
+    # button takes no press that comes with the move onto it, on Linux too)
+    # and the button is held down a moment.
+    points=$("$build/karsolde-content" buttons | python3 -c '
+import json, sys
+buttons = json.load(sys.stdin)
+at = {**buttons["screens"], **buttons["towns"]["ural"]}
+for line in open(sys.argv[1]):
+    words = line.split("#")[0].split()
+    if words[:1] == ["press"]: print(*at[words[1]])
+' "$here/new-save.replay")
     sleep 3
-    for point in "320 385" "108 108" "320 420" "75 80" "270 372"; do
+    while read -r point; do
         xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
         sleep 2
-    done
+    done <<<"$points"
     # F12, into the Pictures folder where Windows has it.
     xdotool key F12
     sleep 2

@@ -1,5 +1,6 @@
 // karsolde-content: builds one of the game's content tables exactly as the
-// game does and prints it as JSON (UTF-8) on standard output.
+// game does and prints it as JSON (UTF-8) on standard output; or the screens'
+// buttons by name, each with the point a click on it takes (its middle).
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -11,6 +12,7 @@
 #include "content/MissionTable.h"
 #include "content/UnitTable.h"
 #include "tools/Output.h"
+#include "town/ButtonNames.h"
 
 namespace {
 
@@ -193,6 +195,23 @@ Json Cities() {
     });
 }
 
+Json Points(const NamedPoints& points) {
+    Json out = Json::object();
+    for (const auto& [name, at] : points) out[name] = Json::array({at.x, at.y});
+    return out;
+}
+
+// The buttons that stand in one place by name, and each town's menu (as
+// before the ending) by the town's name on the map.
+Json Buttons() {
+    const CityTable cities = BuildCityTable();
+    Json towns = Json::object();
+    for (int i = 0; i < kCityCount; ++i) {
+        towns[CityButtonName(i)] = Points(TownMenuPoints(cities[static_cast<size_t>(i)], 0));
+    }
+    return Json{{"screens", Points(FixedButtonPoints())}, {"towns", std::move(towns)}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -203,8 +222,9 @@ int main(int argc, char** argv) {
     else if (table == "missions") out = Missions();
     else if (table == "exams") out = Exams();
     else if (table == "cities") out = Cities();
+    else if (table == "buttons") out = Buttons();
     else {
-        std::fputs("usage: karsolde-content units|weapons|missions|exams|cities\n", stderr);
+        std::fputs("usage: karsolde-content units|weapons|missions|exams|cities|buttons\n", stderr);
         return 2;
     }
     const std::string text = out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";

@@ -36,8 +36,11 @@ function check(ok, what) {
 // Clicks as the game's end-to-end tests give them: move, a frame, press, a
 // frame, release, a frame, then two frames for the screen to react.
 const click = (x, y) => `click ${x} ${y}\nframes 2\n`;
-const kNewGame = [320, 385], kContinue = [320, 415], kUral = [108, 108];
-const kDismiss = [320, 430], kGameData = [75, 80], kSlot1 = [270, 372], kSlot2 = [270, 396];
+// The buttons' middles by name, from the game's own table (Ural's menu for the town).
+const buttons = JSON.parse(execFileSync(path.join(buildDir, 'karsolde-content'), ['buttons']));
+const at = buttons.screens, ural = buttons.towns.ural;
+const kNewGame = at['title.new_game'], kContinue = at['title.continue'], kUral = at['map.ural'];
+const kDismiss = at['dialogue.next'], kGameData = ural['town.game_data'], kSlot1 = at['file.slot1'], kSlot2 = at['file.slot2'];
 // A new game saved in slot 1; after a reload, continued from slot 1 and saved
 // in slot 2; after another reload, both slots are listed under つづきから.
 const firstSession = [
@@ -52,8 +55,8 @@ const pointAt = (slot, name) => `move ${slot[0]} ${slot[1]}\nframes 2\nshot ${na
 // On a phone: a new game to the town menu, then the guild's first exam, a
 // unit type chosen for placing and the placing cancelled (a long press, then
 // a two-finger tap): a tap on a ground cell after it places nothing.
-const kGuild = [75, 20], kTalk = [320, 420], kFirstType = [160, 100], kSecondType = [160, 120];
-const kSortie = [570, 415], kPanelUnit = [500, 111], kCell = [80, 112], kField = [240, 300];
+const kGuild = ural['town.guild'], kTalk = at['dialogue.next'], kFirstType = at['sortie.owned1'], kSecondType = at['sortie.owned2'];
+const kSortie = at['sortie.start'], kPanelUnit = at['battle.slot1'], kCell = [80, 112], kField = [240, 300];
 const phoneSession = firstSession.slice(0, 4);
 const battleSession = [
   ...phoneSession, ['guild', kGuild], ['guild2', kTalk], ['sortie', kTalk], ['picked', kFirstType],

@@ -46,7 +46,7 @@ copies=$(find "$root" -name '*.ttf' -o -name '*.otf' -o -name '*.pcf*' -o -name 
 [ -z "$copies" ] || fail "the package carries its own copies: $copies"
 
 # The same short replay in the unpacked tree and in the build folder.
-printf 'frames 20\nshot title.png\nclick 320 385\nframes 30\nshot map.png\nquit\n' > "$work/script.txt"
+printf 'frames 20\nshot title.png\npress title.new_game\nframes 30\nshot map.png\nquit\n' > "$work/script.txt"
 mkdir -p "$work/home" "$work/build-run"
 ln -s "$build/data" "$work/build-run/data"
 play() {
