@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/MoCatalogue.h"
+#include "platform/ProgramLog.h"
 #include "platform/PathText.h"
 #include "platform/UserFolders.h"
 #include "core/GamePaths.h"
@@ -55,8 +56,7 @@ Language UseLanguage(Language language) {
         break;  // a damaged catalogue is reported, not passed over
     }
     if (tried.empty()) tried = places.front();
-    std::fprintf(stderr, "karsolde: %s: %s; the game stays in Japanese\n", tried.c_str(),
-                 error.c_str());
+    LogWarning(tried + ": " + error + "; the game stays in Japanese");
     gFellBack = true;
     return gLanguage;
 }

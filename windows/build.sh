@@ -131,7 +131,7 @@ case "${1:-}" in
         echo "libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-mincho xfonts-shinonome"
         ;;
     test-packages)
-        echo "wine64 wine xvfb xdotool python3-xlib openbox x11-utils"
+        echo "wine64 wine xvfb xdotool python3-xlib openbox x11-utils locales"
         ;;
     windows) build_zip ;;
     windows-test)

@@ -20,6 +20,7 @@
 #include "platform/FrameScaling.h"
 #include "platform/KeyNames.h"
 #include "platform/Platform.h"
+#include "platform/ProgramLog.h"
 #include "platform/sdl/RendererCost.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDesktop.h"
@@ -36,6 +37,13 @@ long long MonotonicMilliseconds() {
 }
 
 bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
+
+std::string RendererName(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr)
+        return "(none)";
+    return info.name;
+}
 
 // The game's code of an SDL key (platform/KeyNames.h), or KEY_NONE.
 int GameKey(SDL_Keycode key) {
@@ -135,19 +143,17 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
     // only right when someone asked for one (tests ask for "dummy").
     const bool driverChosen = !IsEmpty(SDL_GetHint(SDL_HINT_VIDEODRIVER));
     if (!driverChosen && IsEmpty(std::getenv("DISPLAY")) && IsEmpty(std::getenv("WAYLAND_DISPLAY"))) {
-        std::fprintf(stderr, "karsolde: no display to show the window on "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        LogWarning("no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "karsolde: cannot open the display: %s\n", SDL_GetError());
+        LogWarning(std::string("cannot open the display: ") + SDL_GetError());
         return false;
     }
     videoUp_ = true;
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
-        std::fprintf(stderr, "karsolde: no display to show the window on "
-                             "(none could be opened)\n");
+        LogWarning("no display to show the window on (none could be opened)");
         Close();
         return false;
     }
@@ -158,7 +164,7 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     }
     if (texture_ == nullptr) {
-        std::fprintf(stderr, "karsolde: cannot open the window: %s\n", SDL_GetError());
+        LogWarning(std::string("cannot open the window: ") + SDL_GetError());
         Close();
         return false;
     }
@@ -216,12 +222,21 @@ void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8,
         makeWindow(true);
         return;
     }
-    if (!IsEmpty(SDL_GetHint(SDL_HINT_RENDER_DRIVER))) return;
+    const std::string first = RendererName(renderer_);
+    if (!IsEmpty(SDL_GetHint(SDL_HINT_RENDER_DRIVER))) {
+        LogNote("window: the renderer " + first + ", as SDL_RENDER_DRIVER asks");
+        return;
+    }
     const long long accelerated = PresentCostMicroseconds(renderer_);
-    if (accelerated <= kCostlyPresentMicroseconds) return;
-    makeWindow(true);
-    const long long software = renderer_ != nullptr ? PresentCostMicroseconds(renderer_) : -1;
-    if (!SoftwareIsCheaper(accelerated, software)) makeWindow(false);
+    std::string note = "window: the renderer " + first + " takes " + std::to_string(accelerated) +
+                       " us of processor time a present";
+    if (accelerated > kCostlyPresentMicroseconds) {
+        makeWindow(true);
+        const long long software = renderer_ != nullptr ? PresentCostMicroseconds(renderer_) : -1;
+        note += ", the software renderer " + std::to_string(software) + " us";
+        if (!SoftwareIsCheaper(accelerated, software)) makeWindow(false);
+    }
+    LogNote(note + "; drawn by " + RendererName(renderer_));
 }
 
 // Tears down once per Open: the first thing it does is to mark the video

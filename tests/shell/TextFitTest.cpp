@@ -26,6 +26,7 @@
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/SettingsOverlay.h"
+#include "shell/StartupMessages.h"
 #include "tests/support/Files.h"
 #include "town/ScreenButtons.h"
 #include "town/UnitPanel.h"
@@ -435,6 +436,8 @@ TEST_F(TextFit, EveryCatalogueTextHasAPlace) {
         placed.insert(place.msgid);
         for (const std::vector<std::string>& values : place.values) placed.insert(values.begin(), values.end());
     }
+    // A failed start's texts are shown in a message box, which sizes itself.
+    for (const StartupText* text : StartupTexts()) placed.insert(text->japanese);
     const std::vector<std::string> ids = CatalogueTexts();
     ASSERT_GT(ids.size(), 100u);
     for (const std::string& id : ids) EXPECT_TRUE(placed.count(id)) << "no place for \"" << id << "\"";

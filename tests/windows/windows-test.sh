@@ -218,6 +218,36 @@ for line in open(sys.argv[1]):
         fail "the save made by clicking differs from the replay's"
 fi
 
+step "a missing fonts\\ or data\\: said in a message box in the player's language, and in the log"
+# What the box says, as the log has it: Japanese for a Japanese Windows,
+# which Wine takes from the locale (made here, the system may have none).
+mkdir -p "$work/locale"
+localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >/dev/null 2>&1 || true
+[ -d "$work/locale/ja_JP.UTF-8" ] || fail "no Japanese locale to run Wine in"
+for missing in "fonts 文字を表示するためのフォントが見つからない ipam.ttf" \
+    "data ゲームのデータ（data フォルダ）が見つからない \\data"; do
+    read -r folder_name said place <<<"$missing"
+    mv "$game/$folder_name" "$game/$folder_name.away"
+    LOCPATH="$work/locale" LANG=ja_JP.UTF-8 start_game "$game" "$windows_game" --mute
+    if [ -z "$window" ]; then
+        fail "no $folder_name\\: no message box"
+    else
+        size=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+        [ "$size" != 640x480 ] || fail "no $folder_name\\: the game's window opened, not a message box"
+        sleep 1
+        log=$(iconv -f UTF-8 -t UTF-8 "$game/karsolde.log" 2>/dev/null) || log=""
+        [[ "$log" == *"$said"* ]] || fail "no $folder_name\\: the log holds no Japanese message: $log"
+        [[ "$log" == *"インストールし直して"* ]] || fail "no $folder_name\\: the message says not what to do"
+        [ "$(grep -c -F -- "$place" <<<"$log")" -le 2 ] ||
+            fail "no $folder_name\\: the message names a place twice: $log"
+        "$here/close-window.py" "$window" || xdotool key --window "$window" Return
+        status=0
+        wait "$player" || status=$?
+        [ "$status" -eq 1 ] || fail "no $folder_name\\: karsolde.exe exited with status $status, not 1"
+    fi
+    mv "$game/$folder_name.away" "$game/$folder_name"
+done
+
 step "three starts under a window manager: the window reopens where it closed"
 openbox >/dev/null 2>&1 &
 window_manager=$!
