@@ -10,8 +10,11 @@
 #    to a new game and a save, keeps the save beside itself, puts F12's
 #    screenshot in the Pictures folder where Windows has moved it, and exits
 #    with status 0 when its window is closed;
+#  - a missing fonts\ or data\ is said in a message box in the player's
+#    language (Japanese here) and in the log; --version and a wrong command
+#    line, opened without a console, in a message box;
 #  - under a window manager (openbox), three starts and closes find the
-#    window in one place.
+#    window in one place; what the still title costs is printed.
 #  - the installer installs silently for the user alone, with its shortcut
 #    and its entry in Apps; the installed game keeps its files in
 #    %APPDATA%\Karsolde, and the uninstaller removes what it installed and
@@ -246,6 +249,30 @@ for missing in "fonts 文字を表示するためのフォントが見つから�
         [ "$status" -eq 1 ] || fail "no $folder_name\\: karsolde.exe exited with status $status, not 1"
     fi
     mv "$game/$folder_name.away" "$game/$folder_name"
+done
+
+step "--version and a wrong command line, opened without a console: said in a message box"
+# `start` opens the program as Explorer does: with no console and no output.
+for case in "0 --version" "2 --scale 9"; do
+    read -r expected arguments <<<"$case"
+    # shellcheck disable=SC2086
+    (cd "$game" && exec wine start /wait "$windows_game\\karsolde.exe" $arguments) >/dev/null 2>&1 &
+    player=$!
+    window=""
+    for _ in $(seq 60); do
+        window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
+        sleep 0.5
+    done
+    if [ -z "$window" ]; then
+        fail "$arguments without a console: no message box"
+        kill "$player" 2>/dev/null || true
+        wait "$player" 2>/dev/null || true
+        continue
+    fi
+    "$here/close-window.py" "$window" || xdotool key --window "$window" Return
+    status=0
+    wait "$player" || status=$?
+    [ "$status" -eq "$expected" ] || fail "$arguments without a console: exit status $status, not $expected"
 done
 
 step "three starts under a window manager: the window reopens where it closed"
