@@ -158,7 +158,10 @@ int LaunchGame(int argc, const char* const* argv) {
                    "entry), so games cannot be saved; --saves DIR names a folder for them");
     }
     UseGameFolders(folders);
-    LogNote("data: " + Utf8OfPath(folders.data) + "; saves: " + Utf8OfPath(folders.saves));
+    std::error_code unknown;
+    LogNote("data: " + Utf8OfPath(fs::absolute(folders.data, unknown)) +
+            "; saves: " + Utf8OfPath(folders.saves.empty() ? fs::path("(none)")
+                                                           : fs::absolute(folders.saves, unknown)));
 
     UseLanguage(language);
     std::unique_ptr<Backend> backend = MakeWindowBackend();
