@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "platform/PathText.h"
-#include "platform/UserFolders.h"
+#include "platform/system/PathText.h"
+#include "platform/system/UserFolders.h"
 #include "core/Constants.h"
 
 namespace fs = std::filesystem;

@@ -43,7 +43,7 @@ GameFolders FindGameFolders(const FolderSearch& search);
 // message that says so: it is not there, or it lacks the pictures.
 std::string WhatTheDataFolderLacks(const std::filesystem::path& folder);
 
-// "sav" in the player's data folder (PlayerDataFolder, platform/UserFolders.h:
+// "sav" in the player's data folder (PlayerDataFolder, platform/system/UserFolders.h:
 // $XDG_DATA_HOME/karsolde on Linux); empty when there is none.
 std::filesystem::path HomeSaveFolder();
 
@@ -51,11 +51,11 @@ std::filesystem::path HomeSaveFolder();
 // $XDG_CONFIG_HOME/karsolde on Linux); empty when there is none.
 std::filesystem::path SettingsFilePath();
 // "karsolde.log" beside it, the log of the last start
-// (platform/ProgramLog.h); empty when there is none.
+// (platform/system/ProgramLog.h); empty when there is none.
 std::filesystem::path LogFilePath();
 
 // The folder of the window's screenshots: Karsolde in the player's pictures
-// folder (PlayerPicturesFolder, platform/UserFolders.h); empty without one.
+// folder (PlayerPicturesFolder, platform/system/UserFolders.h); empty without one.
 std::filesystem::path ScreenshotFolder();
 
 // Makes the chosen folders the game's own; an empty save folder is one where

@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/MoCatalogue.h"
-#include "platform/ProgramLog.h"
-#include "platform/PathText.h"
-#include "platform/UserFolders.h"
+#include "platform/text/MoCatalogue.h"
+#include "platform/system/PathText.h"
+#include "platform/system/ProgramLog.h"
+#include "platform/system/UserFolders.h"
 #include "core/GamePaths.h"
 
 namespace fs = std::filesystem;

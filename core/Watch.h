@@ -11,6 +11,7 @@ struct GameWatch {
     int sceneId = -1;                   // -1 between two modes
     const GameState* state = nullptr;   // the running mode's own copy
     const BattleSim* battle = nullptr;  // the battle in progress, null outside battles
+    bool asking = false;  // the Guide's yes/no question is up (screens/ConfirmBox.h)
 };
 
 extern GameWatch gameWatch;

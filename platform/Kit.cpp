@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
-#include "platform/PlayerSettings.h"
-#include "platform/PngEncoder.h"
-#include "platform/RegularFile.h"
+#include "platform/system/PlayerSettings.h"
+#include "platform/formats/PngEncoder.h"
+#include "platform/system/RegularFile.h"
 #include "platform/KeyNames.h"
 
 namespace {
@@ -42,6 +42,7 @@ int musicVolume = 255;
 void (*pumpHook)() = nullptr;
 bool inPumpHook = false;
 bool closedInPumpHook = false;  // the window closed while the hook ran
+bool quitting = false;          // QuitGame was called since InitKit
 void (*presentHook)() = nullptr;
 long long framesShown = 0;
 // The held process clock: the game's clock is the backend's minus offset.
@@ -67,6 +68,7 @@ void UseBackend(std::unique_ptr<Backend> newBackend, const PlayerSettings& setti
     OwnedBackend() = std::move(newBackend);
     backend = OwnedBackend().get();
     player = settings;
+    if (backend != nullptr) backend->OwnSettings(player);
     clockOffset = 0;
     clockHolds = 0;
     clockResync = false;
@@ -89,6 +91,7 @@ int InitKit() {
     musicVolume = 255;
     backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));
     kitOpen = true;
+    quitting = false;
     return 0;
 }
 
@@ -110,7 +113,7 @@ int EndKit() {
 
 int PumpMessages() {
     if (!kitOpen) return -1;
-    if (!backend->Pump()) {
+    if (quitting || !backend->Pump()) {
         closedInPumpHook = inPumpHook;
         return -1;
     }
@@ -120,6 +123,14 @@ int PumpMessages() {
     pumpHook();
     inPumpHook = false;
     return closedInPumpHook ? -1 : 0;
+}
+
+int CanQuitGame() { return kitOpen && backend->CanQuit() ? 1 : 0; }
+
+int QuitGame() {
+    if (CanQuitGame() == 0) return -1;
+    quitting = true;
+    return 0;
 }
 
 void SetPumpHook(void (*hook)()) { pumpHook = hook; }
@@ -235,6 +246,15 @@ int SetPlayerVolumes(int music, int sound) {
     backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));
     for (const auto& [handle, volume] : soundVolumes)
         backend->SetSoundVolume(handle, ScaledVolume(volume, player.soundPercent));
+    return 0;
+}
+
+int ReadPlayerGuide() { return player.guide ? 1 : 0; }
+
+int SetPlayerGuide(int on) {
+    const bool changed = player.guide != (on != 0);
+    player.guide = on != 0;
+    if (changed && backend != nullptr) backend->KeepSettings(player);
     return 0;
 }
 

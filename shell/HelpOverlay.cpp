@@ -10,9 +10,11 @@
 #include "ui/Fonts.h"
 #include "ui/Shortcuts.h"
 #include "ui/WrappedText.h"
+#include "core/Guide.h"
 #include "core/OverlayText.h"
 #include "core/Translate.h"
 #include "shell/Overlay.h"
+#include "screens/NewcomerTips.h"
 
 namespace {
 
@@ -50,6 +52,10 @@ public:
 
     void Draw() override {
         DrawOverlayPanel(kLeft, kTop, kRight, kBottom);
+        if (page_ == kNewcomerPage) {
+            DrawNewcomerPage();
+            return;
+        }
         const int lh = QueryFontSize(font_) + 3;
         int y = kTop + 12;
         DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
@@ -75,22 +81,49 @@ public:
             DrawWrappedText(kKeysX - 5, y, kRight - kKeysX - 40, font_, kWhite, tip);
             y += static_cast<int>(lines.size()) * QueryFontSize(font_) + 6;
         }
-        const char* hint = _(kHelpCloseHint);
+        DrawHint(pages_ > 1 ? kHelpNextPageHint : kHelpCloseHint);
+    }
+
+    // A click or a key turns to the next page, or closes on the last.
+    bool Step() override {
+        const ClickEdges clicks = AdvanceClickLatches(ReadMouseButtons());
+        bool keyed = false;
+        while (ReadKeyPress() != KEY_NONE) keyed = true;
+        if (!(clicks.left || clicks.right || keyed)) return true;
+        return ++page_ < pages_;
+    }
+
+private:
+    static constexpr int kNewcomerPage = 1;
+
+    void DrawHint(const char* text) const {
+        const char* hint = _(text);
+        const int lh = QueryFontSize(font_) + 3;
         const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), font_);
         DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, hint,
                          kHintColour, font_);
     }
 
-    bool Step() override {
-        const ClickEdges clicks = AdvanceClickLatches(ReadMouseButtons());
-        bool keyed = false;
-        while (ReadKeyPress() != KEY_NONE) keyed = true;
-        return !(clicks.left || clicks.right || keyed);
+    // The Guide's page: what a newcomer should know before the first exam.
+    void DrawNewcomerPage() const {
+        int y = kTop + 12;
+        DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
+        y += QueryFontSize(titleFont_) + 10;
+        DrawTextWithFont(kLeft + 16, y, _(kNewcomerTipsHeading), kHeadingColour, font_);
+        y += QueryFontSize(font_) + 3;
+        for (const std::string& tip : NewcomerTips()) {
+            const std::vector<std::string> lines = WrapText(kRight - kKeysX - 40, font_, tip);
+            DrawWrappedText(kKeysX - 5, y, kRight - kKeysX - 40, font_, kWhite, tip);
+            y += static_cast<int>(lines.size()) * QueryFontSize(font_) + 10;
+        }
+        DrawHint(kHelpCloseHint);
     }
 
-private:
     FontHandle titleFont_;
     FontHandle font_;
+    int page_ = 0;
+    // With the Guide, a second page of tips for newcomers.
+    int pages_ = GuideOn() ? 2 : 1;
 };
 
 }  // namespace

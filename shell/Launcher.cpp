@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/FontFiles.h"
-#include "platform/PathText.h"
-#include "platform/PlayerSettings.h"
-#include "platform/ProgramLog.h"
-#include "platform/UserFolders.h"
+#include "platform/system/PathText.h"
+#include "platform/system/PlayerSettings.h"
+#include "platform/system/ProgramLog.h"
+#include "platform/system/UserFolders.h"
+#include "platform/text/FontFiles.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "core/Translate.h"
@@ -70,6 +70,7 @@ Settings ChosenSettings(const Options& options) {
     }
     if (options.musicVolume >= 0) settings.musicVolume = options.musicVolume;
     if (options.soundVolume >= 0) settings.soundVolume = options.soundVolume;
+    if (!options.guide.empty()) settings.guide = options.guide == "on" ? 1 : 0;
     return settings;
 }
 
@@ -97,6 +98,7 @@ PlayerSettings PlayerSettingsOf(const Settings& settings, bool mute) {
     window.maximized = settings.maximized != 0;
     player.musicPercent = mute ? 0 : settings.musicVolume;
     player.soundPercent = mute ? 0 : settings.soundVolume;
+    player.guide = settings.guide != 0;
     return player;
 }
 
@@ -111,10 +113,11 @@ void RememberWindow(Settings& settings, const WindowPlacement& window) {
 }
 
 // The volumes the player changed in the game since `started` (a muted
-// start keeps the file's volumes unless they were changed).
-void RememberVolumes(Settings& settings, const PlayerSettings& started, const PlayerSettings& now) {
+// start keeps the file's volumes unless they were changed), and the Guide.
+void RememberVolumesAndGuide(Settings& settings, const PlayerSettings& started, const PlayerSettings& now) {
     if (now.musicPercent != started.musicPercent) settings.musicVolume = now.musicPercent;
     if (now.soundPercent != started.soundPercent) settings.soundVolume = now.soundPercent;
+    settings.guide = now.guide ? 1 : 0;
 }
 
 }  // namespace
@@ -172,7 +175,7 @@ int LaunchGame(int argc, const char* const* argv) {
     const int exitCode = GameMain() == -1 ? 1 : 0;
     if (exitCode == 0) {
         RememberWindow(settings, window.ClosedWindow());
-        RememberVolumes(settings, started, CurrentPlayerSettings());
+        RememberVolumesAndGuide(settings, started, CurrentPlayerSettings());
         Language chosen;
         if (LanguageChosenInGame(chosen)) settings.language = LanguageName(chosen);
         const fs::path file = SettingsFilePath();

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/GameState.h"
+#include "core/Guide.h"
 #include "shell/ModeRegistry.h"
 #include "shell/ProgramKeys.h"
 #include "core/Random.h"
@@ -27,6 +28,7 @@ int GameMain() {
 
     SeedRandom(static_cast<uint32_t>(ReadCurrentSeconds()));
     GameState state = NewGameState();
+    ForgetGuideMoments();
 
     // The scene loop: one mode after another until the window is closed.
     // A scene with no registered mode runs nothing; the loop then idles on

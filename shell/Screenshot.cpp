@@ -4,11 +4,12 @@
 #include <ctime>
 #include <system_error>
 
-#include "platform/PathText.h"
+#include "platform/system/PathText.h"
 #include "platform/Platform.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "core/GamePaths.h"
+#include "core/Guide.h"
 #include "core/OverlayText.h"
 #include "core/Translate.h"
 
@@ -20,8 +21,11 @@ constexpr int kNoteFrames = 120;  // about two seconds at 60 frames a second
 constexpr int kFadeFrames = 40;   // the last of them fade out
 constexpr int kMostCopies = 100;  // names tried within one second
 
+constexpr int kNoteRoom = kScreenWidth - 32;  // the widest line, inside the box
+
 const char* noteText = nullptr;
-std::string notePlace;  // the file written, or the folder that failed
+std::string notePlace;  // the file written, or the folder that could not take it
+bool noteAtFoot = false;  // with the Guide
 int noteFramesLeft = 0;
 FontHandle noteFont;
 // F12 again before the next frame is shown would only save the same picture
@@ -29,42 +33,40 @@ FontHandle noteFont;
 // game was busy, a macro's) takes one shot.
 long long shotAtFrame = -1;
 
-constexpr int kNoteLeft = 16, kNoteRight = kScreenWidth - 16;
-
-// `place` as much of it as fits `width` pixels in `font`: its end, where
-// the file's own name is, after "..." when its start is cut.
-std::string FittedPlace(const std::string& place, int width, int font) {
-    auto fits = [&](const std::string& text) {
-        return TextWidthWithFont(text.c_str(), TextColumns(text.c_str()), font) <= width;
+// A place as a line of the note: its end, where the file's name is, when
+// the whole does not fit.
+std::string PlaceLine(const std::string& place, int font) {
+    auto width = [font](const std::string& text) {
+        return TextWidthWithFont(text.c_str(), TextColumns(text.c_str()), font);
     };
-    if (fits(place)) return place;
+    if (width(place) <= kNoteRoom) return place;
     for (size_t cut = 1; cut < place.size(); ++cut) {
-        // Cut only before the first byte of a UTF-8 character.
-        if ((static_cast<unsigned char>(place[cut]) & 0xC0) == 0x80) continue;
-        const std::string shown = "..." + place.substr(cut);
-        if (fits(shown)) return shown;
+        if ((static_cast<unsigned char>(place[cut]) & 0xC0) == 0x80) continue;  // inside a character
+        const std::string shorter = "..." + place.substr(cut);
+        if (width(shorter) <= kNoteRoom) return shorter;
     }
     return "";
 }
 
-// Over each shown frame, until the note has faded: what happened, and
-// below it where.
+// Over each shown frame, until the note has faded: what happened, and below
+// it where. Without the Guide it stands in the top left corner; with it, in
+// the bottom left one, clear of the town's menu and the facilities' lists.
 void DrawNote() {
     if (noteFont == -1) {
         noteFont = CreateSmallFont();
-        notePlace = FittedPlace(notePlace, kNoteRight - kNoteLeft, noteFont);
+        notePlace = PlaceLine(notePlace, noteFont);
     }
     const int opacity = noteFramesLeft >= kFadeFrames ? 255 : 255 * noteFramesLeft / kFadeFrames;
-    const int line = QueryFontSize(noteFont) + 4;
-    int width = TextWidthWithFont(noteText, TextColumns(noteText), noteFont);
-    if (!notePlace.empty())
-        width = std::max(width, TextWidthWithFont(notePlace.c_str(), TextColumns(notePlace.c_str()),
-                                                  noteFont));
-    const int lines = notePlace.empty() ? 1 : 2;
+    const int size = QueryFontSize(noteFont);
+    const std::string& place = notePlace;
+    const int width = std::max(TextWidthWithFont(noteText, TextColumns(noteText), noteFont),
+                               TextWidthWithFont(place.c_str(), TextColumns(place.c_str()), noteFont));
+    const int height = place.empty() ? size + 12 : 2 * size + 16;
+    const int top = noteAtFoot ? kScreenHeight - 8 - height : 8;
     SetBlendMode(BLEND_ALPHA, opacity);
-    DrawRectangle(8, 8, 8 + width + 16, 8 + lines * line + 8, kBlack, 1);
-    DrawTextWithFont(kNoteLeft, 14, noteText, kWhite, noteFont);
-    if (!notePlace.empty()) DrawTextWithFont(kNoteLeft, 14 + line, notePlace.c_str(), kWhite, noteFont);
+    DrawRectangle(8, top, 8 + width + 16, top + height, kBlack, 1);
+    DrawTextWithFont(16, top + 6, noteText, kWhite, noteFont);
+    if (!place.empty()) DrawTextWithFont(16, top + 10 + size, place.c_str(), kWhite, noteFont);
     SetBlendMode(BLEND_NONE, 255);
     if (--noteFramesLeft <= 0) {
         SetPresentHook(nullptr);
@@ -72,9 +74,10 @@ void DrawNote() {
     }
 }
 
-void ShowNote(const char* text, const std::string& place) {
+void ShowNote(const char* text, const std::string& place, bool atFoot) {
     noteText = text;
     notePlace = place;
+    noteAtFoot = atFoot;
     noteFramesLeft = kNoteFrames;
     noteFont = FontHandle();
     SetPresentHook(DrawNote);
@@ -115,5 +118,5 @@ void TakeScreenshot() {
     shotAtFrame = FramesShown();
     std::string place;
     const bool saved = Save(place);
-    ShowNote(_(saved ? kShotSaved : kShotFailed), place);
+    ShowNote(_(saved ? kShotSaved : kShotFailed), place, GuideOn());
 }

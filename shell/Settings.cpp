@@ -6,10 +6,10 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/FileReplace.h"
-#include "platform/PathText.h"
-#include "platform/ProgramLog.h"
-#include "platform/RegularFile.h"
+#include "platform/system/FileReplace.h"
+#include "platform/system/PathText.h"
+#include "platform/system/ProgramLog.h"
+#include "platform/system/RegularFile.h"
 #include "core/Language.h"
 
 namespace fs = std::filesystem;
@@ -37,6 +37,7 @@ const SettingKey kKeys[] = {
     {"maximized", &Settings::maximized, 0, 1},
     {"music_volume", &Settings::musicVolume, 0, 100},
     {"sound_volume", &Settings::soundVolume, 0, 100},
+    {"guide", &Settings::guide, 0, 1},
 };
 
 std::string Trimmed(const std::string& text) {

@@ -1,11 +1,13 @@
 // The player's settings file, karsolde.ini: plain key=value lines remembering
-// the window's place and size, fullscreen and the volumes between runs.
+// the window's place and size, fullscreen, the volumes and the Guide between
+// runs.
 //
 //   window_x=120          window_y=80          (absent: the window opens centred)
 //   window_width=1280     window_height=960
 //   fullscreen=0          maximized=0
 //   music_volume=100      sound_volume=100
 //   language=en           (ja or en; absent: the system's language)
+//   guide=1               (the Guide, core/Guide.h: 1 on, 0 off)
 //
 // The place is the window frame's top-left corner and the size the window's
 // outside fullscreen and unmaximised; sizes above 8 x 640 by 8 x 480 are out
@@ -31,6 +33,7 @@ struct Settings {
     int maximized = 0;
     int musicVolume = 100;
     int soundVolume = 100;
+    int guide = 1;  // the game starts with the Guide on
     std::string language;  // "ja", "en" or "" (not chosen)
 };
 
@@ -42,7 +45,7 @@ void ParseSettings(const std::string& text, const std::string& name, Settings& s
 std::string FormatSettings(const Settings& settings);
 
 // Reads the file over `settings`; warnings go to standard error and the log
-// (platform/ProgramLog.h), at most ten lines and then one line counting the
+// (platform/system/ProgramLog.h), at most ten lines and then one line counting the
 // rest. A missing file changes nothing.
 // Only a regular file is read (a pipe or device in its place never blocks),
 // and a file larger than 64 KiB changes nothing either: it is ignored with

@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/MessageBox.h"
-#include "platform/PathText.h"
-#include "platform/ProgramLog.h"
+#include "platform/system/MessageBox.h"
+#include "platform/system/PathText.h"
+#include "platform/system/ProgramLog.h"
 #include "core/TextMark.h"
 
 namespace fs = std::filesystem;

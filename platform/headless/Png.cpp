@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/RegularFile.h"
+#include "platform/system/RegularFile.h"
 #include "platform/headless/Png.h"
 
 bool WritePng(const std::string& path, const uint32_t* pixels, int w, int h) {

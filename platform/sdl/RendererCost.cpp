@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/FrameScaling.h"
+#include "platform/render/FrameScaling.h"
 #include "platform/Platform.h"
 
 namespace {

@@ -17,14 +17,14 @@
 
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
-#include "platform/FrameScaling.h"
+#include "platform/render/FrameScaling.h"
 #include "platform/KeyNames.h"
 #include "platform/Platform.h"
-#include "platform/ProgramLog.h"
+#include "platform/system/ProgramLog.h"
 #include "platform/sdl/RendererCost.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDesktop.h"
-#include "platform/WindowFitting.h"
+#include "platform/system/WindowFitting.h"
 
 namespace {
 

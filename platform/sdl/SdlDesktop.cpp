@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/GameIcon.h"
-#include "platform/MessageBox.h"
+#include "platform/render/GameIcon.h"
+#include "platform/system/MessageBox.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Windows: a windowed program has standard error only when it was started
 // from a console (platform/windows/WideMain.cpp attaches to it) or with its
 // output redirected; opened from Explorer it has none (see
-// platform/MessageBox.h).
-#include "platform/MessageBox.h"
+// platform/system/MessageBox.h).
+#include "platform/system/MessageBox.h"
 
 #include <windows.h>
 

@@ -1,10 +1,10 @@
-// The game's places on Windows (see platform/UserFolders.h). The zip's game
-// is a portable folder: saves (sav\) and settings (karsolde.ini) stay beside
-// the program while that folder can be written, else (Program Files) they go
-// to %APPDATA%\Karsolde. A copy the installer installed (its uninstaller
-// beside the program, windows/karsolde.nsi.in) keeps them in
+// The game's places on Windows (see platform/system/UserFolders.h). The
+// zip's game is a portable folder: saves (sav\) and settings (karsolde.ini)
+// stay beside the program while that folder can be written, else (Program
+// Files) they go to %APPDATA%\Karsolde. A copy the installer installed (its
+// uninstaller beside the program, windows/karsolde.nsi.in) keeps them in
 // %APPDATA%\Karsolde, so removing it removes no save.
-#include "platform/UserFolders.h"
+#include "platform/system/UserFolders.h"
 
 #include <windows.h>
 #include <knownfolders.h>

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/ProgramLog.h"
+#include "platform/system/ProgramLog.h"
 #include "tests/support/Files.h"
 
 namespace fs = std::filesystem;

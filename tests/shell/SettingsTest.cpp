@@ -34,7 +34,7 @@ bool Same(const Settings& a, const Settings& b) {
            a.windowHeight == b.windowHeight && a.fullscreen == b.fullscreen &&
            a.maximized == b.maximized &&
            a.musicVolume == b.musicVolume && a.soundVolume == b.soundVolume &&
-           a.language == b.language;
+           a.guide == b.guide && a.language == b.language;
 }
 
 TEST(Settings, AFileWrittenReadsBackTheSame) {
@@ -50,6 +50,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     written.musicVolume = 0;
     written.soundVolume = 35;
     written.language = "en";
+    written.guide = 0;
     ASSERT_TRUE(WriteSettingsFile(file, written));
 
     Settings read;
@@ -82,6 +83,7 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithAWarning) {
         "fullscreen=2\n"                      // 11
         "=5\n"                                // 12
         "\x82\xa0=1\n"                        // 13
+        "guide=on\n"                          // 14
         "window_y=-20";                       // no newline at the end
     Settings settings;
     std::vector<std::string> warnings;
@@ -95,8 +97,9 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithAWarning) {
     EXPECT_EQ(settings.windowHeight, defaults.windowHeight);
     EXPECT_EQ(settings.windowX, kUnplaced);
     EXPECT_EQ(settings.fullscreen, 0);
+    EXPECT_EQ(settings.guide, 1) << "the Guide stays on";
 
-    ASSERT_EQ(warnings.size(), 9u);
+    ASSERT_EQ(warnings.size(), 10u);
     for (size_t i = 0; i < warnings.size(); ++i) {
         const std::string where = "karsolde.ini:" + std::to_string(5 + i) + ": ignored";
         EXPECT_EQ(warnings[i].rfind(where, 0), 0u) << warnings[i];

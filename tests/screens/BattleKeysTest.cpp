@@ -1,0 +1,106 @@
+// The keyboard in a battle, through the whole program's key handling: the
+// pause holds everything (a paused battle plays out exactly as one never
+// paused), and N, 1-4 and Esc do what the panel's buttons and the right
+// button do.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CampaignKit.h"
+#include "battle/BattleSim.h"
+#include "content/CityTable.h"
+#include "battle/PanelLayout.h"
+#include "core/SceneId.h"
+#include "core/Watch.h"
+#include "shell/ModeRegistry.h"
+#include "shell/ProgramKeys.h"
+#include "screens/RequestOfficeMode.h"
+
+using namespace campaign;
+
+namespace {
+
+// What the battle shows of itself on one frame.
+struct BattleLook {
+    int speedIndex;
+    bool autoWaves;
+    int panelMode;
+    bool operator==(const BattleLook&) const = default;
+};
+
+class BattleKeys : public ScreenTest {
+protected:
+    GameState state = StateIn(SCENE_REQUEST_OFFICE);
+    std::vector<BattleLook> looks;  // one per frame presented in the battle
+
+    void SetUp() override {
+        state.cityIndex = 1;
+        state.rank = 1;
+        state.permit[1] = 1;
+        SetPumpHook(HandleProgramKeys);
+        onFrame = [this](HeadlessBackend&) {
+            if (const BattleSim* sim = gameWatch.battle)
+                looks.push_back({sim->speedIndex, sim->autoWaves, sim->panelMode});
+        };
+    }
+    void TearDown() override {
+        SetPumpHook(nullptr);
+        ScreenTest::TearDown();
+    }
+    GameState Run(const std::string& script) {
+        looks.clear();
+        Start("frames 1\n" + script);  // the screen is up before the first press
+        const GameState left = RunMode<RequestOfficeMode>(state);
+        ExpectEveryPressTaken();
+        return left;
+    }
+    void Stop() {
+        StopHeadlessPlatform();
+        backend = nullptr;
+    }
+    // Into the battle of the first mission with one unit type; a unit of it
+    // placed beside a road and the waves running.
+    static std::string Fight() {
+        const ScreenPoint cell = GroundBesideRoad();
+        return Press("office.row1") + OwnedRow(0) + SortieStart() + "frames 5\n" +
+               Press("battle.slot1") + Click(cell) + Press("battle.next_wave") + "frames 100\n";
+    }
+};
+
+TEST_F(BattleKeys, APausedBattlePlaysOutExactlyAsOneNeverPaused) {
+    const std::string rest = "frames 300\n" + Press("battle.speed8x") + "frames 400\n";
+    const GameState plain = Run(Fight() + "frames 120\n" + rest);
+    const Frame plainEnd = backend->LastFrame();
+    const std::vector<BattleLook> plainLooks = looks;
+    Stop();
+
+    const std::filesystem::path shot = std::filesystem::absolute("paused.png");
+    const GameState paused = Run(Fight() + "key P\nframes 40\nshot " + shot.string() +
+                                 "\nkey Space\nframes 120\nkey P\nframes 3\nkey Space\n" + rest);
+    EXPECT_EQ(backend->LastFrame(), plainEnd) << "the same battle, frame for frame";
+    EXPECT_EQ(std::memcmp(&paused, &plain, sizeof plain), 0);
+    EXPECT_EQ(looks.size(), plainLooks.size() + 40 + 3) << "the paused frames came on top";
+
+    // The paused frame: the field as it stood, with the box in the middle.
+    const Picture pixels = ReadShot(shot);
+    EXPECT_EQ(pixels.At(141, 201), 0xFFFFFFu) << "the box's frame";
+    EXPECT_GT(pixels.Count(150, 205, 490, 275, 0xFFFFFF), 200) << "the two lines of text";
+}
+
+TEST_F(BattleKeys, NumberKeysNAndEscDoWhatThePanelDoes) {
+    Run(Press("office.row1") + OwnedRow(0) + SortieStart() + "frames 5\nkey 4\nframes 2\nkey 2\nframes 2\n" +
+        Press("battle.slot1") + "frames 2\nkey Esc\nframes 2\nkey N\nframes 2\n");
+    ASSERT_GE(looks.size(), 12u);
+    auto lookAt = [&](size_t fromEnd) { return looks[looks.size() - 1 - fromEnd]; };
+    EXPECT_EQ(lookAt(0), (BattleLook{1, true, PANEL_IDLE})) << "N runs the waves";
+    EXPECT_EQ(lookAt(2), (BattleLook{1, false, PANEL_IDLE})) << "Esc ends the placing";
+    EXPECT_EQ(lookAt(4), (BattleLook{1, false, PANEL_PLACING})) << "the slot was chosen";
+    bool sawTopSpeed = false;
+    for (const BattleLook& look : looks) sawTopSpeed = sawTopSpeed || look.speedIndex == 3;
+    EXPECT_TRUE(sawTopSpeed) << "4 is the 8-fold speed";
+}
+
+}  // namespace
