@@ -68,6 +68,8 @@ fs::path HomeSaveFolder() { return Under(PlayerDataFolder(), kSaveFolder); }
 
 fs::path SettingsFilePath() { return Under(PlayerConfigFolder(), "karsolde.ini"); }
 
+fs::path LogFilePath() { return Under(PlayerConfigFolder(), "karsolde.log"); }
+
 void UseGameFolders(const GameFolders& folders) {
     chosenData = Utf8OfPath(folders.data);
     chosenSaves = folders.saves;

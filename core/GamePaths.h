@@ -50,6 +50,9 @@ std::filesystem::path HomeSaveFolder();
 // "karsolde.ini" in the player's settings folder (PlayerConfigFolder:
 // $XDG_CONFIG_HOME/karsolde on Linux); empty when there is none.
 std::filesystem::path SettingsFilePath();
+// "karsolde.log" beside it, the log of the last start
+// (platform/system/ProgramLog.h); empty when there is none.
+std::filesystem::path LogFilePath();
 
 // The folder of the window's screenshots: Karsolde in the player's pictures
 // folder (PlayerPicturesFolder, platform/system/UserFolders.h); empty without one.

@@ -1,7 +1,6 @@
 #include "shell/Screenshot.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <ctime>
 #include <system_error>
 
@@ -25,7 +24,7 @@ constexpr int kMostCopies = 100;  // names tried within one second
 constexpr int kNoteRoom = kScreenWidth - 32;  // the widest line, inside the box
 
 const char* noteText = nullptr;
-std::string noteFolder;  // with the Guide: where the picture went; "" for none
+std::string notePlace;  // the file written, or the folder that could not take it
 bool noteAtFoot = false;  // with the Guide
 int noteFramesLeft = 0;
 FontHandle noteFont;
@@ -34,16 +33,16 @@ FontHandle noteFont;
 // game was busy, a macro's) takes one shot.
 long long shotAtFrame = -1;
 
-// The folder as a line of the note: its end, where the name is, when the
-// whole does not fit.
-std::string FolderLine(const std::string& folder, int font) {
+// A place as a line of the note: its end, where the file's name is, when
+// the whole does not fit.
+std::string PlaceLine(const std::string& place, int font) {
     auto width = [font](const std::string& text) {
         return TextWidthWithFont(text.c_str(), TextColumns(text.c_str()), font);
     };
-    if (width(folder) <= kNoteRoom) return folder;
-    for (size_t cut = 1; cut < folder.size(); ++cut) {
-        if ((static_cast<unsigned char>(folder[cut]) & 0xC0) == 0x80) continue;  // inside a character
-        const std::string shorter = "..." + folder.substr(cut);
+    if (width(place) <= kNoteRoom) return place;
+    for (size_t cut = 1; cut < place.size(); ++cut) {
+        if ((static_cast<unsigned char>(place[cut]) & 0xC0) == 0x80) continue;  // inside a character
+        const std::string shorter = "..." + place.substr(cut);
         if (width(shorter) <= kNoteRoom) return shorter;
     }
     return "";
@@ -56,42 +55,52 @@ void EndNote() {
     noteFont = FontHandle();
 }
 
-// Over each shown frame, until the note has faded. Without the Guide it
-// stands in the top left corner; with it, in the bottom left one, clear of
-// the town's menu and the facilities' lists, and names the folder.
+// Over each shown frame, until the note has faded: what happened, and below
+// it where. Without the Guide it stands in the top left corner; with it, in
+// the bottom left one, clear of the town's menu and the facilities' lists.
 void DrawNote() {
-    if (noteFont == -1) noteFont = CreateSmallFont();
+    if (noteFont == -1) {
+        noteFont = CreateSmallFont();
+        notePlace = PlaceLine(notePlace, noteFont);
+    }
     const int opacity = noteFramesLeft >= kFadeFrames ? 255 : 255 * noteFramesLeft / kFadeFrames;
     const int size = QueryFontSize(noteFont);
-    const std::string folder = FolderLine(noteFolder, noteFont);
+    const std::string& place = notePlace;
     const int width = std::max(TextWidthWithFont(noteText, TextColumns(noteText), noteFont),
-                               TextWidthWithFont(folder.c_str(), TextColumns(folder.c_str()), noteFont));
-    const int height = folder.empty() ? size + 12 : 2 * size + 16;
+                               TextWidthWithFont(place.c_str(), TextColumns(place.c_str()), noteFont));
+    const int height = place.empty() ? size + 12 : 2 * size + 16;
     const int top = noteAtFoot ? kScreenHeight - 8 - height : 8;
     SetBlendMode(BLEND_ALPHA, opacity);
     DrawRectangle(8, top, 8 + width + 16, top + height, kBlack, 1);
     DrawTextWithFont(16, top + 6, noteText, kWhite, noteFont);
-    if (!folder.empty()) DrawTextWithFont(16, top + 10 + size, folder.c_str(), kWhite, noteFont);
+    if (!place.empty()) DrawTextWithFont(16, top + 10 + size, place.c_str(), kWhite, noteFont);
     SetBlendMode(BLEND_NONE, 255);
     if (--noteFramesLeft <= 0) EndNote();
 }
 
-void ShowNote(const char* text, const std::string& folder, bool atFoot) {
+void ShowNote(const char* text, const std::string& place, bool atFoot) {
     noteText = text;
-    noteFolder = folder;
+    notePlace = place;
     noteAtFoot = atFoot;
     noteFramesLeft = kNoteFrames;
+    noteFont = FontHandle();
     SetPresentHook(DrawNote);
 }
 
-bool Save() {
+// The shot saved: true with the file's path in `place`, or false with the
+// folder it could not be saved in (empty when there is none).
+bool Save(std::string& place) {
     const fs::path folder = ScreenshotFolder();
+    place = folder.empty() ? "" : Utf8OfPath(folder.lexically_normal());
     std::error_code error;
     if (folder.empty()) return false;
     fs::create_directories(folder, error);
     const long long now = ReadCurrentSeconds();
     auto name = [&](int copy) { return Utf8OfPath(folder / ScreenshotName(now, copy)); };
-    return SaveShownFrame(name, kMostCopies) != -1;
+    const int copy = SaveShownFrame(name, kMostCopies);
+    if (copy == -1) return false;
+    place = Utf8OfPath((folder / ScreenshotName(now, copy)).lexically_normal());
+    return true;
 }
 
 }  // namespace
@@ -115,8 +124,7 @@ void EndScreenshotNote() {
 void TakeScreenshot() {
     if (FramesShown() == shotAtFrame) return;
     shotAtFrame = FramesShown();
-    const bool saved = Save();
-    const bool guide = GuideOn();
-    const std::string folder = guide && saved ? Utf8OfPath(ScreenshotFolder()) : "";
-    ShowNote(_(saved ? kShotSaved : kShotFailed), folder, guide);
+    std::string place;
+    const bool saved = Save(place);
+    ShowNote(_(saved ? kShotSaved : kShotFailed), place, GuideOn());
 }

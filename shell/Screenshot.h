@@ -1,6 +1,7 @@
 // F12: the frame as the game drew it last, as a PNG in the player's pictures folder
 // (core/GamePaths: ScreenshotFolder), named by the date and time, never over
-// an older one; a short note over the next frames says whether it worked.
+// an older one; a short note over the next frames says whether it worked and
+// where: the file's path, or the folder that could not take it.
 #pragma once
 
 #include <filesystem>

@@ -8,6 +8,7 @@
 
 #include "platform/system/FileReplace.h"
 #include "platform/system/PathText.h"
+#include "platform/system/ProgramLog.h"
 #include "platform/system/RegularFile.h"
 #include "core/Language.h"
 
@@ -85,7 +86,9 @@ std::string ReadLine(const std::string& line, Settings& settings) {
 
 void ParseSettings(const std::string& text, const std::string& name, Settings& settings,
                    std::vector<std::string>& warnings) {
-    std::istringstream lines(text);
+    // The byte order mark Notepad puts before the first line.
+    const std::string bom = "\xEF\xBB\xBF";
+    std::istringstream lines(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string trimmed = Trimmed(line);
@@ -127,7 +130,7 @@ void Warn(const std::string& name, const std::string& warning) {
         if (byte < 0x20 || byte == 0x7F) c = '?';  // nothing that moves the terminal
     }
     if (warning.size() > length) shown += "...";
-    std::fprintf(stderr, "karsolde: %s\n", shown.c_str());
+    LogWarning(shown);
 }
 
 }  // namespace

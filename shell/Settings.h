@@ -13,6 +13,7 @@
 // outside fullscreen and unmaximised; sizes above 8 x 640 by 8 x 480 are out
 // of range, and the window never opens larger than its screen allows.
 //
+// The file is UTF-8, with or without the byte order mark Notepad writes.
 // Blank lines and lines starting with '#' are skipped. A damaged line, an
 // unknown key or a value out of range is ignored with a warning; it never
 // stops the game.
@@ -43,8 +44,9 @@ void ParseSettings(const std::string& text, const std::string& name, Settings& s
 
 std::string FormatSettings(const Settings& settings);
 
-// Reads the file over `settings`; warnings go to standard error, at most ten
-// lines and then one line counting the rest. A missing file changes nothing.
+// Reads the file over `settings`; warnings go to standard error and the log
+// (platform/system/ProgramLog.h), at most ten lines and then one line counting the
+// rest. A missing file changes nothing.
 // Only a regular file is read (a pipe or device in its place never blocks),
 // and a file larger than 64 KiB changes nothing either: it is ignored with
 // one warning.

@@ -23,7 +23,8 @@ std::filesystem::path PlayerConfigFolder();
 
 // The player's pictures folder: $XDG_PICTURES_DIR when absolute, else the
 // one named in user-dirs.dirs of the config base folder, else ~/Pictures;
-// on Windows the profile's Pictures. Empty without a home folder.
+// on Windows its known Pictures folder, wherever it was moved. Empty without
+// a home folder.
 std::filesystem::path PlayerPicturesFolder();
 // The pictures folder an XDG user-dirs.dirs text names (XDG_PICTURES_DIR=
 // "$HOME/Pictures" or an absolute path); empty when it names none.
@@ -31,5 +32,7 @@ std::filesystem::path PicturesFromUserDirs(const std::string& text,
                                            const std::filesystem::path& home);
 
 // Whether a game played in place (its data/ in `folder`) keeps its saves in
-// `folder` too. Always on Linux: a read-only copy says its saves failed.
+// `folder` too. Always on Linux: a read-only copy says its saves failed. On
+// Windows while the folder can be written and the installer did not install
+// the game there.
 bool KeepsSavesInPlace(const std::filesystem::path& folder);

@@ -12,6 +12,9 @@ namespace fonts {
 
 // The outline font files (IPA Mincho), the first readable one is used.
 const std::vector<std::string>& OutlineFiles();
+// Whether one of them can be read: without one no text can be drawn, and
+// the game does not start (the places it looked in are OutlineFiles()).
+bool OutlineFileFound();
 
 // The gzipped bitmap font file of a Shinonome face, e.g. "shnmk12min".
 std::string BitmapFile(const std::string& face);

@@ -7,8 +7,14 @@
 #include <algorithm>
 
 #include "platform/text/FontFiles.h"
+#include "platform/system/RegularFile.h"
 
 namespace fonts {
+
+bool OutlineFileFound() {
+    return std::any_of(OutlineFiles().begin(), OutlineFiles().end(), IsReadableRegularFile);
+}
+
 namespace {
 
 constexpr int kSmallestMonochrome = 12;  // see smallShapes_

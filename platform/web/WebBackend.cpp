@@ -264,3 +264,5 @@ std::unique_ptr<Backend> MakeWindowBackend() { return std::make_unique<WebBacken
 
 // A failure that stops the game before it starts shows in the page's bar.
 void ShowStartupError(const char* textUtf8) { PageShowError(textUtf8); }
+// The page has no command line: nothing asks for a note.
+void ShowStartupNote(const char*) {}

@@ -103,6 +103,13 @@ TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
         EXPECT_EQ(shot, screen) << file;
     }
     EXPECT_NE(frames[4], screen) << "the note shows";
+    // Below its first line (the 12-point font's, from y 14), a second one:
+    // where the file went.
+    int lettersBelow = 0;
+    for (int y = 32; y < 46; ++y) {
+        for (int x = 16; x < 600; ++x) lettersBelow += frames[4][y * 640 + x] == 0xFFFFFFu;
+    }
+    EXPECT_GT(lettersBelow, 50) << "the note says where the file went";
     EXPECT_EQ(frames.back(), screen) << "and fades away";
 }
 

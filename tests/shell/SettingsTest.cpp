@@ -131,6 +131,31 @@ TEST(Settings, LanguageIsJapaneseOrEnglish) {
     }
 }
 
+// Notepad saves UTF-8 with a byte order mark before the first line, and CRLF
+// line ends: the first line reads as any other.
+TEST(Settings, AFileSavedByNotepadReadsItsFirstLine) {
+    const struct {
+        const char* first;
+        int windowX;
+        const char* language;
+    } cases[] = {
+        {"window_x=120", 120, ""},
+        {"language=en", kUnplaced, "en"},
+        {"# a comment", kUnplaced, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Settings settings;
+        std::vector<std::string> warnings;
+        ParseSettings(std::string("\xEF\xBB\xBF") + c.first + "\r\nwindow_y=80\r\n", "karsolde.ini",
+                      settings, warnings);
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        EXPECT_EQ(settings.windowX, c.windowX);
+        EXPECT_EQ(settings.language, c.language);
+        EXPECT_EQ(settings.windowY, 80);
+    }
+}
+
 // No window size larger than --scale 8 is taken from the file, however it got
 // there; the file of an older game without the maximised key reads as before.
 TEST(Settings, WindowSizesAboveTheLargestScaleAreIgnored) {

@@ -29,6 +29,7 @@
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/SettingsOverlay.h"
+#include "shell/StartupMessages.h"
 #include "tests/support/Files.h"
 #include "screens/NewcomerTips.h"
 #include "screens/ResultMessage.h"
@@ -590,6 +591,8 @@ TEST_F(TextFit, EveryCatalogueTextHasAPlace) {
         placed.insert(place.msgid);
         for (const std::vector<std::string>& values : place.values) placed.insert(values.begin(), values.end());
     }
+    // A failed start's texts are shown in a message box, which sizes itself.
+    for (const StartupText* text : StartupTexts()) placed.insert(text->japanese);
     const std::vector<std::string> ids = CatalogueTexts();
     ASSERT_GT(ids.size(), 100u);
     for (const std::string& id : ids) EXPECT_TRUE(placed.count(id)) << "no place for \"" << id << "\"";

@@ -82,8 +82,12 @@ TEST(SlowWindowOnXServer, ALostDisplayEndsTheGameAtOnce) {
         if (WEXITSTATUS(status) != 0) {
             EXPECT_EQ(text, old);
         }
-        for (const auto& entry : fs::directory_iterator(run.SettingsFile().parent_path()))
-            EXPECT_EQ(entry.path(), run.SettingsFile()) << "a file left behind";
+        // Beside the settings only the start's log (platform/system/ProgramLog.h).
+        for (const auto& entry : fs::directory_iterator(run.SettingsFile().parent_path())) {
+            if (entry.path().filename() != "karsolde.log") {
+                EXPECT_EQ(entry.path(), run.SettingsFile()) << "a file left behind";
+            }
+        }
     }
 }
 
