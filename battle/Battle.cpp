@@ -7,12 +7,14 @@
 #include "ui/Colours.h"
 #include "ui/Shortcuts.h"
 #include "core/Constants.h"
+#include "core/Guide.h"
 #include "core/OverlayText.h"
 #include "core/Translate.h"
 #include "core/Watch.h"
 #include "content/UnitTable.h"
 #include "battle/BattleDrawing.h"
 #include "battle/PadCommands.h"
+#include "battle/GuideView.h"
 #include "battle/Panel.h"
 #include "battle/PanelLayout.h"
 
@@ -22,6 +24,8 @@ Battle::Battle(GameState state, Stage stage)
       upgradeSound(LoadSoundFile(DataPath(kSoundFolder, kUpSound).c_str())),
       recallSound(LoadSoundFile(DataPath(kSoundFolder, kCollectSound).c_str())) {
     gameWatch.battle = &sim;
+    record.ticks = &sim.ticksDone;
+    sim.listener = &record;
     SetBattleRunning(true);
 }
 
@@ -36,7 +40,7 @@ GameState Battle::run() {
     SetDrawTarget(BACK);
 
     int result = kBattleRunning;
-    while (result == kBattleRunning && PumpMessages() != -1) {
+    while (result == kBattleRunning && !windowClosed_ && PumpMessages() != -1) {
         if (!TakeShortcuts()) break;
         const int now = ReadProcessClock();
         ReadMousePosition(&mouseX, &mouseY);
@@ -45,7 +49,7 @@ GameState Battle::run() {
             if (sim.FrameDue(now)) DrawFrame();
         });
         // Between ticks the loop only polls: the window rests instead.
-        if (result == kBattleRunning) IdleUntilClock(sim.NextDueTime());
+        if (result == kBattleRunning && !windowClosed_) IdleUntilClock(sim.NextDueTime());
     }
 
     if (result != kBattleRunning) {
@@ -59,6 +63,16 @@ GameState Battle::run() {
 }
 
 void Battle::DrawFrame() {
+    DrawAndClick();
+    if (GuideOn()) DrawGuide(*this);
+    PresentFrame();
+    if (guidedPauseDue_) {
+        guidedPauseDue_ = false;
+        if (!GuidedPause()) windowClosed_ = true;
+    }
+}
+
+void Battle::DrawAndClick() {
     DrawField(art.field);
     DrawCursorBox(sim.field);
     DrawBattleObjects(art, sim);
@@ -67,30 +81,47 @@ void Battle::DrawFrame() {
     rightClick = edges.right;
     if (leftClick) sim.ClickMark(mouseX, mouseY);
     UpdatePanel(*this);
-    PresentFrame();
 }
 
 // The keys of the battle since the last pass; false when the window closed
 // while the battle was paused.
 bool Battle::TakeShortcuts() {
+    // The keys held back by a guided pause first, in the order pressed.
+    std::vector<Shortcut> held;
+    held.swap(heldKeys_);
+    for (const Shortcut& key : held) {
+        if (!TakeShortcut(key)) return false;
+    }
     Shortcut key;
     while (TakeBattleShortcut(key)) {
-        switch (key.action) {
-            case ShortcutAction::Pause:
-                if (!Pause()) return false;
-                break;
-            case ShortcutAction::NextWave: sim.PressNextWave(); break;
-            case ShortcutAction::Speed: sim.SetSpeed(key.value); break;
-            case ShortcutAction::SpeedStep:
-                sim.SetSpeed(std::clamp(sim.speedIndex + key.value, 0, kSpeedCount - 1));
-                break;
-            case ShortcutAction::CycleType: CycleSortieType(sim, key.value); break;
-            case ShortcutAction::Halt:
-                if (!Pause()) return false;
-                break;
-            case ShortcutAction::Cancel: sim.Cancel(sim.panelMode); break;
-            default: break;
-        }
+        if (!TakeShortcut(key)) return false;
+    }
+    return true;
+}
+
+bool Battle::TakeShortcut(const Shortcut& key) {
+    switch (key.action) {
+        case ShortcutAction::Pause:
+            if (GuideOn()) {
+                guidedPauseDue_ = !guidedPauseDue_;
+                return true;
+            }
+            return Pause();
+        case ShortcutAction::NextWave: sim.PressNextWave(); break;
+        case ShortcutAction::Speed: sim.SetSpeed(key.value); break;
+        case ShortcutAction::SpeedStep:
+            sim.SetSpeed(std::clamp(sim.speedIndex + key.value, 0, kSpeedCount - 1));
+            break;
+        case ShortcutAction::CycleType: CycleSortieType(sim, key.value); break;
+        case ShortcutAction::Halt:
+            // A pad pulled out pauses a running battle, never unpauses one.
+            if (GuideOn()) {
+                guidedPauseDue_ = true;
+                return true;
+            }
+            return Pause();
+        case ShortcutAction::Cancel: sim.Cancel(sim.panelMode); break;
+        default: break;
     }
     return true;
 }
@@ -134,6 +165,34 @@ bool Battle::Pause() {
     return open;
 }
 
+// The battle as it stands, live under the mouse, with the clock held: the
+// panel takes clicks as on any frame, the battle's keys wait for the end of
+// the pause, but Esc, which cancels at once.
+bool Battle::GuidedPause() {
+    HoldProcessClock();
+    bool open = true;
+    for (;;) {
+        if (PumpMessages() == -1) {
+            open = false;
+            break;
+        }
+        bool resume = false;
+        for (Shortcut key; TakeBattleShortcut(key);) {
+            if (key.action == ShortcutAction::Pause) resume = true;
+            else if (key.action == ShortcutAction::Cancel) sim.Cancel(sim.panelMode);
+            else if (key.action != ShortcutAction::Halt) heldKeys_.push_back(key);  // paused already
+        }
+        if (resume) break;
+        ReadMousePosition(&mouseX, &mouseY);
+        DrawAndClick();
+        DrawGuide(*this);
+        DrawGuidePauseBanner(*this);
+        PresentFrame();
+    }
+    ReleaseProcessClock();
+    return open;
+}
+
 // The frozen field with the result box, until the next click.
 void Battle::ShowResult(int result) {
     SetDefaultFontSize(14);
@@ -146,6 +205,7 @@ void Battle::ShowResult(int result) {
         DrawRectangle(180, 220, 390, 260, kWhite, 1);
         DrawRectangle(181, 221, 389, 259, kBlack, 1);
         DrawTextDefaultFont(181, 221, text, kWhite);
+        if (GuideOn()) DrawGuideResult(*this, result);
         PresentFrame();
     }
 }

@@ -3,11 +3,15 @@
 // clicks on top of the battle's rules (BattleSim), and the result screens.
 #pragma once
 
+#include <vector>
+
 #include "platform/Handles.h"
 #include "battle/BattleArt.h"
+#include "battle/BattleRecord.h"
 #include "battle/BattleSim.h"
 #include "content/Stage.h"
 #include "core/GameState.h"
+#include "ui/Shortcuts.h"
 
 class Battle {
 public:
@@ -32,9 +36,23 @@ public:
     int mouseY = 0;
     bool leftClick = false;  // new presses seen on the last drawn frame
     bool rightClick = false;
+    // What happened, for the Guide: the battle's listener.
+    BattleRecord record;
 
 private:
+    // The field, the objects, the click edges, the enemy marking and the panel.
+    void DrawAndClick();
     bool TakeShortcuts();
+    bool TakeShortcut(const Shortcut& key);  // false when the window closed
     bool Pause();
+    // With the Guide, the pause in which the player may act: it starts in the
+    // player's turn of the next drawn frame, so what the player does while
+    // paused lands in that tick, as clicks on that frame would. False when
+    // the window closed.
+    bool GuidedPause();
     void ShowResult(int result);
+
+    bool guidedPauseDue_ = false;
+    bool windowClosed_ = false;
+    std::vector<Shortcut> heldKeys_;  // battle keys pressed in a guided pause, taken after it
 };

@@ -1,6 +1,7 @@
 // What a battle reports as it goes: a listener sees every launch, spawn,
-// placement, upgrade, recall, arrival, destroyed facility and kill. The game
-// listens to none of them; tests and the battle simulator do.
+// placement, upgrade, recall, arrival, destroyed facility and kill. Tests and
+// the battle simulator listen, and the game's record of what happened
+// (BattleRecord), which the Guide reads.
 #pragma once
 
 #include "content/TilePoint.h"
@@ -18,8 +19,8 @@ public:
     virtual void OnPlace(int /*type*/, TilePoint /*cell*/, int /*resources*/) {}
     virtual void OnUpgrade(TilePoint /*cell*/, int /*level*/, int /*resources*/) {}
     virtual void OnRecall(TilePoint /*cell*/, int /*resources*/) {}
-    // hp: the facility's HP after the hit.
-    virtual void OnArrive(int /*type*/, int /*facility*/, int /*hp*/) {}
+    // hp: the facility's HP after the hit; entry: where the enemy came in.
+    virtual void OnArrive(int /*type*/, int /*facility*/, int /*hp*/, TilePoint /*entry*/) {}
     virtual void OnDestroyed(int /*facility*/) {}
     // x, y: the enemy's pixel position; resources: after the reward.
     virtual void OnKill(int /*type*/, int /*x*/, int /*y*/, int /*reward*/, int /*resources*/) {}

@@ -99,6 +99,7 @@ void BattleSim::SpawnEnemy(int type, int level, int col, int row) {
     enemy.side = kEnemySide;
     enemy.targetFacility = facility;
     enemy.path.assign(path.begin(), path.end());
+    enemy.entry = TilePoint{col, row};
     Events().OnSpawn(type, enemy.level, TilePoint{col, row}, facility,
                      static_cast<int>(path.size()));
 }
@@ -145,7 +146,7 @@ bool BattleSim::EnemyStep() {
         auto& facility = roster.facilities[target];
         if (facility) {
             facility->hp = std::max(facility->hp - AttackAt(enemy, enemy.level), 0);
-            Events().OnArrive(enemy.typeIndex, target, facility->hp);
+            Events().OnArrive(enemy.typeIndex, target, facility->hp, enemy.entry);
             if (facility->hp == 0) {
                 facility.reset();
                 destroyed = true;

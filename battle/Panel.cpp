@@ -85,17 +85,11 @@ void DrawWaveBar(Battle& battle) {
     BattleSim& sim = battle.sim;
     DrawRectangle(480, 0, 640, 480, kBlack, 1);
     const int waveCount = static_cast<int>(sim.waveTypes.size());
-    int first = 0;
-    int shift = 0;
-    if (sim.waveIndex >= 0) {
-        first = sim.waveIndex;
-        if (sim.waveIndex + 1 < waveCount)
-            shift = (sim.now - sim.nextWaveTime) * 50 / (kWaveTimerMs / sim.SpeedFactor()) + 50;
-    }
+    const auto [first, shift] = WaveStripNow(sim);
     SetClipArea(480, 0, 640, 40);
     DrawRectangle(480, 0, 640, 40, 0x999999, 1);
-    for (int i = 0; i < 4 && first + i < waveCount; ++i) {
-        const int x = 489 - shift + 50 * i;
+    for (int i = 0; i < kWaveStripShown && first + i < waveCount; ++i) {
+        const int x = kWaveStripX - shift + kWaveStripStep * i;
         const int type = sim.waveTypes[first + i];
         if (IsType(type)) DrawIcon(sim.roster.unitTable.rows[type], EnemySheet(battle.art, 0), x, 4);
         DrawFormattedTextWithFont(x, 4, kWhite, battle.art.panelFont, "%d", first + i + 1);

@@ -27,6 +27,27 @@ std::span<const PanelPart> PanelParts(int panelMode) {
     }
 }
 
+WaveStrip WaveStripNow(const BattleSim& sim) {
+    WaveStrip strip;
+    if (sim.waveIndex < 0) return strip;
+    strip.first = sim.waveIndex;
+    if (sim.waveIndex + 1 < static_cast<int>(sim.waveTypes.size()))
+        strip.shift = (sim.now - sim.nextWaveTime) * 50 / (kWaveTimerMs / sim.SpeedFactor()) + 50;
+    return strip;
+}
+
+int WaveAtStrip(const BattleSim& sim, int x, int y) {
+    if (x < kPanelLeft || x >= 640 || y < 0 || y >= kWaveStripHeight) return -1;
+    const WaveStrip strip = WaveStripNow(sim);
+    const int waveCount = static_cast<int>(sim.waveTypes.size());
+    // Each wave's place runs from its icon's left edge to the next icon's.
+    for (int i = 0; i < kWaveStripShown && strip.first + i < waveCount; ++i) {
+        const int left = kWaveStripX - strip.shift + kWaveStripStep * i;
+        if (left <= x && x < left + kWaveStripStep) return strip.first + i;
+    }
+    return -1;
+}
+
 void NextWaveClick(BattleSim& sim, int x, int y) {
     if (OverButton(kNextWaveButton, x, y)) sim.PressNextWave();
 }

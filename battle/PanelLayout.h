@@ -41,6 +41,22 @@ constexpr bool OverSlot(int i, int x, int y) {
 }
 constexpr bool OverField(int x, int y) { return 0 < x && x < kPanelLeft && 0 < y && y < 480; }
 
+// The wave strip along the panel's top, 40 pixels high: the icon of its i-th
+// wave from `first` stands at x = kWaveStripX - shift + kWaveStripStep * i,
+// for the four waves from `first`; the strip slides left by `shift` pixels
+// as the next launch draws near.
+constexpr int kWaveStripHeight = 40;
+constexpr int kWaveStripX = 489;
+constexpr int kWaveStripStep = 50;
+constexpr int kWaveStripShown = 4;
+struct WaveStrip {
+    int first = 0;
+    int shift = 0;
+};
+WaveStrip WaveStripNow(const BattleSim& sim);
+// The wave (0-based) whose place on the strip holds pixel (x, y), -1 none.
+int WaveAtStrip(const BattleSim& sim, int x, int y);
+
 // Where a player presses a field cell: its middle.
 constexpr ScreenPoint CellMiddle(int col, int row) { return {32 * col + 16, 32 * row + 16}; }
 

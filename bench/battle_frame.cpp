@@ -12,7 +12,7 @@
 
 #include "BattleCrowd.h"
 #include "battle/Battle.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 
 namespace fs = std::filesystem;

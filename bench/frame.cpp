@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
 
 namespace {

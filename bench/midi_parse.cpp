@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MidiSong.h"
+#include "platform/formats/MidiSong.h"
 #include "platform/sdl/SdlAudio.h"
 
 namespace {

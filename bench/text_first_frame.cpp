@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "content/UnitTable.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "ui/WrappedText.h"

@@ -39,9 +39,9 @@ add_compile_options(-Wall -Wextra -ffp-contract=off)
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
 set(KARSOLDE_CP932_TABLE ${CMAKE_BINARY_DIR}/karsolde_cp932_table.cpp)
 add_custom_command(OUTPUT ${KARSOLDE_CP932_TABLE}
-                   COMMAND Python3::Interpreter ${KARSOLDE_ROOT}/platform/cp932-table.py
+                   COMMAND Python3::Interpreter ${KARSOLDE_ROOT}/platform/text/cp932-table.py
                            ${KARSOLDE_CP932_TABLE}
-                   DEPENDS ${KARSOLDE_ROOT}/platform/cp932-table.py)
+                   DEPENDS ${KARSOLDE_ROOT}/platform/text/cp932-table.py)
 
 # The parts of the platform that differ by system come in one form for each:
 # platform/posix/ (Linux, and the browser's POSIX-like one) and
@@ -63,7 +63,9 @@ list(REMOVE_ITEM KARSOLDE_SYSTEM_SOURCES_platform ${KARSOLDE_SYSTEM_SOURCES_sdl}
 # Platform layer: the software framebuffer, images, text and the platform
 # operations over the Backend interface; each backend is a library of its own
 # in its own folder.
-file(GLOB sources CONFIGURE_DEPENDS ${KARSOLDE_ROOT}/platform/*.cpp)
+file(GLOB sources CONFIGURE_DEPENDS ${KARSOLDE_ROOT}/platform/*.cpp
+     ${KARSOLDE_ROOT}/platform/render/*.cpp ${KARSOLDE_ROOT}/platform/text/*.cpp
+     ${KARSOLDE_ROOT}/platform/system/*.cpp ${KARSOLDE_ROOT}/platform/formats/*.cpp)
 add_library(karsolde_platform STATIC ${sources} ${KARSOLDE_SYSTEM_SOURCES_platform}
             ${KARSOLDE_CP932_TABLE})
 target_include_directories(karsolde_platform PUBLIC ${KARSOLDE_ROOT})
@@ -76,12 +78,12 @@ function(karsolde_add_backend name)
   target_link_libraries(karsolde_platform_${name} PUBLIC karsolde_platform)
 endfunction()
 
-# The game, one library per folder, in a straight chain: each library uses
-# only the ones below it (platform < ui < core < content < battle < town <
-# shell), so static linking needs no repeated scans. The shell's main.cpp is
+# The game, one library per folder, in the straight chain of layers that
+# HACKING.md describes: each library uses only the ones below it, so static
+# linking needs no repeated scans. The shell's main.cpp is
 # each program's own; the build links the shell to its window's backend.
 set(below karsolde_platform)
-foreach(sub ui core content battle town shell)
+foreach(sub ui core content battle screens shell)
   file(GLOB sources CONFIGURE_DEPENDS ${KARSOLDE_ROOT}/${sub}/*.cpp)
   list(REMOVE_ITEM sources ${KARSOLDE_ROOT}/shell/main.cpp)
   add_library(karsolde_${sub} STATIC ${sources})

@@ -62,6 +62,7 @@ struct UnitType {
     int targetFacility = 0;
     int waypointX = 0;
     int waypointY = 0;
+    TilePoint entry{-1, -1};  // an enemy's entry cell; (-1, -1) for the rest
     WeaponType weapon;  // the unit's own copy
 };
 

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "platform/PathText.h"
-#include "platform/UserFolders.h"
+#include "platform/system/PathText.h"
+#include "platform/system/UserFolders.h"
 #include "core/Constants.h"
 
 namespace fs = std::filesystem;
@@ -67,6 +67,8 @@ std::string WhatTheDataFolderLacks(const fs::path& folder) {
 fs::path HomeSaveFolder() { return Under(PlayerDataFolder(), kSaveFolder); }
 
 fs::path SettingsFilePath() { return Under(PlayerConfigFolder(), "karsolde.ini"); }
+
+fs::path LogFilePath() { return Under(PlayerConfigFolder(), "karsolde.log"); }
 
 void UseGameFolders(const GameFolders& folders) {
     chosenData = Utf8OfPath(folders.data);

@@ -43,16 +43,19 @@ GameFolders FindGameFolders(const FolderSearch& search);
 // message that says so: it is not there, or it lacks the pictures.
 std::string WhatTheDataFolderLacks(const std::filesystem::path& folder);
 
-// "sav" in the player's data folder (PlayerDataFolder, platform/UserFolders.h:
+// "sav" in the player's data folder (PlayerDataFolder, platform/system/UserFolders.h:
 // $XDG_DATA_HOME/karsolde on Linux); empty when there is none.
 std::filesystem::path HomeSaveFolder();
 
 // "karsolde.ini" in the player's settings folder (PlayerConfigFolder:
 // $XDG_CONFIG_HOME/karsolde on Linux); empty when there is none.
 std::filesystem::path SettingsFilePath();
+// "karsolde.log" beside it, the log of the last start
+// (platform/system/ProgramLog.h); empty when there is none.
+std::filesystem::path LogFilePath();
 
 // The folder of the window's screenshots: Karsolde in the player's pictures
-// folder (PlayerPicturesFolder, platform/UserFolders.h); empty without one.
+// folder (PlayerPicturesFolder, platform/system/UserFolders.h); empty without one.
 std::filesystem::path ScreenshotFolder();
 
 // Makes the chosen folders the game's own; an empty save folder is one where

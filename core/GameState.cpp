@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 #include "core/Constants.h"
 
@@ -27,6 +28,14 @@ GameState NewGameState() {
     state.marker = 0x20;
     state.sceneId = 0;
     return state;
+}
+
+bool SameProgress(const GameState& a, const GameState& b) {
+    return a.rank == b.rank && a.money == b.money && a.baseResources == b.baseResources &&
+           a.cityIndex == b.cityIndex && a.clearCount == b.clearCount &&
+           std::equal(std::begin(a.unitStock), std::end(a.unitStock), std::begin(b.unitStock)) &&
+           std::equal(std::begin(a.permit), std::end(a.permit), std::begin(b.permit)) &&
+           std::equal(std::begin(a.visited), std::end(a.visited), std::begin(b.visited));
 }
 
 namespace {

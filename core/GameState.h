@@ -63,6 +63,11 @@ void ResetGameState(GameState& state);
 // title.
 GameState NewGameState();
 
+// Whether two records hold the same progress: rank, money, base resources,
+// city, units, permits, visits and clears. The screens' steps and the last
+// sortie, which every visit to a facility rewrites, are left out.
+bool SameProgress(const GameState& a, const GameState& b);
+
 // Sums that start from a value in the record. A loaded record may hold any
 // int in these fields, so they are computed wide and never overflow; for the
 // values the game writes itself they are the plain sums.

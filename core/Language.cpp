@@ -1,6 +1,6 @@
 #include "core/Language.h"
 
-#include "platform/SystemLocale.h"
+#include "platform/system/SystemLocale.h"
 
 namespace {
 

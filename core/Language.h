@@ -14,6 +14,6 @@ const char* LanguageName(Language language);
 // The language of a locale setting such as "ja_JP.UTF-8": Japanese for
 // "ja" and "ja_...", English for anything else, "C", "POSIX" and "".
 Language LanguageOfLocale(std::string_view locale);
-// The system's language (platform/SystemLocale.h): on Linux the locale of
+// The system's language (platform/system/SystemLocale.h): on Linux the locale of
 // LC_ALL, then LC_MESSAGES, then LANG; on Windows the display language.
 Language SystemLanguage();

@@ -10,6 +10,7 @@ const char* const kHelpControlsHeading = N_("操作");
 const char* const kHelpTipsHeading = N_("覚えておくと役に立つこと");
 const char* const kHelpCloseHint = N_("クリックするかキーを押すと閉じます");
 const char* const kHelpPadCloseHint = N_("パッドのボタンを押すと閉じます");
+const char* const kHelpNextPageHint = N_("クリックするかキーを押すと次のページへ");
 
 namespace {
 
@@ -71,6 +72,7 @@ std::span<const char* const> HelpTips() { return kTips; }
 const char* const kSettingsTitle = N_("設定");
 const char* const kSettingsMusic = N_("音楽の音量");
 const char* const kSettingsSound = N_("効果音の音量");
+const char* const kSettingsGuide = N_("ガイド");
 const char* const kSettingsFullscreen = N_("全画面表示");
 const char* const kSettingsScale = N_("ウィンドウの大きさ");
 const char* const kSettingsOn = N_("オン");

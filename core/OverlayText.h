@@ -17,6 +17,7 @@ extern const char* const kHelpControlsHeading;
 extern const char* const kHelpTipsHeading;
 extern const char* const kHelpCloseHint;
 extern const char* const kHelpPadCloseHint;
+extern const char* const kHelpNextPageHint;  // with the Guide's second page
 // The mouse and the window's own keys, as "what" and "does" pairs.
 struct ControlLine {
     const char* keys;
@@ -41,6 +42,7 @@ std::span<const char* const> HelpTips();
 extern const char* const kSettingsTitle;
 extern const char* const kSettingsMusic;
 extern const char* const kSettingsSound;
+extern const char* const kSettingsGuide;
 extern const char* const kSettingsFullscreen;
 extern const char* const kSettingsScale;
 extern const char* const kSettingsOn;

@@ -5,9 +5,9 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/FileReplace.h"
-#include "platform/PathText.h"
-#include "platform/RegularFile.h"
+#include "platform/system/FileReplace.h"
+#include "platform/system/PathText.h"
+#include "platform/system/RegularFile.h"
 #include "core/Constants.h"
 #include "core/SceneId.h"
 
@@ -22,6 +22,8 @@ std::string SaveFileName(int slot) {
     std::snprintf(name, sizeof name, "%02d.%s", slot, kSaveExtension);
     return name;
 }
+
+std::string AutoSaveFileName() { return std::string("auto.") + kSaveExtension; }
 
 bool IsLoadableGameState(const GameState& state) {
     if (!IsSceneNumber(state.sceneId)) return false;

@@ -25,6 +25,9 @@ constexpr size_t kSaveFileSize = kSaveHeaderSize + sizeof(GameState);  // 353
 
 // "01.sav" .. "08.sav" for slots 1..8.
 std::string SaveFileName(int slot);
+// The autosave beside the slots (the Guide's, written as the player enters a
+// town): a save file like theirs, named "auto.sav".
+std::string AutoSaveFileName();
 
 
 // True when the game can run the record: sceneId one of the mode numbers,

@@ -5,9 +5,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/MoCatalogue.h"
-#include "platform/PathText.h"
-#include "platform/UserFolders.h"
+#include "platform/text/MoCatalogue.h"
+#include "platform/system/PathText.h"
+#include "platform/system/ProgramLog.h"
+#include "platform/system/UserFolders.h"
 #include "core/GamePaths.h"
 
 namespace fs = std::filesystem;
@@ -55,8 +56,7 @@ Language UseLanguage(Language language) {
         break;  // a damaged catalogue is reported, not passed over
     }
     if (tried.empty()) tried = places.front();
-    std::fprintf(stderr, "karsolde: %s: %s; the game stays in Japanese\n", tried.c_str(),
-                 error.c_str());
+    LogWarning(tried + ": " + error + "; the game stays in Japanese");
     gFellBack = true;
     return gLanguage;
 }

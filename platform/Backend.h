@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/PadNames.h"
-#include "platform/PlayerSettings.h"
+#include "platform/system/PlayerSettings.h"
 
 class Backend {
 public:
@@ -27,6 +27,9 @@ public:
 
     // Handles pending window events; false once the window has been closed.
     virtual bool Pump() = 0;
+    // Whether the game may end itself as closing the window ends it (a
+    // page in a browser tab cannot: the tab is the player's to close).
+    virtual bool CanQuit() const { return true; }
     // Shows a 640 x 480 frame of 0x00RRGGBB pixels and paces the frames.
     virtual void Present(const uint32_t* pixels) = 0;
     // The same for a frame the backend may keep instead of copying it: the
@@ -71,6 +74,14 @@ public:
     virtual int LargestWindowScale() { return 0; }  // that fits the screen
     virtual int WindowScale() { return 0; }         // 0 when not a whole scale
     virtual void SetWindowScale(int scale) { (void)scale; }
+
+    // What the backend brings of its own over the player's settings it was
+    // started with (a replay script's "guide on").
+    virtual void OwnSettings(PlayerSettings& settings) const { (void)settings; }
+    // The player changed the Guide in the game: a backend that keeps the
+    // player's settings itself (the page, in the browser) stores them now;
+    // elsewhere the launcher writes the settings file when the game closes.
+    virtual void KeepSettings(const PlayerSettings& settings) { (void)settings; }
 
     // Audio: failures play nothing and are never reported.
     virtual void PlayMusic(const std::string& path, bool loop) = 0;

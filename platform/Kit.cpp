@@ -13,11 +13,11 @@
 
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
-#include "platform/PlayerSettings.h"
-#include "platform/PngEncoder.h"
-#include "platform/RegularFile.h"
+#include "platform/system/PlayerSettings.h"
+#include "platform/formats/PngEncoder.h"
+#include "platform/system/RegularFile.h"
 #include "platform/KeyNames.h"
 
 namespace {
@@ -52,6 +52,7 @@ int musicVolume = 255;
 void (*pumpHook)() = nullptr;
 bool inPumpHook = false;
 bool closedInPumpHook = false;  // the window closed while the hook ran
+bool quitting = false;          // QuitGame was called since InitKit
 void (*presentHook)() = nullptr;
 long long framesShown = 0;
 // The held process clock: the game's clock is the backend's minus offset.
@@ -77,6 +78,7 @@ void UseBackend(std::unique_ptr<Backend> newBackend, const PlayerSettings& setti
     OwnedBackend() = std::move(newBackend);
     backend = OwnedBackend().get();
     player = settings;
+    if (backend != nullptr) backend->OwnSettings(player);
     clockOffset = 0;
     clockHolds = 0;
     clockResync = false;
@@ -101,6 +103,7 @@ int InitKit() {
     musicVolume = 255;
     backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));
     kitOpen = true;
+    quitting = false;
     return 0;
 }
 
@@ -124,7 +127,7 @@ int EndKit() {
 int PumpMessages() {
     if (!kitOpen) return -1;
     padPointer.clicks.Pumped();
-    if (!backend->Pump()) {
+    if (quitting || !backend->Pump()) {
         closedInPumpHook = inPumpHook;
         return -1;
     }
@@ -134,6 +137,14 @@ int PumpMessages() {
     pumpHook();
     inPumpHook = false;
     return closedInPumpHook ? -1 : 0;
+}
+
+int CanQuitGame() { return kitOpen && backend->CanQuit() ? 1 : 0; }
+
+int QuitGame() {
+    if (CanQuitGame() == 0) return -1;
+    quitting = true;
+    return 0;
 }
 
 void SetPumpHook(void (*hook)()) { pumpHook = hook; }
@@ -249,6 +260,15 @@ int SetPlayerVolumes(int music, int sound) {
     backend->SetMusicVolume(ScaledVolume(musicVolume, player.musicPercent));
     for (const auto& [handle, volume] : soundVolumes)
         backend->SetSoundVolume(handle, ScaledVolume(volume, player.soundPercent));
+    return 0;
+}
+
+int ReadPlayerGuide() { return player.guide ? 1 : 0; }
+
+int SetPlayerGuide(int on) {
+    const bool changed = player.guide != (on != 0);
+    player.guide = on != 0;
+    if (changed && backend != nullptr) backend->KeepSettings(player);
     return 0;
 }
 

@@ -46,6 +46,11 @@ int EndKit();
 
 // --- frame ----------------------------------------------------------------
 int PumpMessages();  // 0, or -1 once the window has been closed
+// Whether QuitGame can end the game here (1: a window, 0: a browser page).
+int CanQuitGame();
+// Ends the game as closing the window does: every PumpMessages from now on
+// answers -1. Nothing where CanQuitGame is 0.
+int QuitGame();
 int PresentFrame();  // shows BACK; waits for the display's refresh
 long long FramesShown();  // how many PresentFrame has shown in this process
 int SetDrawTarget(int surface);  // FRONT, BACK or an off-screen image
@@ -121,6 +126,9 @@ int PlaySoundFileOnce(const char* path, int type);
 // the music playing and to every loaded sound.
 int ReadPlayerVolumes(int* music, int* sound);
 int SetPlayerVolumes(int music, int sound);
+// Whether the Guide shows (1) or not (0); the game asks core/Guide.h.
+int ReadPlayerGuide();
+int SetPlayerGuide(int on);
 // The window: fullscreen, and its size as a whole scale of 640 x 480.
 // LargestWindowScale is 0 where the player cannot size the window.
 int IsFullscreen();

@@ -11,9 +11,11 @@
 #include "ui/Fonts.h"
 #include "ui/Shortcuts.h"
 #include "ui/WrappedText.h"
+#include "core/Guide.h"
 #include "core/OverlayText.h"
 #include "core/Translate.h"
 #include "shell/Overlay.h"
+#include "screens/NewcomerTips.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ public:
 
     void Draw() override {
         DrawOverlayPanel(kLeft, kTop, kRight, kBottom);
+        if (page_ == kNewcomerPage) {
+            DrawNewcomerPage();
+            return;
+        }
         const int lh = QueryFontSize(font_) + 3;
         int y = kTop + 12;
         DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
@@ -91,26 +97,55 @@ public:
             DrawWrappedText(kKeysX - 5, y, kRight - kKeysX - 40, font_, kWhite, tip);
             y += static_cast<int>(lines.size()) * QueryFontSize(font_) + 6;
         }
-        const char* hint = _(pad_ ? kHelpPadCloseHint : kHelpCloseHint);
-        const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), font_);
-        DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, hint,
-                         kHintColour, font_);
+        DrawHint(pages_ > 1 ? kHelpNextPageHint : CloseHint());
     }
 
+    // A click or a key turns to the next page, or closes on the last.
     bool Step() override {
         const ClickEdges clicks = AdvanceClickLatches(ReadMouseButtons());
         bool keyed = false;
         while (ReadKeyPress() != KEY_NONE) keyed = true;
         for (PadEvent pad; ReadPadEvent(&pad);) keyed = keyed || pad.kind == PadEvent::ButtonDown;
-        return !(clicks.left || clicks.right || keyed);
+        if (!(clicks.left || clicks.right || keyed)) return true;
+        return ++page_ < pages_;
     }
 
 private:
+    static constexpr int kNewcomerPage = 1;
+
+    const char* CloseHint() const { return pad_ ? kHelpPadCloseHint : kHelpCloseHint; }
+
+    void DrawHint(const char* text) const {
+        const char* hint = _(text);
+        const int lh = QueryFontSize(font_) + 3;
+        const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), font_);
+        DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, hint,
+                         kHintColour, font_);
+    }
+
+    // The Guide's page: what a newcomer should know before the first exam.
+    void DrawNewcomerPage() const {
+        int y = kTop + 12;
+        DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
+        y += QueryFontSize(titleFont_) + 10;
+        DrawTextWithFont(kLeft + 16, y, _(kNewcomerTipsHeading), kHeadingColour, font_);
+        y += QueryFontSize(font_) + 3;
+        for (const std::string& tip : NewcomerTips()) {
+            const std::vector<std::string> lines = WrapText(kRight - kKeysX - 40, font_, tip);
+            DrawWrappedText(kKeysX - 5, y, kRight - kKeysX - 40, font_, kWhite, tip);
+            y += static_cast<int>(lines.size()) * QueryFontSize(font_) + 10;
+        }
+        DrawHint(CloseHint());
+    }
+
     FontHandle titleFont_;
     FontHandle font_;
     // The pad's buttons in place of the mouse's and the keys', when the pad
     // points the game's pointer.
     bool pad_ = PadPointing() != 0;
+    int page_ = 0;
+    // With the Guide, a second page of tips for newcomers.
+    int pages_ = GuideOn() ? 2 : 1;
 };
 
 }  // namespace

@@ -4,14 +4,14 @@
 
 #include "core/SceneId.h"
 
-#include "town/TitleMode.h"
-#include "town/CustomsMode.h"
-#include "town/EndingMode.h"
-#include "town/GuildMode.h"
-#include "town/RequestOfficeMode.h"
-#include "town/StoreMode.h"
-#include "town/TownMode.h"
-#include "town/WorldMapMode.h"
+#include "screens/TitleMode.h"
+#include "screens/CustomsMode.h"
+#include "screens/EndingMode.h"
+#include "screens/GuildMode.h"
+#include "screens/RequestOfficeMode.h"
+#include "screens/StoreMode.h"
+#include "screens/TownMode.h"
+#include "screens/WorldMapMode.h"
 
 namespace {
 

@@ -29,6 +29,7 @@ const OptionRule kRules[] = {
     {"--data", nullptr, nullptr, &Options::dataFolder, 0, 0},
     {"--saves", nullptr, nullptr, &Options::saveFolder, 0, 0},
     {"--lang", nullptr, nullptr, &Options::language, 0, 0},
+    {"--guide", nullptr, nullptr, &Options::guide, 0, 0},
 };
 
 bool ReadWholeNumber(const std::string& text, int low, int high, int& value) {
@@ -95,6 +96,10 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 error = argument + " takes ja or en, not '" + value + "'";
                 return false;
             }
+            if (rule->text == &Options::guide && value != "on" && value != "off") {
+                error = argument + " takes on or off, not '" + value + "'";
+                return false;
+            }
             if (value.empty()) {
                 error = argument + " needs a folder";
                 return false;
@@ -123,14 +128,16 @@ std::string UsageText() {
            "  --saves DIR           keep the save files in DIR\n"
            "  --lang ja|en          the game's language: Japanese or English (default:\n"
            "                        the system's, from LC_ALL, LC_MESSAGES or LANG)\n"
+           "  --guide on|off        the Guide for newcomers: what the waves bring, why a\n"
+           "                        battle was lost, acting while paused (default: on)\n"
            "  -h, --help            show this help and exit\n"
            "  --version             show the version and exit\n"
            "\n"
            "Without --data the game reads ./data when there is one, else the data\n"
            "installed with it. Saves go to ./sav beside ./data, else to\n"
            "$XDG_DATA_HOME/karsolde/sav (~/.local/share/karsolde/sav). The window's\n"
-           "place and size, fullscreen, maximised and the volumes are remembered in\n"
-           "$XDG_CONFIG_HOME/karsolde/karsolde.ini (~/.config/karsolde/karsolde.ini),\n"
-           "where language=ja or language=en chooses the language; options given\n"
-           "here win over it.\n";
+           "place and size, fullscreen, maximised, the volumes and the Guide are\n"
+           "remembered in $XDG_CONFIG_HOME/karsolde/karsolde.ini\n"
+           "(~/.config/karsolde/karsolde.ini), where language=ja or language=en\n"
+           "chooses the language; options given here win over it.\n";
 }

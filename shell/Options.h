@@ -1,6 +1,6 @@
 // The game's command line. None of the options changes the game's rules or
-// its 640 x 480 frame: they choose folders, the window, the volumes and the
-// language of its texts.
+// its 640 x 480 frame: they choose folders, the window, the volumes, the
+// language of its texts and the Guide.
 #pragma once
 
 #include <string>
@@ -16,6 +16,7 @@ struct Options {
     int soundVolume = -1;  // --sound-volume 0..100; -1 when not given
     bool mute = false;
     std::string language;  // --lang ja|en; empty when not given
+    std::string guide;     // --guide on|off; empty when not given
 };
 
 // Reads the arguments after the program's name; "--name VALUE" and

@@ -9,7 +9,7 @@
 #include "core/Watch.h"
 #include "battle/BattleField.h"
 #include "battle/PanelLayout.h"
-#include "town/ButtonNames.h"
+#include "screens/ButtonNames.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The game by pad on every screen: a focus the D-pad and the left stick move
 // between the screen's buttons and list rows (the nearest in the direction
-// pressed, town/ButtonNames), and in a battle over the field's cells too; A
+// pressed, screens/ButtonNames), and in a battle over the field's cells too; A
 // presses where the focus is, B the screen's back button or, without one, as
 // the right button. The focus is where the game's pointer stands, so it is
 // lit as the mouse lights a button; the mouse takes the pointer back when it

@@ -6,9 +6,11 @@
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/GameState.h"
+#include "core/Guide.h"
 #include "shell/ModeRegistry.h"
 #include "shell/PadFocus.h"
 #include "shell/ProgramKeys.h"
+#include "shell/Screenshot.h"
 #include "core/Random.h"
 
 namespace {
@@ -29,6 +31,7 @@ int GameMain() {
 
     SeedRandom(static_cast<uint32_t>(ReadCurrentSeconds()));
     GameState state = NewGameState();
+    ForgetGuideMoments();
 
     // The scene loop: one mode after another until the window is closed.
     // A scene with no registered mode runs nothing; the loop then idles on
@@ -38,6 +41,7 @@ int GameMain() {
     }
 
     SetPumpHook(nullptr);
+    EndScreenshotNote();
     EndKit();
     return 0;
 }

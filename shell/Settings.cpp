@@ -6,10 +6,11 @@
 #include <sstream>
 #include <system_error>
 
-#include "platform/FileReplace.h"
-#include "platform/PathText.h"
-#include "platform/RegularFile.h"
 #include "platform/PadNames.h"
+#include "platform/system/FileReplace.h"
+#include "platform/system/PathText.h"
+#include "platform/system/ProgramLog.h"
+#include "platform/system/RegularFile.h"
 #include "ui/Shortcuts.h"
 #include "core/Language.h"
 
@@ -39,6 +40,7 @@ const SettingKey kKeys[] = {
     {"maximized", &Settings::maximized, 0, 1},
     {"music_volume", &Settings::musicVolume, 0, 100},
     {"sound_volume", &Settings::soundVolume, 0, 100},
+    {"guide", &Settings::guide, 0, 1},
 };
 
 std::string Trimmed(const std::string& text) {
@@ -99,7 +101,9 @@ std::string ReadLine(const std::string& line, Settings& settings) {
 
 void ParseSettings(const std::string& text, const std::string& name, Settings& settings,
                    std::vector<std::string>& warnings) {
-    std::istringstream lines(text);
+    // The byte order mark Notepad puts before the first line.
+    const std::string bom = "\xEF\xBB\xBF";
+    std::istringstream lines(text.compare(0, bom.size(), bom) == 0 ? text.substr(bom.size()) : text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         const std::string trimmed = Trimmed(line);
@@ -144,7 +148,7 @@ void Warn(const std::string& name, const std::string& warning) {
         if (byte < 0x20 || byte == 0x7F) c = '?';  // nothing that moves the terminal
     }
     if (warning.size() > length) shown += "...";
-    std::fprintf(stderr, "karsolde: %s\n", shown.c_str());
+    LogWarning(shown);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The player's settings file, karsolde.ini: plain key=value lines remembering
-// the window's place and size, fullscreen and the volumes between runs.
+// the window's place and size, fullscreen, the volumes and the Guide between
+// runs.
 //
 //   window_x=120          window_y=80          (absent: the window opens centred)
 //   window_width=1280     window_height=960
@@ -13,11 +14,13 @@
 //                         pad_settings), by its name (platform/PadNames.h)
 //   pad_mapping=GUID,name,a:b0,...   one more line for SDL's controller
 //                         database, for a pad it does not know
+//   guide=1               (the Guide, core/Guide.h: 1 on, 0 off)
 //
 // The place is the window frame's top-left corner and the size the window's
 // outside fullscreen and unmaximised; sizes above 8 x 640 by 8 x 480 are out
 // of range, and the window never opens larger than its screen allows.
 //
+// The file is UTF-8, with or without the byte order mark Notepad writes.
 // Blank lines and lines starting with '#' are skipped. A damaged line, an
 // unknown key or a value out of range is ignored with a warning; it never
 // stops the game.
@@ -38,6 +41,7 @@ struct Settings {
     int maximized = 0;
     int musicVolume = 100;
     int soundVolume = 100;
+    int guide = 1;  // the game starts with the Guide on
     std::string language;  // "ja", "en" or "" (not chosen)
     // The pad's bindings the file gives, by setting name and button name,
     // in the file's order (the last of one name wins).
@@ -52,8 +56,9 @@ void ParseSettings(const std::string& text, const std::string& name, Settings& s
 
 std::string FormatSettings(const Settings& settings);
 
-// Reads the file over `settings`; warnings go to standard error, at most ten
-// lines and then one line counting the rest. A missing file changes nothing.
+// Reads the file over `settings`; warnings go to standard error and the log
+// (platform/system/ProgramLog.h), at most ten lines and then one line counting the
+// rest. A missing file changes nothing.
 // Only a regular file is read (a pipe or device in its place never blocks),
 // and a file larger than 64 KiB changes nothing either: it is ignored with
 // one warning.

@@ -12,6 +12,7 @@
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/Shortcuts.h"
+#include "core/Guide.h"
 #include "core/Language.h"
 #include "core/OverlayText.h"
 #include "core/Translate.h"
@@ -20,16 +21,17 @@
 
 namespace {
 
-constexpr int kLeft = 110, kTop = 70, kRight = 530, kBottom = 420;
+constexpr int kLeft = 110, kTop = 70, kRight = 530, kBottom = 460;
 constexpr int kLabelX = kLeft + 24, kControlX = kLeft + 180;
 constexpr int kRowY = kTop + 56, kRowStep = 44;  // row i at kRowY + i * kRowStep
 constexpr int kButtonHeight = 26;
 constexpr int kVolumeStep = 10;
 constexpr int kMostScales = 4;  // the buttons that fit the row
 constexpr unsigned kHintColour = 0xAAAAAA;
-// Rows: music, sound, and where the window can be sized (not on the page,
-// whose bar chooses the language), fullscreen, window scale, language.
-enum Row { kMusicRow, kSoundRow, kFullscreenRow, kScaleRow, kLanguageRow };
+// Rows: music, sound, the Guide, and where the window can be sized (not on
+// the page, whose bar chooses the language), fullscreen, window scale,
+// language.
+enum Row { kMusicRow, kSoundRow, kGuideRow, kFullscreenRow, kScaleRow, kLanguageRow };
 
 // The language chosen here for the next start, if one was.
 bool languageChosen = false;
@@ -43,6 +45,8 @@ int RowY(int row) { return kRowY + row * kRowStep; }
 namespace settings_buttons {
 ScreenRect VolumeDown(VolumeRow row) { return {kControlX, RowY(row), 36, kButtonHeight}; }
 ScreenRect VolumeUp(VolumeRow row) { return {kControlX + 110, RowY(row), 36, kButtonHeight}; }
+ScreenRect GuideOnButton() { return {kControlX, RowY(kGuideRow), 70, kButtonHeight}; }
+ScreenRect GuideOffButton() { return {kControlX + 80, RowY(kGuideRow), 70, kButtonHeight}; }
 ScreenRect FullscreenOn() { return {kControlX, RowY(kFullscreenRow), 70, kButtonHeight}; }
 ScreenRect FullscreenOff() { return {kControlX + 80, RowY(kFullscreenRow), 70, kButtonHeight}; }
 ScreenRect Scale(int scale) { return {kControlX + 58 * (scale - 1), RowY(kScaleRow), 52, kButtonHeight}; }
@@ -65,6 +69,8 @@ public:
             down_[row] = Button(VolumeDown(row), _(kSettingsDown));
             up_[row] = Button(VolumeUp(row), _(kSettingsUp));
         }
+        guideOn_ = Button(GuideOnButton(), _(kSettingsOn));
+        guideOff_ = Button(GuideOffButton(), _(kSettingsOff));
         on_ = Button(FullscreenOn(), _(kSettingsOn));
         off_ = Button(FullscreenOff(), _(kSettingsOff));
         // Each language by its own name, readable whatever the language in use.
@@ -96,6 +102,10 @@ public:
                 volumes[row] = std::min(100, volumes[row] + kVolumeStep);
         }
         SetPlayerVolumes(volumes[kMusicRow], volumes[kSoundRow]);
+        const bool guide = GuideOn();
+        DrawLabel(kGuideRow, _(kSettingsGuide));
+        if (Choice(guideOn_, guide, font_)) SetGuideOn(true);
+        if (Choice(guideOff_, !guide, font_)) SetGuideOn(false);
         if (windowRows_) DrawWindowRows();
         const bool switching = windowRows_ && NextLanguage() != LanguageInUse();
         DrawTextWithFont(kLabelX, kBottom - 28, _(switching ? kSettingsLanguageHint : kSettingsCloseHint),
@@ -198,6 +208,7 @@ private:
     FontHandle font_;
     bool windowRows_;  // the player can size the window
     Button down_[2], up_[2];
+    Button guideOn_, guideOff_;
     Button on_, off_;
     Button japanese_, english_;
     std::vector<Button> scale_;

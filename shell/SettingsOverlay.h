@@ -1,7 +1,7 @@
-// F2, and Esc outside battles: the music and sound volumes, fullscreen, the
-// window's scale and the language, over any screen. Each change applies at
-// once, but the language, which takes over at the next start; the launcher
-// stores them in the settings file when the game closes.
+// F2, and Esc outside battles: the music and sound volumes, the Guide,
+// fullscreen, the window's scale and the language, over any screen. Each
+// change applies at once, but the language, which takes over at the next
+// start; the launcher stores them in the settings file when the game closes.
 #pragma once
 
 #include "core/Language.h"
@@ -12,6 +12,8 @@ namespace settings_buttons {
 enum VolumeRow { kMusic = 0, kSound = 1 };
 ScreenRect VolumeDown(VolumeRow row);
 ScreenRect VolumeUp(VolumeRow row);
+ScreenRect GuideOnButton();
+ScreenRect GuideOffButton();
 ScreenRect FullscreenOn();
 ScreenRect FullscreenOff();
 ScreenRect Scale(int scale);  // 1 .. the largest that fits

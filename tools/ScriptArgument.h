@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/RegularFile.h"
+#include "platform/system/RegularFile.h"
 
 // Some ten times the longest script the tools make (a whole campaign played
 // by karsolde-autoplay, under half a MiB).

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Encoding.h"
+#include "platform/text/Encoding.h"
 #include "platform/Platform.h"
 
 namespace {

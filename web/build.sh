@@ -6,6 +6,9 @@
 #   web/build.sh web            the static site in build-web/site/
 #   web/build.sh web-serve      the site on http://127.0.0.1:8000/
 #   web/build.sh web-test       the site, played by headless Chromium
+#   web/build.sh service-worker SITE   the service worker for the site in the
+#                               folder SITE, as `web` writes it (the browser
+#                               test makes a second version of the site)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -84,11 +87,33 @@ precompress() {  # site
 
 # What a first visit downloads before the title, compressed as served.
 startup_size() {  # site
-    local f total=0
-    for f in index.html index.js index.wasm data.js data.data; do
-        total=$((total + $(stat -c %s "$1/$f.br")))
-    done
-    echo "$total"
+    (cd "$1" && stat -c %s index.html.br index.js.br index.wasm.br data.js.br data.data.br page/*.js.br) |
+        awk '{ s += $1 } END { print s }'
+}
+
+# The web app manifest (web/manifest.webmanifest) in each language of the
+# page's texts (web/page/text.js), with its description in it: the page
+# links the one of the language the game plays in.
+manifests() {  # site
+    node --input-type=module -e '
+        import fs from "fs";
+        const [template, texts, site] = process.argv.slice(1);
+        const manifest = JSON.parse(fs.readFileSync(template, "utf8"));
+        for (const [lang, text] of Object.entries((await import(texts)).kTexts)) {
+            fs.writeFileSync(`${site}/manifest.${lang}.webmanifest`,
+                             JSON.stringify({ lang, ...manifest, description: text.description }, null, 2) + "\n");
+        }' web/manifest.webmanifest "$root/web/page/text.js" "$1"
+}
+
+# The service worker (web/sw.js) with what it keeps of this site: every
+# file but itself, each with the start of its SHA-256 (so a new build with
+# any file changed is a new worker).
+service_worker() {  # site
+    local files
+    files=$(cd "$1" && find . -type f ! -name sw.js ! -name '*.gz' ! -name '*.br' -printf '%P\n' | sort |
+        while read -r f; do printf '"%s":"%s"\n' "$f" "$(sha256sum "$f" | cut -c1-16)"; done | paste -sd,)
+    rm -f "$1"/sw.js*
+    sed "s|@FILES@|{$files}|" web/sw.js >"$1/sw.js"
 }
 
 build_site() {
@@ -105,14 +130,16 @@ build_site() {
     nice -n 10 cmake --build --preset web -j"$(nproc)"
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site/data/mid"
-    cp web/index.html web/manifest.webmanifest "$out"/wasm/index.{js,wasm} "$site/"
+    cp "$out"/wasm/index.{js,wasm} "$site/"
+    manifests "$site"
+    cp -r web/page "$site/page"
+    local modules
+    modules=$(cd "$site" && printf '<link rel="modulepreload" href="%s">' page/*.js)
+    sed "s|@MODULES@|$modules|" web/index.html >"$site/index.html"
     package_data
     cp "$out"/stage/data/mid/*.ogg "$site/data/mid/"
     build/karsolde-icons "$site/icons" karsolde 192 512
-    # The service worker is named for this build: a new build replaces it.
-    local build_hash
-    build_hash=$(cd "$site" && find . -type f | sort | xargs sha256sum | sha256sum | cut -c1-16)
-    sed "s/@BUILD@/$build_hash/" web/sw.js >"$site/sw.js"
+    service_worker "$site"
     precompress "$site"
     local raw
     raw=$(find "$site" -type f ! -name '*.gz' ! -name '*.br' -printf '%s\n' | awk '{ s += $1 } END { print s }')
@@ -131,6 +158,7 @@ case "${1:-}" in
         command -v npm >/dev/null || echo "npm"
         ;;
     web) build_site ;;
+    service-worker) service_worker "$(cd "$OLDPWD" && realpath "$2")" ;;  # SITE as the caller named it
     web-serve)
         build_site
         exec web/serve.py "$out/site" 8000
@@ -146,7 +174,7 @@ case "${1:-}" in
         NODE_PATH="$out/node/node_modules" node web/test/browser-test.js "$out/site" build "$out/stage/data"
         ;;
     *)
-        echo "usage: $0 packages|test-packages|web|web-serve|web-test" >&2
+        echo "usage: $0 packages|test-packages|web|web-serve|web-test|service-worker SITE" >&2
         exit 2
         ;;
 esac

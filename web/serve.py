@@ -56,6 +56,9 @@ class SiteHandler(http.server.BaseHTTPRequestHandler):
     site = "."
     protocol_version = "HTTP/1.1"  # every answer has its length: connections are kept
     timeout = IDLE_SECONDS  # the socket's, for every read and each piece written
+    # Each answer goes out as it is written (its headers, then its body), not
+    # held back for the acknowledgement of the one before.
+    disable_nagle_algorithm = True
 
     def do_GET(self):
         self.send_file(True)

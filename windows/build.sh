@@ -3,8 +3,10 @@
 # by ../build.sh (which installs the packages listed by `windows/build.sh
 # packages` and builds the desktop tools first):
 #   windows/build.sh packages       the Debian packages the Windows build needs
-#   windows/build.sh windows        build-windows/karsolde-VERSION-windows-x64.zip
-#   windows/build.sh windows-test   the zip, checked under Wine (tests/windows/)
+#   windows/build.sh windows        build-windows/karsolde-VERSION-windows-x64.zip and
+#                                   its installer, karsolde-VERSION-setup.exe
+#   windows/build.sh windows-test   the zip, checked under Wine with the
+#                                   replay tool (tests/windows/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -12,6 +14,7 @@ out="$root/build-windows"
 version=$(cat VERSION)
 name="karsolde-$version"
 zip="$out/$name-windows-x64.zip"
+setup="$out/$name-setup.exe"
 font=/usr/share/fonts/opentype/ipafont-mincho/ipam.ttf
 bitmaps=/usr/share/fonts/X11/misc
 # The Debian packages whose libraries are in the programs, for their
@@ -61,19 +64,34 @@ build_programs() {
     nice -n 10 cmake --build --preset windows -j"$(nproc)"
 }
 
-# The licence texts of the fonts and of the libraries in the programs.
+# A text file for Notepad: UTF-8 with its byte order mark, CRLF lines.
+notepad_text() {  # encoding <in >out
+    printf '\xEF\xBB\xBF'
+    iconv -f "$1" -t UTF-8 | sed 's/\r$//; s/$/\r/'
+}
+
+# The licence texts: the game's own, and those of the fonts and of the
+# libraries in the program, all as UTF-8 for Notepad.
 licences() {
     local fonts="$1/fonts" libraries="$1/licenses" package
+    mkdir -p "$libraries"
+    # The game's: its copyright file without the header's note on Debian's
+    # packages (the zip holds the fonts, with their own licences), the data
+    # where the zip has it.
+    awk 'NR == 1, /^$/ { if (/^Comment:/) skip = 1; else if (!/^ /) skip = 0; if (skip) next }
+         { sub(/^Files: usr\/share\/karsolde\/data\//, "Files: data/"); print }' build/dist/copyright |
+        notepad_text UTF-8 >"$libraries/karsolde.txt"
     # IPA Mincho's licence: the IPA-1 text of Debian's copyright file.
     awk '/^License: IPA-1$/ { text = 1; next } text && /^[^ ]/ { text = 0 }
          text { sub(/^ /, ""); if ($0 == ".") $0 = ""; print }' \
-        /usr/share/doc/fonts-ipafont-mincho/copyright >"$fonts/IPA_Font_License_Agreement_v1.0.txt"
-    cp /usr/share/doc/fonts-ipafont-mincho/Readme_IPAfont00303.txt "$fonts/"
-    cp /usr/share/doc/xfonts-shinonome/copyright "$fonts/Shinonome-copyright.txt"
-    cp /usr/share/doc/xfonts-shinonome/README "$fonts/Shinonome-README.txt"
-    mkdir -p "$libraries"
+        /usr/share/doc/fonts-ipafont-mincho/copyright |
+        notepad_text UTF-8 >"$fonts/IPA_Font_License_Agreement_v1.0.txt"
+    notepad_text CP932 </usr/share/doc/fonts-ipafont-mincho/Readme_IPAfont00303.txt \
+        >"$fonts/Readme_IPAfont00303.txt"
+    notepad_text UTF-8 </usr/share/doc/xfonts-shinonome/copyright >"$fonts/Shinonome-copyright.txt"
+    notepad_text EUC-JP </usr/share/doc/xfonts-shinonome/README >"$fonts/Shinonome-README.txt"
     for package in $licensed; do
-        cp "/usr/share/doc/$package/copyright" "$libraries/$package.txt"
+        notepad_text UTF-8 <"/usr/share/doc/$package/copyright" >"$libraries/$package.txt"
     done
 }
 
@@ -85,30 +103,40 @@ build_zip() {
     build_programs
     local tree="$out/zip/$name"
     rm -rf "$out/zip" "$zip" && mkdir -p "$tree/fonts"
-    cp "$out/game/karsolde.exe" "$out/game/karsolde-replay.exe" "$tree/"
-    x86_64-w64-mingw32-strip "$tree"/*.exe
+    # The game alone: the replay tool is the Windows test's.
+    cp "$out/game/karsolde.exe" "$tree/"
+    x86_64-w64-mingw32-strip "$tree/karsolde.exe"
     cp -r "$out/stage/data" "$tree/"
     cp "$font" "$tree/fonts/"
     find "$bitmaps" -maxdepth 1 -regextype egrep \
         -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz' -exec cp {} "$tree/fonts/" \;
     licences "$tree"
-    sed "s/@VERSION@/$version/; s/\$/\r/" windows/README.txt >"$tree/README.txt"
+    sed "s/@VERSION@/$version/g" windows/README.txt | notepad_text UTF-8 >"$tree/README.txt"
     (cd "$out/zip" && python3 -m zipfile -c "$zip" "$name")
     echo "build-windows/${zip##*/}: $(($(stat -c %s "$zip") / 1024)) KiB"
+    build_installer "$tree"
+}
+
+# The installer beside the zip, of the zip's folder (windows/karsolde.nsi.in).
+build_installer() {  # tree
+    rm -f "$setup"
+    nice -n 10 makensis -INPUTCHARSET UTF8 -V2 -DSOURCE="$1" -DOUTFILE="$setup" \
+        -DICON="$out/karsolde.ico" "$out/game/karsolde.nsi"
+    echo "build-windows/${setup##*/}: $(($(stat -c %s "$setup") / 1024)) KiB"
 }
 
 case "${1:-}" in
     packages)
-        echo "g++-mingw-w64-x86-64-posix dpkg-dev patch python3 curl"
+        echo "g++-mingw-w64-x86-64-posix dpkg-dev patch python3 curl nsis"
         echo "libfluidsynth-dev timgm6mb-soundfont fonts-ipafont-mincho xfonts-shinonome"
         ;;
     test-packages)
-        echo "wine64 wine xvfb xdotool python3-xlib"
+        echo "wine64 wine xvfb xdotool python3-xlib openbox x11-utils locales"
         ;;
     windows) build_zip ;;
     windows-test)
         build_zip
-        exec tests/windows/windows-test.sh "$root" "$zip"
+        exec tests/windows/windows-test.sh "$root" "$zip" "$out/game/karsolde-replay.exe" "$setup"
         ;;
     *)
         echo "usage: $0 packages|test-packages|windows|windows-test" >&2

@@ -7,7 +7,7 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/Png.h"
 #include "platform/Platform.h"
-#include "platform/RegularFile.h"
+#include "platform/system/RegularFile.h"
 
 HeadlessBackend::HeadlessBackend(ReplayScript script)
     : script_(std::move(script)),

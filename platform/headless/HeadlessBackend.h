@@ -19,7 +19,7 @@
 
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
-#include "platform/PlayerSettings.h"
+#include "platform/system/PlayerSettings.h"
 #include "platform/headless/ReplayScript.h"
 
 class HeadlessBackend : public Backend {
@@ -56,6 +56,10 @@ public:
     int LargestWindowScale() override { return 3; }
     int WindowScale() override;
     void SetWindowScale(int scale) override;
+    // A script's "guide on" turns the Guide on.
+    void OwnSettings(PlayerSettings& settings) const override {
+        if (script_.guide) settings.guide = true;
+    }
     // The music volume the game set last, 0..255.
     int MusicVolume() const { return musicVolume_; }
 
@@ -88,6 +92,9 @@ public:
     // A pad event the game takes after the next pump.
     void PushPadEvent(const PadEvent& event) { pads_.push_back(event); }
     void CloseWindow() { closed_ = true; }
+    // A stand-in for the page, which the game cannot close (tests).
+    bool CanQuit() const override { return canQuit_; }
+    void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
     // True: the window stays open when the script runs out (tests that drive
     // the input themselves); false (the default): the end is a quit.
     void SetKeepOpenAtScriptEnd(bool keepOpen);
@@ -130,5 +137,6 @@ private:
     int musicVolume_ = 255;
     std::function<void(HeadlessBackend&)> frameHook_;
     bool keepOpenAtEnd_ = false;
+    bool canQuit_ = true;
     std::function<std::vector<ReplayStep>(HeadlessBackend&)> inputSource_;
 };

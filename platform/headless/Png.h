@@ -4,5 +4,5 @@
 #include <cstdint>
 #include <string>
 
-// Writes 640 x 480 0x00RRGGBB pixels as a PNG file; false when it cannot.
+// Writes w x h 0x00RRGGBB pixels as a PNG file; false when it cannot.
 bool WritePng(const std::string& path, const uint32_t* pixels, int w, int h);

@@ -103,6 +103,13 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, int& error
             script.language = args[0];
             continue;
         }
+        if (command == "guide") {
+            if (seenCommand) return fail("guide must come before any other command");
+            if (!expect(1) || (args[0] != "on" && args[0] != "off"))
+                return fail("guide needs on or off");
+            script.guide = args[0] == "on";
+            continue;
+        }
         seenCommand = true;
 
         // What follows the move of a click.

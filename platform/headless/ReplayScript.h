@@ -4,6 +4,8 @@
 //                 only before any other command
 //   lang ja|en    the game's language (karsolde-replay); default ja; only
 //                 before any other command
+//   guide on|off  the Guide (core/Guide.h); default off; only before any
+//                 other command
 //   move X Y      the mouse moves to window pixel (X, Y)
 //   press | release      left button down | up
 //   rpress | rrelease    right button down | up
@@ -24,7 +26,7 @@
 //   click X Y     move X Y, frames 1, press, frames 1, release, frames 1
 //   rclick X Y    the same with the right button
 //   press SCREEN.BUTTON   a click on a button by its name (title.new_game,
-//                 town.store, file.slot3, sortie.start: town/ButtonNames.h),
+//                 town.store, file.slot3, sortie.start: screens/ButtonNames.h),
 //                 at the middle of the button as it stands when the script
 //                 comes to it; a button that is not on screen then ends the
 //                 replay (the program that runs the script finds the names)
@@ -56,6 +58,7 @@ struct ReplayStep {
 struct ReplayScript {
     long long seed = 0;
     std::string language;  // "ja", "en" or "" (Japanese)
+    bool guide = false;
     std::vector<ReplayStep> steps;
 };
 

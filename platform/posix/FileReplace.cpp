@@ -1,4 +1,4 @@
-#include "platform/FileReplace.h"
+#include "platform/system/FileReplace.h"
 
 #include <cctype>
 #include <cstdio>

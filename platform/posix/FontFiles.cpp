@@ -1,5 +1,5 @@
 // The font files of a Debian system, mapped into memory (see FontFiles.h).
-#include "platform/FontFiles.h"
+#include "platform/text/FontFiles.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

@@ -1,4 +1,4 @@
-#include "platform/SystemLocale.h"
+#include "platform/system/SystemLocale.h"
 
 #include <cstdlib>
 

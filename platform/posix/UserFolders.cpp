@@ -1,4 +1,4 @@
-#include "platform/UserFolders.h"
+#include "platform/system/UserFolders.h"
 
 #include <cstdlib>
 #include <fstream>

@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/MidiSong.h"
+#include "platform/formats/MidiSong.h"
 
 struct _fluid_hashtable_t;
 struct _fluid_synth_t;

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/MidiSong.h"
-#include "platform/RegularFile.h"
+#include "platform/formats/MidiSong.h"
+#include "platform/system/RegularFile.h"
 
 namespace {
 

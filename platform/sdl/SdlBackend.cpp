@@ -17,13 +17,15 @@
 
 #include "platform/Backend.h"
 #include "platform/ButtonPresses.h"
-#include "platform/FrameScaling.h"
+#include "platform/render/FrameScaling.h"
 #include "platform/KeyNames.h"
 #include "platform/Platform.h"
+#include "platform/system/ProgramLog.h"
+#include "platform/sdl/RendererCost.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlDesktop.h"
 #include "platform/sdl/SdlPads.h"
-#include "platform/WindowFitting.h"
+#include "platform/system/WindowFitting.h"
 
 namespace {
 
@@ -37,24 +39,11 @@ long long MonotonicMilliseconds() {
 
 bool IsEmpty(const char* text) { return text == nullptr || *text == '\0'; }
 
-// True when the renderer draws with an OpenGL that runs on the processor
-// (Mesa's llvmpipe, softpipe or swrast).
-bool OpenGlRunsOnTheProcessor(SDL_Renderer* renderer) {
+std::string RendererName(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
-        std::string(info.name).rfind("opengl", 0) != 0)
-        return false;
-    using GetString = const unsigned char* (*)(unsigned int);
-    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (getString == nullptr) return false;
-    constexpr unsigned int kGlRenderer = 0x1F01;
-    const unsigned char* name = getString(kGlRenderer);
-    if (name == nullptr) return false;
-    const std::string text(reinterpret_cast<const char*>(name));
-    for (const char* software : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
-        if (text.find(software) != std::string::npos) return true;
-    }
-    return false;
+    if (renderer == nullptr || SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr)
+        return "(none)";
+    return info.name;
 }
 
 // The game's code of an SDL key (platform/KeyNames.h), or KEY_NONE.
@@ -160,19 +149,17 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
     // only right when someone asked for one (tests ask for "dummy").
     const bool driverChosen = !IsEmpty(SDL_GetHint(SDL_HINT_VIDEODRIVER));
     if (!driverChosen && IsEmpty(std::getenv("DISPLAY")) && IsEmpty(std::getenv("WAYLAND_DISPLAY"))) {
-        std::fprintf(stderr, "karsolde: no display to show the window on "
-                             "(neither DISPLAY nor WAYLAND_DISPLAY is set)\n");
+        LogWarning("no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
         return false;
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "karsolde: cannot open the display: %s\n", SDL_GetError());
+        LogWarning(std::string("cannot open the display: ") + SDL_GetError());
         return false;
     }
     videoUp_ = true;
     const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
-        std::fprintf(stderr, "karsolde: no display to show the window on "
-                             "(none could be opened)\n");
+        LogWarning("no display to show the window on (none could be opened)");
         Close();
         return false;
     }
@@ -183,10 +170,13 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
                                      SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
     }
     if (texture_ == nullptr) {
-        std::fprintf(stderr, "karsolde: cannot open the window: %s\n", SDL_GetError());
+        LogWarning(std::string("cannot open the window: ") + SDL_GetError());
         Close();
         return false;
     }
+    // Where the system knows the frame before the window shows (Windows), the
+    // window shows in its place at once.
+    if (!opened_.maximized) FitToFrame();
     SDL_ShowWindow(window_);
     if (opened_.maximized) SDL_MaximizeWindow(window_);
     else awaitingFrame_ = !FitToFrame();
@@ -206,13 +196,21 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
 }
 
 // The window, hidden until its renderer is chosen. A graphics card draws the
-// frame; where OpenGL itself runs on the processor (a machine or display
-// without one), SDL's own software renderer does the same work at a fraction
-// of the cost. A renderer the player chose with SDL_RENDER_DRIVER is kept.
+// frame; where the first renderer SDL offers costs the processor more to show
+// it than SDL's software renderer (an OpenGL or Direct3D that itself runs on
+// the processor), the software renderer draws it: the first is timed at a
+// few presents, and when it is costly the software one too
+// (platform/sdl/RendererCost.h). A renderer the player chose with
+// SDL_RENDER_DRIVER is kept.
 void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8,
                                          const WindowPlacement& window) {
     opened_ = OpeningPlacement(window);
-    auto makeWindow = [&] {
+    auto makeWindow = [&](bool software) {
+        if (renderer_ != nullptr) SDL_DestroyRenderer(std::exchange(renderer_, nullptr));
+        if (window_ != nullptr) SDL_DestroyWindow(std::exchange(window_, nullptr));
+        // The software renderer draws into the window's own surface, never
+        // into one that OpenGL or Direct3D would show.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         const int x = opened_.placed ? opened_.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
         const int y = opened_.placed ? opened_.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
         window_ = SDL_CreateWindow(captionUtf8.c_str(), x, y, opened_.width, opened_.height,
@@ -221,20 +219,31 @@ void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8,
         if (window_ == nullptr) return;
         SetGameIcon(window_);
         SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+        renderer_ = software ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE)
+                             : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED |
+                                                                   SDL_RENDERER_PRESENTVSYNC);
     };
-    makeWindow();
+    makeWindow(false);
     if (window_ == nullptr) return;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (renderer_ != nullptr && IsEmpty(SDL_GetHint(SDL_HINT_RENDER_DRIVER)) &&
-        OpenGlRunsOnTheProcessor(renderer_)) {
-        SDL_DestroyRenderer(renderer_);
-        renderer_ = nullptr;
-        SDL_DestroyWindow(window_);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        makeWindow();
-        if (window_ == nullptr) return;
+    if (renderer_ == nullptr) {
+        makeWindow(true);
+        return;
     }
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    const std::string first = RendererName(renderer_);
+    if (!IsEmpty(SDL_GetHint(SDL_HINT_RENDER_DRIVER))) {
+        LogNote("window: the renderer " + first + ", as SDL_RENDER_DRIVER asks");
+        return;
+    }
+    const long long accelerated = PresentCostMicroseconds(renderer_);
+    std::string note = "window: the renderer " + first + " takes " + std::to_string(accelerated) +
+                       " us of processor time a present";
+    if (accelerated > kCostlyPresentMicroseconds) {
+        makeWindow(true);
+        const long long software = renderer_ != nullptr ? PresentCostMicroseconds(renderer_) : -1;
+        note += ", the software renderer " + std::to_string(software) + " us";
+        if (!SoftwareIsCheaper(accelerated, software)) makeWindow(false);
+    }
+    LogNote(note + "; drawn by " + RendererName(renderer_));
 }
 
 // Tears down once per Open: the first thing it does is to mark the video
@@ -415,15 +424,23 @@ WindowPlacement SdlBackend::WindowedPlacement() {
     return place;
 }
 
-// Once the window manager has framed the new window, the window with its
-// frame is fitted to the display again; false while the frame is not known
-// (a window manager frames a window some moments after it is shown).
+// Once the window manager has framed the new window, its frame is put where
+// the window was asked to open and the window with its frame fitted to the
+// display again; false while the frame is not known (a window manager frames
+// a window some moments after it is shown). X11 opens a window with its frame
+// at the place asked for, Windows with its inside there: either way the frame
+// ends where it was when the game last closed.
 bool SdlBackend::FitToFrame() {
     const FrameBorders borders = Borders();
     if (borders.top == 0 && borders.left == 0 && borders.bottom == 0 && borders.right == 0)
         return false;
     const WindowPlacement now = WindowedPlacement();
-    const WindowPlacement fitted = FitWindow(now, DisplayAreas(), borders);
+    WindowPlacement wanted = now;
+    if (opened_.placed) {
+        wanted.x = opened_.x;
+        wanted.y = opened_.y;
+    }
+    const WindowPlacement fitted = FitWindow(wanted, DisplayAreas(), borders);
     if (fitted.width != now.width || fitted.height != now.height)
         SDL_SetWindowSize(window_, fitted.width, fitted.height);
     if (fitted.placed && (fitted.x != now.x || fitted.y != now.y))

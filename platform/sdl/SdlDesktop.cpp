@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/GameIcon.h"
-#include "platform/MessageBox.h"
+#include "platform/render/GameIcon.h"
+#include "platform/system/MessageBox.h"
 
 namespace {
 
@@ -42,7 +42,11 @@ WindowPlacement OpeningPlacement(const WindowPlacement& wanted) {
     return FitWindow(wanted, DisplayAreas(), FrameBorders{});
 }
 
+// Both fail quietly without a display.
 void ShowStartupError(const char* textUtf8) {
-    // Fails quietly without a display.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Karsolde", textUtf8, nullptr);
+}
+
+void ShowStartupNote(const char* textUtf8) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Karsolde", textUtf8, nullptr);
 }

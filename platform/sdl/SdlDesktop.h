@@ -6,8 +6,8 @@
 
 #include <vector>
 
-#include "platform/PlayerSettings.h"
-#include "platform/WindowFitting.h"
+#include "platform/system/PlayerSettings.h"
+#include "platform/system/WindowFitting.h"
 
 // Gives the window the game's icon.
 void SetGameIcon(SDL_Window* window);

@@ -1,7 +1,7 @@
-// Replacing a file whole on Windows (see platform/FileReplace.h): a
+// Replacing a file whole on Windows (see platform/system/FileReplace.h): a
 // temporary file of a new name beside it, written through to the disk, then
 // moved over the old one in one step.
-#include "platform/FileReplace.h"
+#include "platform/system/FileReplace.h"
 
 #include <windows.h>
 // windows.h names its own ReplaceFileW ReplaceFile.

@@ -1,12 +1,12 @@
-// The font files on Windows (see platform/FontFiles.h): the ones the game
+// The font files on Windows (see platform/text/FontFiles.h): the ones the game
 // comes with, in fonts\ beside the program, read whole into memory.
-#include "platform/FontFiles.h"
+#include "platform/text/FontFiles.h"
 
 #include <cstdio>
 
-#include "platform/PathText.h"
-#include "platform/RegularFile.h"
-#include "platform/UserFolders.h"
+#include "platform/system/PathText.h"
+#include "platform/system/RegularFile.h"
+#include "platform/system/UserFolders.h"
 
 namespace fonts {
 namespace {

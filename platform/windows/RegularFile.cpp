@@ -1,7 +1,7 @@
-// Opening files on Windows (see platform/RegularFile.h): by their UTF-16
+// Opening files on Windows (see platform/system/RegularFile.h): by their UTF-16
 // names, and for reading only what is a file on a disk (never a device such
 // as CON or a pipe).
-#include "platform/RegularFile.h"
+#include "platform/system/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>

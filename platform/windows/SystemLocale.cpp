@@ -1,6 +1,6 @@
 // Windows has no locale variables: its user's display language is the one
-// the game follows (see platform/SystemLocale.h).
-#include "platform/SystemLocale.h"
+// the game follows (see platform/system/SystemLocale.h).
+#include "platform/system/SystemLocale.h"
 
 #include <windows.h>
 

@@ -1,10 +1,14 @@
-// The game's places on Windows (see platform/UserFolders.h). The game is a
-// portable folder: saves (sav\) and settings (karsolde.ini) stay beside the
-// program while that folder can be written, else (Program Files) they go to
-// %APPDATA%\Karsolde.
-#include "platform/UserFolders.h"
+// The game's places on Windows (see platform/system/UserFolders.h). The
+// zip's game is a portable folder: saves (sav\) and settings (karsolde.ini)
+// stay beside the program while that folder can be written, else (Program
+// Files) they go to %APPDATA%\Karsolde. A copy the installer installed (its
+// uninstaller beside the program, windows/karsolde.nsi.in) keeps them in
+// %APPDATA%\Karsolde, so removing it removes no save.
+#include "platform/system/UserFolders.h"
 
 #include <windows.h>
+#include <knownfolders.h>
+#include <shlobj.h>
 
 #include <string>
 #include <system_error>
@@ -23,6 +27,17 @@ bool IsWritableFolder(const fs::path& folder) {
     return true;
 }
 
+// Whether `folder` holds a game the installer installed.
+bool IsInstalledCopy(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_regular_file(folder / L"uninstall.exe", error);
+}
+
+// Whether the game in `folder` keeps the player's files there.
+bool KeepsFilesIn(const fs::path& folder) {
+    return !IsInstalledCopy(folder) && IsWritableFolder(folder);
+}
+
 // %APPDATA%\Karsolde; empty when APPDATA is unset or not absolute.
 fs::path RoamingFolder() {
     const wchar_t* appData = _wgetenv(L"APPDATA");
@@ -32,7 +47,7 @@ fs::path RoamingFolder() {
 
 fs::path PlayerFolder() {
     const fs::path program = RunningProgramFile();
-    if (!program.empty() && IsWritableFolder(program.parent_path())) return program.parent_path();
+    if (!program.empty() && KeepsFilesIn(program.parent_path())) return program.parent_path();
     return RoamingFolder();
 }
 
@@ -55,12 +70,15 @@ fs::path PlayerDataFolder() { return PlayerFolder(); }
 
 fs::path PlayerConfigFolder() { return PlayerFolder(); }
 
-// The profile's Pictures folder (%USERPROFILE%\Pictures); empty when
-// USERPROFILE is unset or not absolute.
+// The Pictures folder as Windows knows it, wherever the player or OneDrive
+// moved it; empty when Windows does not tell.
 fs::path PlayerPicturesFolder() {
-    const wchar_t* profile = _wgetenv(L"USERPROFILE");
-    if (profile == nullptr || !fs::path(profile).is_absolute()) return {};
-    return fs::path(profile) / L"Pictures";
+    PWSTR path = nullptr;
+    fs::path pictures;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Pictures, KF_FLAG_DONT_VERIFY, nullptr, &path)))
+        pictures = fs::path(path);
+    CoTaskMemFree(path);
+    return pictures.is_absolute() ? pictures : fs::path();
 }
 
-bool KeepsSavesInPlace(const fs::path& folder) { return IsWritableFolder(folder); }
+bool KeepsSavesInPlace(const fs::path& folder) { return KeepsFilesIn(folder); }

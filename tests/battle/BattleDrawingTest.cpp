@@ -5,7 +5,7 @@
 #include "BattleTestKit.h"
 #include "battle/BattleDrawing.h"
 #include "battle/Shaking.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "core/Random.h"

@@ -129,7 +129,7 @@ struct EventLog : BattleListener {
         Add("recall " + std::to_string(cell.col) + "," + std::to_string(cell.row) +
             " resources " + std::to_string(resources));
     }
-    void OnArrive(int type, int facility, int hp) override {
+    void OnArrive(int type, int facility, int hp, TilePoint) override {
         Add("arrive " + std::to_string(type) + " facility " + std::to_string(facility) + " hp " +
             std::to_string(hp));
     }

@@ -20,7 +20,7 @@ struct Tally : BattleListener {
         ++spawns;
         unreachable += pathCells == 0;
     }
-    void OnArrive(int, int, int) override { ++arrivals; }
+    void OnArrive(int, int, int, TilePoint) override { ++arrivals; }
     void OnDestroyed(int) override { ++destroyed; }
 };
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/UnitTable.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 

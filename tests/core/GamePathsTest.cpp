@@ -13,12 +13,12 @@
 #include <set>
 #include <string>
 
-#include "platform/UserFolders.h"
+#include "platform/system/UserFolders.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "shell/ProgramEntry.h"
-#include "tests/town/TownReplayKit.h"
+#include "tests/screens/TownReplayKit.h"
 
 using namespace townreplay;
 

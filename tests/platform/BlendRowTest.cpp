@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Blend.h"
+#include "platform/render/Blend.h"
 
 namespace {
 

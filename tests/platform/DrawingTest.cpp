@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
 #include "tests/support/Files.h"
 #include "tests/support/Pixels.h"

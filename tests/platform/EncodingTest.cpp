@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Encoding.h"
+#include "platform/text/Encoding.h"
 #include "platform/Platform.h"
 #include "tests/support/Files.h"
 
@@ -139,7 +139,7 @@ std::vector<std::string> StringLiterals(const std::string& code) {
 TEST(EncodingTest, EveryCharacterTheGameDrawsHasACode) {
     namespace fs = std::filesystem;
     int nonAscii = 0;
-    for (const char* folder : {"platform", "ui", "core", "content", "battle", "town", "shell"}) {
+    for (const char* folder : {"platform", "ui", "core", "content", "battle", "screens", "shell"}) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(KARSOLDE_SOURCE_DIR) / folder)) {
             const std::string extension = entry.path().extension().string();
             if (extension != ".cpp" && extension != ".h") continue;

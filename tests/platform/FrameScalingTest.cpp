@@ -4,7 +4,7 @@
 
 #include <initializer_list>
 
-#include "platform/FrameScaling.h"
+#include "platform/render/FrameScaling.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Handles.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "tests/support/Files.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/MidiSong.h"
+#include "platform/formats/MidiSong.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/MoCatalogue.h"
+#include "platform/text/MoCatalogue.h"
 #include "tests/support/Tier.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <set>
 #include <vector>
 
-#include "platform/GameIcon.h"
+#include "platform/render/GameIcon.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/Platform.h"
-#include "platform/PlayerSettings.h"
+#include "platform/system/PlayerSettings.h"
 
 namespace {
 

@@ -7,9 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tests/support/Files.h"
 #include "tests/support/PngReader.h"
@@ -70,6 +72,48 @@ TEST(ReplayScriptParse, CommandsCommentsAndClickExpansion) {
     EXPECT_EQ(script.steps[20].count, 1);
 }
 
+// The Guide is off in a replay unless its script turns it on, and the
+// backend brings the script's choice over the settings it is started with.
+TEST(ReplayScriptParse, AGuideLineTurnsTheGuideOn) {
+    const struct {
+        const char* text;
+        bool guide;
+    } cases[] = {{"frames 1\n", false}, {"guide on\nframes 1\n", true},
+                 {"lang en\nguide off\n", false}, {"seed 3\nguide on\nlang en\n", true}};
+    for (const auto& c : cases) {
+        ReplayScript script;
+        int line = 0;
+        std::string message;
+        ASSERT_TRUE(ParseReplayScript(c.text, script, line, message)) << c.text << message;
+        EXPECT_EQ(script.guide, c.guide) << c.text;
+        UseBackend(std::make_unique<HeadlessBackend>(script));
+        EXPECT_EQ(ReadPlayerGuide(), c.guide ? 1 : 0) << c.text;
+    }
+    PlayerSettings guided;
+    guided.guide = true;
+    UseBackend(std::make_unique<HeadlessBackend>(ReplayScript{}), guided);
+    EXPECT_EQ(ReadPlayerGuide(), 1) << "a script without a guide line keeps the player's";
+    UseBackend(std::make_unique<HeadlessBackend>(ReplayScript{}));
+}
+
+// A change of the Guide reaches the backend once, for a backend that keeps
+// the player's settings itself (the page).
+TEST(ReplayScriptParse, AChangedGuideIsHandedToTheBackend) {
+    struct Keeping : HeadlessBackend {
+        explicit Keeping(std::vector<bool>& kept) : HeadlessBackend(ReplayScript{}), kept_(kept) {}
+        void KeepSettings(const PlayerSettings& settings) override { kept_.push_back(settings.guide); }
+        std::vector<bool>& kept_;
+    };
+    std::vector<bool> kept;
+    UseBackend(std::make_unique<Keeping>(kept));
+    SetPlayerGuide(0);
+    SetPlayerGuide(1);
+    SetPlayerGuide(1);
+    SetPlayerGuide(0);
+    EXPECT_EQ(kept, (std::vector<bool>{true, false})) << "only changes";
+    UseBackend(std::make_unique<HeadlessBackend>(ReplayScript{}));
+}
+
 TEST(ReplayScriptParse, MalformedLinesReportTheirNumber) {
     struct Case {
         const char* text;
@@ -103,6 +147,10 @@ TEST(ReplayScriptParse, MalformedLinesReportTheirNumber) {
         {"lang fr", 1},
         {"lang en ja", 1},
         {"frames 1\nlang en", 2},
+        {"guide", 1},
+        {"guide yes", 1},
+        {"guide on off", 1},
+        {"frames 1\nguide on", 2},
         {"Move 1 2", 1},
         {"jump", 1},
         {"key", 1},

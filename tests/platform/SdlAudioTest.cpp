@@ -14,7 +14,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/MidiSong.h"
+#include "platform/formats/MidiSong.h"
 #include "platform/sdl/SdlAudio.h"
 #include "tests/support/Files.h"
 

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
-#include "platform/Surface.h"
+#include "platform/render/Surface.h"
 #include "tests/support/Pixels.h"
 
 namespace {

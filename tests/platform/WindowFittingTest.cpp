@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/WindowFitting.h"
+#include "platform/system/WindowFitting.h"
 
 namespace {
 

@@ -53,9 +53,9 @@ TEST(Catalogue, TheTemplateHoldsTheMarkedTexts) {
                                 "--language=C++ --keyword=_ --keyword=N_ -o '" +
                                 fresh.string() +
                                 "' $(git ls-files 'platform/*.cpp' 'ui/*.cpp' 'core/*.cpp' "
-                                "'core/*.h' 'content/*.cpp' 'battle/*.cpp' 'town/*.cpp' "
-                                "'town/*.h' 'shell/*.cpp') 2>/dev/null";
-    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no xgettext or no git checkout";
+                                "'core/*.h' 'content/*.cpp' 'battle/*.cpp' 'screens/*.cpp' "
+                                "'screens/*.h' 'shell/*.cpp') 2>/dev/null";
+    if (std::system(command.c_str()) != 0) GTEST_FAIL() << "no xgettext or no git checkout";
     EXPECT_EQ(Msgids(ReadFile(fresh)), Msgids(ReadFile(kPo / "karsolde.pot")))
         << "po/karsolde.pot is out of date: run po/update.sh";
     fs::remove(fresh);

@@ -1,5 +1,5 @@
 // The game's folders form a straight chain, each using only itself and the
-// folders below it: platform < ui < core < content < battle < town < shell.
+// folders below it: platform < ui < core < content < battle < screens < shell.
 // An include that points upward would tie a lower library to a higher one
 // (and the link order with it), so every source file is read for them. The
 // game never uses the tools' or the tests' code, and what every test program
@@ -7,6 +7,7 @@
 // may use it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::vector<std::string> kChain = {"platform", "ui", "core", "content", "battle", "town", "shell"};
+const std::vector<std::string> kChain = {"platform", "ui", "core", "content", "battle", "screens", "shell"};
 
 int Layer(const std::string& folder) {
     for (size_t i = 0; i < kChain.size(); ++i) {
@@ -80,6 +81,16 @@ bool StartsWith(const std::string& text, const std::string& start) {
     return text.rfind(start, 0) == 0;
 }
 
+// The shared platform's rooms: every layer above may use them, as it may the
+// platform's own headers. The platform's other subfolders are its backends
+// and each system's forms.
+const std::vector<std::string> kPlatformRooms = {"platform/render", "platform/text", "platform/system",
+                                                 "platform/formats"};
+bool InSharedPlatform(const std::string& folder) {
+    return folder == "platform" ||
+           std::find(kPlatformRooms.begin(), kPlatformRooms.end(), folder) != kPlatformRooms.end();
+}
+
 TEST(FolderLayers, TheGameIncludesNeitherToolsNorTests) {
     for (const std::string& folder : kChain) {
         for (const fs::path& file : SourceFiles(folder)) {
@@ -98,9 +109,8 @@ TEST(FolderLayers, TheTestsSharedPartUsesOnlyThePlatformAndItself) {
         ++files;
         for (const auto& [number, path] : QuotedIncludes(file)) {
             const bool own = StartsWith(path, "tests/support/");
-            // The platform's own headers, not its backends'.
-            const bool platform =
-                StartsWith(path, "platform/") && path.find('/', 9) == std::string::npos;
+            // The shared platform's headers, not its backends'.
+            const bool platform = InSharedPlatform(fs::path(path).parent_path().generic_string());
             EXPECT_TRUE(own || platform)
                 << "tests/support/" << file.filename().string() << ":" << number << ": " << path;
         }
@@ -119,12 +129,13 @@ TEST(FolderLayers, OnlyABackendIncludesItsOwnFolder) {
     for (const std::string& folder : kChain) {
         for (const fs::path& file : SourceFiles(folder)) {
             const std::string own = FolderOf(file);
-            if (own.rfind("platform/", 0) == 0) ++backendFiles;
+            if (own.rfind("platform/", 0) == 0 && !InSharedPlatform(own)) ++backendFiles;
             std::ifstream in(file);
             std::string line;
             for (int number = 1; std::getline(in, line); ++number) {
                 std::smatch match;
                 if (!std::regex_search(line, match, include)) continue;
+                if (InSharedPlatform(match[1].str())) continue;
                 const bool systemForm = own == "platform/posix" || own == "platform/windows";
                 if (systemForm && match[1].str() == "platform/sdl") continue;
                 EXPECT_EQ(match[1].str(), own)

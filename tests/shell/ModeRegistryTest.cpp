@@ -6,7 +6,7 @@
 #include "core/GameState.h"
 #include "core/SceneId.h"
 #include "core/Watch.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/ModeRegistry.h"

@@ -111,6 +111,8 @@ TEST(Options, MistakesAreRefusedWithAReason) {
         {"--mute=1"},            {"--fullscreen=yes"},
         {"--lang"},              {"--lang", "fr"},
         {"--lang=EN"},           {"--lang="},
+        {"--guide"},             {"--guide", "yes"},
+        {"--guide=1"},           {"--guide="},
     };
     for (const auto& arguments : mistakes) {
         Options options;
@@ -135,10 +137,21 @@ TEST(Options, LanguageIsJapaneseOrEnglish) {
     EXPECT_EQ(none.language, "");
 }
 
+TEST(Options, GuideIsOnOrOff) {
+    for (const char* value : {"on", "off"}) {
+        Options spaced, joined;
+        std::string error;
+        ASSERT_TRUE(Parse({"--guide", value}, spaced, error)) << error;
+        ASSERT_TRUE(Parse({(std::string("--guide=") + value).c_str()}, joined, error)) << error;
+        EXPECT_EQ(spaced.guide, value);
+        EXPECT_EQ(joined.guide, value);
+    }
+}
+
 TEST(Options, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* name : {"-h, --help", "--version", "--fullscreen", "--scale", "--music-volume",
-                             "--sound-volume", "--mute", "--data", "--saves", "--lang", "karsolde.ini"})
+                             "--sound-volume", "--mute", "--data", "--saves", "--lang", "--guide", "karsolde.ini"})
         EXPECT_NE(usage.find(name), std::string::npos) << name;
 }
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/PngEncoder.h"
+#include "platform/formats/PngEncoder.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/ProgramKeys.h"
 #include "shell/Screenshot.h"
@@ -20,7 +20,10 @@
 #include "shell/SettingsOverlay.h"
 #include "tests/support/Files.h"
 #include "tests/support/PngReader.h"
+#include "tests/support/Pixels.h"
 #include "tests/support/ReplayLines.h"
+#include "tests/support/Tier.h"
+#include "ui/Button.h"
 #include "ui/ClickLatch.h"
 
 namespace fs = std::filesystem;
@@ -50,6 +53,7 @@ protected:
         DrawRectangle(0, 400, 640, 480, 0x993300, 1);
         while (PumpMessages() != -1) PresentFrame();
         SetPumpHook(nullptr);
+        EndScreenshotNote();
         StopHeadlessPlatform();
     }
 };
@@ -99,6 +103,21 @@ TEST_F(StillScreen, TheHelpFollowsTheDevice) {
     EXPECT_NE(pad, keys);
 }
 
+// With the Guide the help has a second page, of tips for newcomers: the
+// first click turns to it, the next closes.
+TEST_F(StillScreen, WithTheGuideTheHelpTurnsToTheNewcomersPage) {
+    Play("guide on\nframes 3\nkey F1\nframes 4\nclick 10 10\nframes 4\nclick 10 10\nframes 4\n");
+    ASSERT_GE(frames.size(), 17u);
+    const Frame& screen = frames[1];
+    const Frame& first = frames[5];
+    const Frame& second = frames[11];
+    EXPECT_NE(first, screen);
+    EXPECT_NE(second, screen);
+    EXPECT_NE(second, first) << "another page";
+    EXPECT_EQ(second[16 * 640 + 20], 0xFFFFFFu) << "in the help's frame";
+    EXPECT_EQ(frames.back(), screen) << "the second click closed it";
+}
+
 TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
     const fs::path pictures = testsupport::ScratchFolder() / "pictures";
     setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
@@ -116,6 +135,13 @@ TEST_F(StillScreen, F12SavesTheShownFrameAndNeverOverwrites) {
         EXPECT_EQ(shot, screen) << file;
     }
     EXPECT_NE(frames[4], screen) << "the note shows";
+    // Below its first line (the 12-point font's, from y 14), a second one:
+    // where the file went.
+    int lettersBelow = 0;
+    for (int y = 32; y < 46; ++y) {
+        for (int x = 16; x < 600; ++x) lettersBelow += frames[4][y * 640 + x] == 0xFFFFFFu;
+    }
+    EXPECT_GT(lettersBelow, 50) << "the note says where the file went";
     EXPECT_EQ(frames.back(), screen) << "and fades away";
 }
 
@@ -154,6 +180,37 @@ TEST_F(StillScreen, F12CostsOneEncodingAShotAndOneShotAFrame) {
             files += entry.is_regular_file();
         EXPECT_EQ(files, c.files);
     }
+}
+
+// The pixels of an area of a frame that differ from another frame's.
+int Changed(const Frame& a, const Frame& b, int x1, int y1, int x2, int y2) {
+    int n = 0;
+    for (int y = y1; y < y2; ++y)
+        for (int x = x1; x < x2; ++x) n += a[y * 640 + x] != b[y * 640 + x] ? 1 : 0;
+    return n;
+}
+
+// Without the Guide the note stands in the top left corner (over the town's
+// first menu button); with it, at the foot, two lines long: the folder too.
+TEST_F(StillScreen, WithTheGuideTheScreenshotNoteSaysWhereAtTheFoot) {
+    const fs::path pictures = testsupport::ScratchFolder() / "pictures";
+    setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+    for (const bool guide : {false, true}) {
+        frames.clear();
+        // Each run lets the note fade, as the next starts a new platform.
+        Play(std::string(guide ? "guide on\n" : "") + "frames 3\nkey F12\nframes 200\n");
+        ASSERT_GE(frames.size(), 6u);
+        const Frame& screen = frames[1];
+        const Frame& noted = frames[4];
+        EXPECT_EQ(Changed(noted, screen, 0, 0, 640, 40) > 0, !guide) << guide;
+        EXPECT_EQ(Changed(noted, screen, 0, 420, 640, 480) > 0, guide) << guide;
+        // Two lines of text: lit pixels in both halves of the note.
+        if (guide) {
+            EXPECT_GT(Changed(noted, screen, 16, 480 - 8 - 40 + 4, 300, 480 - 8 - 20), 20);
+            EXPECT_GT(Changed(noted, screen, 16, 480 - 8 - 20, 300, 480 - 10), 20);
+        }
+    }
+    unsetenv("XDG_PICTURES_DIR");
 }
 
 std::string ClickAt(const ScreenRect& r) { return testsupport::Click(Middle(r)); }
@@ -206,6 +263,49 @@ TEST_F(StillScreen, ThePadChangesTheSettings) {
     EXPECT_EQ(music, 90);
     EXPECT_EQ(sound, 100) << "down and up again";
     EXPECT_EQ(frames.back(), frames[1]) << "B closed them";
+}
+
+// The Guide row switches the Guide at once, as the game reads it; the row's
+// lit button follows.
+TEST_F(StillScreen, TheGuideRowSwitchesTheGuideAtOnce) {
+    using namespace settings_buttons;
+    std::vector<int> guide;
+    afterFrame = [&](HeadlessBackend&) { guide.push_back(ReadPlayerGuide()); };
+    Play("frames 3\nkey F2\nframes 2\n" + ClickAt(GuideOnButton()) + "frames 2\n");
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide.front(), 0) << "off in a replay";
+    EXPECT_EQ(guide.back(), 1);
+    guide.clear();
+    frames.clear();
+    Play("guide on\nframes 3\nkey F2\nframes 2\n" + ClickAt(GuideOffButton()) + "frames 2\nkey Esc\nframes 3\n");
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(guide.front(), 1) << "the script turned it on";
+    EXPECT_EQ(guide.back(), 0);
+    EXPECT_EQ(frames.back(), frames[1]) << "the screen is as it was";
+}
+
+// karsolde-replay plays without the Guide unless its script says "guide
+// on": the settings show which, by their lit button.
+TEST(SlowReplayGuide, AScriptsGuideLineTurnsTheGuideOnInTheGame) {
+    using namespace settings_buttons;
+    const fs::path folder = testsupport::ScratchFolder();
+    for (const bool guide : {true, false}) {
+        SCOPED_TRACE(guide ? "guide on" : "no guide line");
+        const fs::path run = folder / (guide ? "on" : "off");
+        fs::create_directories(run);
+        testsupport::WriteFile(run / "script.txt", std::string(guide ? "guide on\n" : "") +
+                                                      "frames 5\nkey F2\nframes 3\nshot settings.png\n");
+        const std::string command = "cd '" + run.string() + "' && '" +
+                                    (testsupport::BuildFolder() / "karsolde-replay").string() +
+                                    "' script.txt 2> stderr.txt";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+        const testsupport::Picture shot = testsupport::ReadShot(run / "settings.png");
+        auto lit = [&](const ScreenRect& r) {
+            return shot.Count(r.x, r.y, r.x + r.w, r.y + r.h, kButtonHoverColour) > r.w * r.h / 2;
+        };
+        EXPECT_EQ(lit(GuideOnButton()), guide);
+        EXPECT_EQ(lit(GuideOffButton()), !guide);
+    }
 }
 
 TEST_F(StillScreen, TheLanguageChosenInTheSettingsWaitsForTheNextStart) {

@@ -14,7 +14,7 @@
 #include "platform/headless/HeadlessStart.h"
 #include "shell/PadFocus.h"
 #include "shell/ProgramKeys.h"
-#include "town/ScreenButtons.h"
+#include "screens/ScreenButtons.h"
 
 namespace {
 

@@ -69,6 +69,10 @@ inline pid_t Spawn(const std::vector<std::string>& argv, const std::vector<std::
 
 // Waits up to `ms` for the child to end; its wait status, or -1 when it is
 // still running.
+// How long a game may take to answer what it was told (closing, a lost
+// display), in milliseconds.
+constexpr int kPromptMs = 5000;
+
 inline int WaitFor(pid_t pid, int ms) {
     const long long end = NowMilliseconds() + ms;
     for (;;) {
@@ -291,6 +295,16 @@ struct GameRun {
     }
 
     std::string Log() const { return ReadFile(folder / "game.log"); }
+
+    // Closes the window as the desktop's close button does and waits for the
+    // game: true when it ended by itself, with exit status 0.
+    bool Close() {
+        kill(game, SIGTERM);
+        const int status = WaitFor(game, kPromptMs);
+        if (status == -1) return false;  // still running: the destructor ends it
+        game = -1;
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
 
     ~GameRun() { EndChild(game); }
 };

@@ -36,7 +36,7 @@ bool Same(const Settings& a, const Settings& b) {
            a.windowHeight == b.windowHeight && a.fullscreen == b.fullscreen &&
            a.maximized == b.maximized &&
            a.musicVolume == b.musicVolume && a.soundVolume == b.soundVolume &&
-           a.language == b.language;
+           a.guide == b.guide && a.language == b.language;
 }
 
 TEST(Settings, AFileWrittenReadsBackTheSame) {
@@ -52,6 +52,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     written.musicVolume = 0;
     written.soundVolume = 35;
     written.language = "en";
+    written.guide = 0;
     ASSERT_TRUE(WriteSettingsFile(file, written));
 
     Settings read;
@@ -84,6 +85,7 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithAWarning) {
         "fullscreen=2\n"                      // 11
         "=5\n"                                // 12
         "\x82\xa0=1\n"                        // 13
+        "guide=on\n"                          // 14
         "window_y=-20";                       // no newline at the end
     Settings settings;
     std::vector<std::string> warnings;
@@ -97,8 +99,9 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithAWarning) {
     EXPECT_EQ(settings.windowHeight, defaults.windowHeight);
     EXPECT_EQ(settings.windowX, kUnplaced);
     EXPECT_EQ(settings.fullscreen, 0);
+    EXPECT_EQ(settings.guide, 1) << "the Guide stays on";
 
-    ASSERT_EQ(warnings.size(), 9u);
+    ASSERT_EQ(warnings.size(), 10u);
     for (size_t i = 0; i < warnings.size(); ++i) {
         const std::string where = "karsolde.ini:" + std::to_string(5 + i) + ": ignored";
         EXPECT_EQ(warnings[i].rfind(where, 0), 0u) << warnings[i];
@@ -172,6 +175,31 @@ TEST(Settings, PadBindingsAndMappingReadBackAndRebindThePad) {
     EXPECT_FALSE(BindPadButton("pad_pause", PAD_NONE));
     ResetPadBindings();
     EXPECT_EQ(ShortcutForPadButton(PAD_START, true)->action, ShortcutAction::Pause);
+}
+
+// Notepad saves UTF-8 with a byte order mark before the first line, and CRLF
+// line ends: the first line reads as any other.
+TEST(Settings, AFileSavedByNotepadReadsItsFirstLine) {
+    const struct {
+        const char* first;
+        int windowX;
+        const char* language;
+    } cases[] = {
+        {"window_x=120", 120, ""},
+        {"language=en", kUnplaced, "en"},
+        {"# a comment", kUnplaced, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        Settings settings;
+        std::vector<std::string> warnings;
+        ParseSettings(std::string("\xEF\xBB\xBF") + c.first + "\r\nwindow_y=80\r\n", "karsolde.ini",
+                      settings, warnings);
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        EXPECT_EQ(settings.windowX, c.windowX);
+        EXPECT_EQ(settings.language, c.language);
+        EXPECT_EQ(settings.windowY, 80);
+    }
 }
 
 // No window size larger than --scale 8 is taken from the file, however it got

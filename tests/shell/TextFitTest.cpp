@@ -9,6 +9,7 @@
 // fails too, so a new text comes with its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <regex>
@@ -17,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleReport.h"
+#include "battle/GuideView.h"
 #include "battle/PanelLayout.h"
 #include "content/MissionTable.h"
 #include "content/UnitTable.h"
@@ -26,9 +29,13 @@
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/SettingsOverlay.h"
+#include "shell/StartupMessages.h"
 #include "tests/support/Files.h"
-#include "town/ScreenButtons.h"
-#include "town/UnitPanel.h"
+#include "screens/NewcomerTips.h"
+#include "screens/ResultMessage.h"
+#include "screens/ScreenButtons.h"
+#include "screens/SortieSelection.h"
+#include "screens/UnitPanel.h"
 #include "ui/DialogueBox.h"
 #include "ui/Fonts.h"
 #include "ui/WrappedText.h"
@@ -63,6 +70,13 @@ const Box kEnemyText = {Box::Wrapped, 160, (360 - (220 + 5 * 13)) / 12, Desc12};
 const Box kFallbackNoteLine = {Box::Line, 640 - 16, 0, Small12};
 // The town's unit panel: the description from 185 pixels down.
 const Box kPlayerTextInTown = {Box::Wrapped, kUnitPanelWidth, (kUnitPanelHeight - 185) / 12, Small12};
+// A paragraph of the Guide's yes/no question: two lines at most, so three
+// of them stay above its answers.
+const Box kQuestion = {Box::Wrapped, confirm_buttons::kBox.w - 20, 2, Button14};
+static_assert(confirm_buttons::kBox.y + 12 + 3 * (2 * 14 + 4) <= confirm_buttons::kYes.y,
+              "three paragraphs of two lines fit above the answers");
+// The Guide's page of the help: each tip in up to three lines.
+const Box kGuideTip = {Box::Wrapped, 536, 3, Small12};
 
 // A place: a text (a msgid, or "" for a table text drawn as it is) with the
 // values each of its printf directives takes, in order; a %s directive
@@ -81,6 +95,16 @@ const std::vector<std::string> kCities = Texts(kCityNames, kCityCount);
 const std::vector<std::string> kRanks = Texts(kRankNames, 11);
 const std::vector<std::string> kExamRanks = Texts(kRankNames, 11, 1);
 
+// The `count` longest of `texts` (in the language in use) joined by the
+// list's separator, "and more" after them when the list goes on.
+std::string LongestList(std::vector<std::string> texts, size_t count, bool more) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+    std::string list;
+    for (size_t i = 0; i < count && i < texts.size(); ++i) list += (i > 0 ? Translate("、") : "") + texts[i];
+    return more ? list + Translate(" ほか") : list;
+}
+
 // The places of the game's texts.
 std::vector<Place> Places(const std::vector<UnitType>& units,
                           const std::vector<std::string>& missions) {
@@ -89,13 +113,38 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         if (GradeOf(unit.typeIndex) == 0) models.push_back(unit.name);
         playerTexts.push_back(unit.playerText);
         enemyTexts.push_back(unit.enemyText);
+        fullNames.push_back(UnitName(unit));
     }
+    // The Guide's places: the nine parts of the field, and the widest lists
+    // of them and of enemy names its lines show.
+    const std::vector<std::string> areas(AreaNames().begin(), AreaNames().end());
+    std::vector<std::string> englishAreas, entryCounts;
+    for (const std::string& area : areas) {
+        englishAreas.push_back(Translate(area));
+        entryCounts.push_back(FormatText(Translate("%s %d体"), Translate(area.c_str()), 999));
+    }
+    const std::vector<std::string> entryList = {LongestList(englishAreas, 3, false)};
+    const std::vector<std::string> countList = {LongestList(entryCounts, 3, false)};
+    const std::vector<std::string> enemyList = {LongestList(fullNames, 3, true)};
+    const Box fact = {Box::Wrapped, kReportTextWidth, kReportFactLines, Small12};
+    const Box hint = {Box::Wrapped, kReportTextWidth, kReportHintLines, Small12};
+    const Box enemies = LineBox(kSortieEnemiesBox.x + 6, kSortieEnemiesBox.x + kSortieEnemiesBox.w - 2, Small12);
+    const bool english = LanguageInUse() == Language::English;
     for (int g = 1; g < kGradeCount; ++g) grades.push_back(GradeSuffix(g));
     const std::vector<std::string> big = {"99999"}, money = {"9999999"}, slot = {"8"};
     const Box panel13 = LineBox(525, 640, Text13);  // the battle's figures
     const Box command = LineBox(490, 640, Small12);
     const Box figure = LineBox(140, kUnitPanelWidth, Small12);  // the town's unit panel
     const Box result = LineBox(181, 389, Plain14);
+    // The town's result boxes keep the English text off their frame.
+    const Box townResult = english ? LineBox(181 + kResultMargin, 389 - kResultMargin, Plain14) : result;
+    // The file screen's info panel: the English text 4 pixels inside.
+    const Box info = english ? LineBox(56, 205, Text13) : LineBox(52, 209, Text13);
+    const Box storePanel = PanelBox(240, 40, Small12, 12);
+    const std::vector<std::string> fileTitles = {"自動セーブ", english ? "File 08" : "ファイル08"};
+    // The first newcomer tip's units: the widest pair of names.
+    const std::vector<std::string> startingUnits = {english ? "Dortmund III+ and Dortmund III+"
+                                                            : "ドルトムントⅢ-改とドルトムントⅢ-改"};
     const Box rankBox = LineBox(5, 139, Small12);  // the rank and money box
     const Box help = PanelBox(260, 50, Small12, 12);
     // The status list's rows start with the type's number, "60." at most:
@@ -119,7 +168,8 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"攻撃射程 %d", panel13, {big}},
         {"攻撃速度 %3.1f", panel13, {{"99.9"}}},
         {"連携力 %d", panel13, {big}},
-        {"製造コスト %d", panel13, {big}},
+        // Deploy costs are two digits in the unit table.
+        {"製造コスト %d", panel13, {{"999"}}},
         {"設置数 %d / %d", panel13, {{"99"}, {"99"}}},
         {"守備力 %d", panel13, {big}},
         {"移動 %d", panel13, {big}},
@@ -135,15 +185,50 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"回避", LineBox(0, 32, Label10), {}},
         {"あなたの勝ちです", result, {}},
         {"あなたの負けです", result, {}},
+        // The Guide in a battle: the wave count and the time to the next
+        // wave on one line, the hovered wave over the information area, the
+        // pause banner, the report under the result box.
+        {"ウェーブ%d/%d", LineBox(kWaveCountLeft, kWaveTimeLeft - 2, Small12), {{"15"}, {"15"}}},
+        {"開始待ち", LineBox(kWaveTimeLeft, kWaveCountRight, Small12), {}},
+        {"次まで%d秒", LineBox(kWaveTimeLeft, kWaveCountRight, Small12), {{"30"}}},
+        {"ウェーブ %d%s", LineBox(kWaveInfoX, 640, Text13), {{"15"}, {"（出撃済）"}}},
+        {"%d体", LineBox(kWaveInfoTextX, 640, Text13), {{"999"}}},
+        {"飛行: 道を通らない", LineBox(kWaveInfoX, 640, Text13), {}},
+        {"地上: 道を進む", LineBox(kWaveInfoX, 640, Text13), {}},
+        {"入口: %s", {Box::Wrapped, 640 - kWaveInfoX, kWaveInfoEntryLines, Text13}, {areas}},
+        {"入口: %s", {Box::Wrapped, 640 - kWaveInfoX, kWaveInfoEntryLines, Text13}, {entryList}},
+        {"一時停止中", LineBox(kPauseBanner.x + 8, kPauseTextX - 4, Plain14), {}},
+        {"置く・強化・回収・敵の指定ができます", LineBox(kPauseTextX, kPauseBanner.w, Small12), {}},
+        {"Space か P で再開します", LineBox(kPauseTextX, kPauseBanner.w, Small12), {}},
+        {"施設 %d/%d を守り、敵を%d体倒しました",
+         LineBox(kWinLineBox.x + 2, kWinLineBox.x + kWinLineBox.w - 2, Small12), {{"4"}, {"4"}, {"9999"}}},
+        {"敗因", LineBox(kReportTextX + 5, kLossReportBox.x + kLossReportBox.w, Plain14), {}},
+        {"%sの施設を壊した敵: %s", fact, {areas, enemyList}},
+        {"%sの施設%d棟を壊した敵: %s", fact, {areas, {"4"}, enemyList}},
+        {"、", fact, {}},
+        {" ほか", fact, {}},
+        {"施設にたどり着いた敵 %d体（うち飛行 %d体）", fact, {big, big}},
+        {"%s %d体", fact, {areas, {"999"}}},
+        {"入口別: %s", fact, {countList}},
+        {"ユニットを置かずに戦いました。道のそばの地面にユニットを置いてから、次のウェーブを呼びましょう。", hint, {}},
+        {"飛行する敵は道を通らず、施設へまっすぐ飛んできます。施設のまわりにもユニットを置きましょう。", hint, {}},
+        {"%sの入口から来る道にユニットが届いていませんでした。どの道にもユニットを置きましょう。", hint, {areas}},
+        {"資源が%d残っていました。ユニットを置くか強化して、資源は使い切りましょう。", hint, {big}},
+        {"ユニットを一度も強化しませんでした。強化は新しく置くより安く済み、よく効きます。", hint, {}},
+        {"敵の数に押し切られました。店で強いユニットをそろえるか、ランクを上げてから挑みましょう。", hint, {}},
         // The results of missions and exams.
-        {"依頼金%dGを得ました", result, {big}},
-        {"依頼金は得られません", result, {}},
-        {"合格しました", result, {}},
-        {"不合格です。", result, {}},
-        // The title.
+        {"依頼金%dGを得ました", townResult, {money}},
+        {"依頼金 %d G を得ました", townResult, {money}},
+        {"依頼金は得られません", townResult, {}},
+        {"合格しました", townResult, {}},
+        {"不合格です。", townResult, {}},
+        // The title, and with the Guide its quit button and the banner of
+        // its file screen.
         {"はじめから", ButtonBox(title_buttons::kNewGame, Button14), {}},
         {"つづきから", ButtonBox(title_buttons::kContinue, Button14), {}},
         {kFallbackNote, kFallbackNoteLine, {}},
+        {"終了", ButtonBox(title_buttons::kQuit, Button14), {}},
+        {"データを読み込むファイルを選択してください。", LineBox(150, 490, Button14), {}},
         // The town: its menu, the welcome and the city's name.
         {"店へ行く", ButtonBox(town_buttons::MenuButton(5), Button14), {}},
         {"依頼紹介所へ行く", ButtonBox(town_buttons::MenuButton(5), Button14), {}},
@@ -161,6 +246,7 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"別の都市へ移動ができます。", help, {}},
         {"%sへようこそ", kDialogue, {kCities}},
         {"", LineBox(500, 640, Button14), {kCities}},
+        {"自動セーブできませんでした。メニューの「ゲームデータ」でセーブしてください。", help, {}},
         // The file screens.
         {"セーブ", ButtonBox(town_buttons::kSaveTab, Button14), {}},
         {"ロード", ButtonBox(town_buttons::kLoadTab, Button14), {}},
@@ -169,10 +255,22 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"ファイル%02d", ButtonBox(file_buttons::Slot(0), Button14), {{"08"}}},
         {"戻る", ButtonBox(town_buttons::kStatusBack, Text13), {}},
         {"戻る", ButtonBox(file_buttons::kBack, Button14), {}},
-        {"ランク:", LineBox(52, 209, Text13), {}},
-        {"都市:", LineBox(52, 209, Text13), {}},
-        {"", LineBox(52, 209, Text13), {kRanks}},
-        {"データがありません", LineBox(52, 209, Text13), {}},
+        {"ランク:", info, {}},
+        {"都市:", info, {}},
+        {"", info, {kRanks}},
+        {"データがありません", info, {}},
+        // With the Guide: the autosave, a damaged file and the questions.
+        {"自動セーブ", ButtonBox(file_buttons::kAutoSave, Button14), {}},
+        {"壊れたファイルです", info, {}},
+        {"（読み込めません）", info, {}},
+        {"%sには「%s・%s」のデータがあります。", kQuestion, {fileTitles, kRanks, kCities}},
+        {"%sは壊れていて読み込めないファイルです。", kQuestion, {fileTitles}},
+        {"上書きしてセーブしますか？", kQuestion, {}},
+        {"今のゲームはどのファイルにもセーブされていません。", kQuestion, {}},
+        {"%sを読み込むと、今のゲームは失われます。", kQuestion, {fileTitles}},
+        {"読み込みますか？", kQuestion, {}},
+        {"はい", ButtonBox(confirm_buttons::kYes, Button14), {}},
+        {"いいえ", ButtonBox(confirm_buttons::kNo, Button14), {}},
         {"ファイル%02dに書き込めませんでした。", LineBox(200, 449, Text13), {{"08"}}},
         {"データはセーブされていません。", LineBox(200, 449, Text13), {}},
         // The status screen.
@@ -188,7 +286,7 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"攻撃射程 %d", figure, {big}},
         {"攻撃速度 %3.1f", figure, {{"99.9"}}},
         {"連携力 %d", figure, {big}},
-        {"製造コスト %d", figure, {big}},
+        {"製造コスト %d", figure, {{"999"}}},
         {"%d 機所持", figure, {big}},
         {"", kPlayerTextInTown, {playerTexts}},
         // The rank and money box of the facilities.
@@ -198,15 +296,27 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         // The store.
         {"ユニット購入", ButtonBox(facility_buttons::kBuyTab, Small12), {}},
         {"ユニット売却", ButtonBox(facility_buttons::kSellTab, Small12), {}},
-        {"%s%s", RowBox(facility_buttons::kStoreList, Button14), {models, {"III+ 400G"}}},
-        {"クリックしたユニットを購入します。", PanelBox(240, 40, Small12, 12), {}},
-        {"クリックしたユニットを売却します。", PanelBox(240, 40, Small12, 12), {}},
+        {"%s %dG", RowBox(facility_buttons::kStoreList, Button14), {fullNames, {"400"}}},
+        {"クリックしたユニットを購入します。", storePanel, {}},
+        {"クリックしたユニットを売却します。", storePanel, {}},
+        // With the Guide, the note after a click.
+        {"%sを購入（-%d G）。%d 機所持", storePanel, {fullNames, {"400"}, {"99"}}},
+        {"%sを売却（+%d G）。残り %d 機", storePanel, {fullNames, {"200"}, {"99"}}},
+        {"1種類 %d 機までしか持てません", storePanel, {{"99"}}},
+        {"所持金が足りません（%d G）", storePanel, {{"400"}}},
         {"値段:%d G", LineBox(495, 640, Small12), {big}},
         {"戻る", ButtonBox(facility_buttons::kBack, Button14), {}},
         // The request office.
         {"%s ： %dG", RowBox(facility_buttons::kMissionList, Button14), {missions, {"2000"}}},
+        {"%s ： %d G", RowBox(facility_buttons::kMissionList, Button14), {missions, {"2000"}}},
         // The guild.
         {"はじめまして、ギルドへようこそ。", kDialogue, {}},
+        {"おかえりなさい。ギルドへようこそ。", kDialogue, {}},
+        {"所持金が手数料に足りないため、この試験は受けられません。", help, {}},
+        {"「%s」の試験の手数料は %d G です。払うと所持金は %d G になります。", kQuestion,
+         {kExamRanks, {"4500"}, money}},
+        {"不合格でも手数料は戻りません。", kQuestion, {}},
+        {"試験を受けますか？", kQuestion, {}},
         {"ここでは試験を受けて防衛者としてのランクを上げることができます。", kDialogue, {}},
         {"希望する昇級試験を選んでください。", help, {}},
         {"", RowBox(facility_buttons::kExamList, Button14), {kExamRanks}},
@@ -227,6 +337,10 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"戻る", ButtonBox(sortie_buttons::kBack, Button14), {}},
         {"出撃ユニット", LineBox(471, 589, Button14), {}},
         {"%s%s", RowBox(sortie_buttons::kOwnedList, Button14), {models, grades}},
+        {"この戦いの敵", LineBox(kSortieEnemiesBox.x + 6, kSortieEnemiesBox.x + kSortieEnemiesBox.w - 2, Button14), {}},
+        {"全%dウェーブ 敵%d体", enemies, {{"15"}, {"999"}}},
+        {"%s ×%d", enemies, {fullNames, {"999"}}},
+        {"%s ×%d 飛行", enemies, {fullNames, {"999"}}},
         // The world map.
         {"移動する都市を選択してクリックしてください。", PanelBox(280, 50, Small12, 12), {}},
         // The ending: centred lines across the screen.
@@ -279,10 +393,25 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
          "戦闘中の資源はその戦闘の中だけで使われます。", tip, {}},
         {"クリックするかキーを押すと閉じます", LineBox(22, 618, Small12), {}},
         {"パッドのボタンを押すと閉じます", LineBox(22, 618, Small12), {}},
+        {"クリックするかキーを押すと次のページへ", LineBox(22, 618, Small12), {}},
+        // The Guide's page of the help, whose tips the guild's greeting
+        // also tells (NewcomerTipsFitBothPlaces lays out the very lines).
+        {"はじめての方へ（ガイド）", LineBox(36, 616, Small12), {}},
+        {"最初の昇級試験は、はじめから持っている%sだけで合格できます。", kGuideTip, {startingUnits}},
+        {"と", kGuideTip, {}},
+        {"、", kGuideTip, {}},
+        {"道が折り返す所では、2本の道にはさまれた地面に置くと、"
+         "1機で両方の道の敵を撃てます。", kGuideTip, {}},
+        {"敵を倒すと資源が入ります。貯めずに、早めに置いたユニットの強化に使いましょう。", kGuideTip, {}},
+        {"攻撃速度は撃つ速さの目安です。大きいほど速く撃ちます（1秒の発数ではありません）。",
+         kGuideTip, {}},
+        {"準備ができたら「次ウェーブへ」を押すと、最初の敵が来ます。", kGuideTip, {}},
+        {"ガイドは設定（F2）でオフにできます。", kGuideTip, {}},
         // The settings: labels from x 134, their controls from 290.
         {"設定", LineBox(134, 528, Button14), {}},
         {"音楽の音量", settingLabel, {}},
         {"効果音の音量", settingLabel, {}},
+        {"ガイド", settingLabel, {}},
         {"全画面表示", settingLabel, {}},
         {"ウィンドウの大きさ", settingLabel, {}},
         {"言語", settingLabel, {}},
@@ -402,6 +531,8 @@ protected:
         return "";
     }
 
+    void ExpectEveryTextFits(const std::set<std::string>& drawnAsEver);
+
     FontHandle fonts_[kFontCount];
 };
 
@@ -416,10 +547,13 @@ std::vector<std::string> MissionNames() {
     return names;
 }
 
-TEST_F(TextFit, EveryEnglishTextFitsWhereItIsDrawn) {
+// Lays every place out in the language in use; `drawnAsEver` are texts the
+// game has always drawn past their box in that language, and still does.
+void TextFit::ExpectEveryTextFits(const std::set<std::string>& drawnAsEver) {
     const std::vector<std::string> missions = MissionNames();
     ASSERT_EQ(missions.size(), static_cast<size_t>(kMissionCount));
     for (const Place& place : Places(BuildUnitRows(), missions)) {
+        if (drawnAsEver.count(place.msgid)) continue;
         const std::string format = *place.msgid ? Translate(place.msgid) : "%s";
         std::vector<std::string> chosen;
         Combinations(place, 0, chosen, [&](const std::vector<std::string>& values) {
@@ -437,12 +571,36 @@ TEST_F(TextFit, TheLanguageFallbackNoteFitsInBothLanguages) {
         EXPECT_EQ(Overflow(text, kFallbackNoteLine), "") << text;
 }
 
+TEST_F(TextFit, EveryEnglishTextFitsWhereItIsDrawn) { ExpectEveryTextFits({}); }
+
+// The Japanese screens draw two texts a little past their box, as they
+// always have: the 8x speed button's label and the status screen's line of
+// the top rank. Every other text fits, the Guide's among them.
+TEST_F(TextFit, EveryJapaneseTextFitsWhereItIsDrawn) {
+    UseLanguage(Language::Japanese);
+    ExpectEveryTextFits({"%d倍速", "ランク: %s"});
+}
+
+// The newcomer tips as the game words them, on the help's page and in the
+// guild's dialogue box, in both languages.
+TEST_F(TextFit, NewcomerTipsFitBothPlaces) {
+    for (Language language : {Language::English, Language::Japanese}) {
+        UseLanguage(language);
+        for (const std::string& tip : NewcomerTips()) {
+            EXPECT_EQ(Overflow(tip, kGuideTip), "") << tip;
+            EXPECT_EQ(Overflow(tip, kDialogue), "") << tip;
+        }
+    }
+}
+
 TEST_F(TextFit, EveryCatalogueTextHasAPlace) {
     std::set<std::string> placed;
     for (const Place& place : Places(BuildUnitRows(), MissionNames())) {
         placed.insert(place.msgid);
         for (const std::vector<std::string>& values : place.values) placed.insert(values.begin(), values.end());
     }
+    // A failed start's texts are shown in a message box, which sizes itself.
+    for (const StartupText* text : StartupTexts()) placed.insert(text->japanese);
     const std::vector<std::string> ids = CatalogueTexts();
     ASSERT_GT(ids.size(), 100u);
     for (const std::string& id : ids) EXPECT_TRUE(placed.count(id)) << "no place for \"" << id << "\"";

@@ -16,11 +16,10 @@ namespace {
 
 constexpr const char* kTitle = "Karsolde";
 constexpr int kShowMs = 30000;  // the first start may wait for a busy machine
-constexpr int kPromptMs = 5000;
 constexpr int kSettleMs = 10000;  // for the window manager and the game to place the window
 
 #define START_SERVER(server)                                                      \
-    if (FindProgram("Xvfb").empty()) GTEST_SKIP() << "Xvfb is not installed";     \
+    if (FindProgram("Xvfb").empty()) GTEST_FAIL() << "Xvfb is not installed";     \
     ASSERT_TRUE((server).Running()) << "Xvfb did not start"
 
 Settings ParsedSettings(const std::string& text, std::vector<std::string>& warnings) {
@@ -83,8 +82,12 @@ TEST(SlowWindowOnXServer, ALostDisplayEndsTheGameAtOnce) {
         if (WEXITSTATUS(status) != 0) {
             EXPECT_EQ(text, old);
         }
-        for (const auto& entry : fs::directory_iterator(run.SettingsFile().parent_path()))
-            EXPECT_EQ(entry.path(), run.SettingsFile()) << "a file left behind";
+        // Beside the settings only the start's log (platform/system/ProgramLog.h).
+        for (const auto& entry : fs::directory_iterator(run.SettingsFile().parent_path())) {
+            if (entry.path().filename() != "karsolde.log") {
+                EXPECT_EQ(entry.path(), run.SettingsFile()) << "a file left behind";
+            }
+        }
     }
 }
 
@@ -120,12 +123,7 @@ TEST(SlowWindowOnXServer, AWindowLargerThanTheScreenOpensAtTheLargestScaleThatFi
         EXPECT_LE(seen.x + seen.width, 1280);
         EXPECT_LE(seen.y + seen.height, 1024);
 
-        kill(run.game, SIGTERM);  // closes the window as the desktop's close button does
-        const int status = WaitFor(run.game, kPromptMs);
-        ASSERT_NE(status, -1);
-        run.game = -1;
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << run.Log();
+        ASSERT_TRUE(run.Close()) << run.Log();
         std::vector<std::string> warnings;
         const Settings settings = ParsedSettings(run.ReadSettings(), warnings);
         EXPECT_EQ(settings.windowWidth, 1280);
@@ -155,7 +153,7 @@ TEST(SlowWindowOnXServer, UnderAWindowManagerTheWindowAndItsFrameFitTheScreen) {
         fs::create_directories(folder);
         PrivateXServer server(1280, 1024, folder);
         START_SERVER(server);
-        if (!server.StartWindowManager()) GTEST_SKIP() << "openbox is not installed or did not start";
+        if (!server.StartWindowManager()) GTEST_FAIL() << "openbox is not installed or did not start";
         GameRun run{folder};
         if (!c.settings.empty()) run.WriteSettings(c.settings);
         for (const char* start : {"the first start", "the next plain start"}) {
@@ -184,12 +182,7 @@ TEST(SlowWindowOnXServer, UnderAWindowManagerTheWindowAndItsFrameFitTheScreen) {
             EXPECT_LE(frame.x + frame.width, 1280) << frame.x << " + " << frame.width;
             EXPECT_LE(frame.y + frame.height, 1024) << frame.y << " + " << frame.height;
 
-            kill(run.game, SIGTERM);
-            const int status = WaitFor(run.game, kPromptMs);
-            ASSERT_NE(status, -1);
-            run.game = -1;
-            ASSERT_TRUE(WIFEXITED(status));
-            EXPECT_EQ(WEXITSTATUS(status), 0) << run.Log();
+            ASSERT_TRUE(run.Close()) << run.Log();
             std::vector<std::string> warnings;
             const std::string text = run.ReadSettings();
             const Settings settings = ParsedSettings(text, warnings);
@@ -222,7 +215,7 @@ TEST(SlowWindowOnXServer, TheFramesPlaceIsRememberedAfterFullscreenAndMaximised)
         fs::create_directories(folder);
         PrivateXServer server(1280, 1024, folder);
         START_SERVER(server);
-        if (!server.StartWindowManager()) GTEST_SKIP() << "openbox is not installed or did not start";
+        if (!server.StartWindowManager()) GTEST_FAIL() << "openbox is not installed or did not start";
         GameRun run{folder};
         run.WriteSettings("window_x=200\nwindow_y=150\nwindow_width=640\nwindow_height=480\n" +
                           std::string(c.mode));
@@ -235,12 +228,7 @@ TEST(SlowWindowOnXServer, TheFramesPlaceIsRememberedAfterFullscreenAndMaximised)
             usleep(500000);
         }
 
-        kill(run.game, SIGTERM);
-        const int status = WaitFor(run.game, kPromptMs);
-        ASSERT_NE(status, -1);
-        run.game = -1;
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << run.Log();
+        ASSERT_TRUE(run.Close()) << run.Log();
         std::vector<std::string> warnings;
         const std::string text = run.ReadSettings();
         const Settings settings = ParsedSettings(text, warnings);

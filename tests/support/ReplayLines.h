@@ -19,7 +19,7 @@ inline std::string MoveAndWait(int x, int y) {
     return "move " + std::to_string(x) + " " + std::to_string(y) + "\nframes 2\n";
 }
 
-// "press SCREEN.BUTTON": a click on the named button (town/ButtonNames.h)
+// "press SCREEN.BUTTON": a click on the named button (screens/ButtonNames.h)
 // wherever the game shows it then; and the same with the two frames more.
 inline std::string Press(const std::string& button) { return "press " + button + "\n"; }
 inline std::string PressAndWait(const std::string& button) { return Press(button) + "frames 2\n"; }

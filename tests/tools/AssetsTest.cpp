@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "content/CityTable.h"
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
 #include "tests/tools/GeneratedAssets.h"
 

@@ -99,7 +99,8 @@ TEST(AutoplayPlanner, FrameClicksActLikeThePanel) {
 
 // The whole campaign: from a new game through the ten exams, the missions
 // between them and the ending, then the second round to the last mission at
-// ユーコン; the recorded script replayed in a fresh folder.
+// ユーコン; the recorded script replayed in a fresh folder, without the Guide
+// as recorded.
 TEST(SlowAutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
     const fs::path play = ScratchFolder() / "campaign";
     const fs::path again = play.parent_path() / "replay";
@@ -122,6 +123,9 @@ TEST(SlowAutoplayCampaign, ReplayReproducesTheSaveByteForByte) {
                                (play / "campaign.replay").string();
     ASSERT_EQ(std::system(replay.c_str()), 0);
     EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
+
+    // With the Guide on the game asks questions these clicks do not answer;
+    // WithTheGuideItAnswersTheQuestionsAndPlaysTheSameGame plays it so.
 }
 
 // The same campaign through the English screens: the clicks land on the
@@ -156,6 +160,42 @@ TEST(SlowAutoplayCampaign, EnglishScreensPlayTheSameGame) {
     ASSERT_NE(lang, std::string::npos);
     script.erase(lang, 8);
     EXPECT_EQ(script, ReadFile(japanese / "campaign.replay"));
+}
+
+// With the Guide the player answers its questions (the fees, the saves over
+// slot 1) and clicks through the guild's briefing; the game is the same, so
+// with the same seed slot 1 is the same, byte for byte. The autosave beside
+// it holds the town where the last save was made, and the recorded script,
+// which starts with "guide on", replays to the same two files.
+TEST(SlowAutoplayCampaign, WithTheGuideItAnswersTheQuestionsAndPlaysTheSameGame) {
+    const fs::path plain = ScratchFolder() / "off";
+    const fs::path guided = plain.parent_path() / "on";
+    const fs::path again = plain.parent_path() / "replay";
+    auto play = [](const fs::path& out, const char* guide) {
+        const std::string command = Autoplay().string() + " --seed 5 --until ending --guide " + guide +
+                                    " --out " + out.string() + " 2> " + out.string() + ".log";
+        return std::system(command.c_str());
+    };
+    ASSERT_EQ(play(plain, "off"), 0) << ReadFile(plain.string() + ".log");
+    fs::create_directories(guided);
+    fs::copy(plain / "data", guided / "data", fs::copy_options::recursive);
+    ASSERT_EQ(play(guided, "on"), 0) << ReadFile(guided.string() + ".log");
+
+    const std::string save = ReadFile(plain / "sav" / "01.sav");
+    EXPECT_EQ(ReadFile(guided / "sav" / "01.sav"), save);
+    EXPECT_FALSE(fs::exists(plain / "sav" / "auto.sav")) << "no autosave without the Guide";
+    EXPECT_EQ(ReadFile(guided / "sav" / "auto.sav"), save);
+    const std::string script = ReadFile(guided / "campaign.replay");
+    EXPECT_NE(script.find("\nguide on\n"), std::string::npos);
+    EXPECT_EQ(ReadFile(plain / "campaign.replay").find("guide"), std::string::npos);
+
+    fs::create_directories(again);
+    fs::copy(plain / "data", again / "data", fs::copy_options::recursive);
+    const std::string replay = "cd " + again.string() + " && " + Replay().string() + " " +
+                               (guided / "campaign.replay").string();
+    ASSERT_EQ(std::system(replay.c_str()), 0);
+    EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
+    EXPECT_EQ(ReadFile(again / "sav" / "auto.sav"), save);
 }
 
 }  // namespace

@@ -302,6 +302,42 @@ GameOutcome PlayInTheGame(int rank, int count) {
     return outcome;
 }
 
+// What the Guide tells a newcomer before the first exam holds: the five
+// Brailas and five Dortmunds a new game owns win it when six of them stand
+// on the ground between two stretches of road (row 3 of its winding road)
+// and the kill resources go into upgrades as they come; without the
+// upgrades, or along a single stretch (the top row), they lose it.
+TEST_F(SlowSimToolTest, TheNewcomerTipsWinTheFirstExam) {
+    struct Case {
+        int row;  // of the six units, at columns 0.. or 2, 4, .. 12
+        bool upgrades;
+        const char* result;
+    };
+    const Case cases[] = {{3, true, "\"won\""}, {3, false, "\"lost\""}, {0, true, "\"lost\""}};
+    for (const Case& c : cases) {
+        for (int seed = 1; seed <= 3; ++seed) {
+            SCOPED_TRACE("row " + std::to_string(c.row) + (c.upgrades ? ", upgrading" : "") + ", seed " +
+                         std::to_string(seed));
+            std::string script = "stage exam 0\nrank 0\nsortie 0 1\nown 0 5\nown 1 5\nseed " +
+                                 std::to_string(seed) + "\n";
+            std::vector<std::string> cells;
+            for (int i = 0; i < 6; ++i) {
+                const int column = c.row == 0 ? i : 2 + 2 * i;
+                cells.push_back(std::to_string(column) + " " + std::to_string(c.row));
+                script += "at 0 place " + std::to_string(i % 2) + " " + cells.back() + "\n";
+            }
+            script += "at 0 next\n";
+            for (int tick = 400; c.upgrades && tick <= 6000; tick += 400) {
+                for (const std::string& cell : cells) script += "at " + std::to_string(tick) + " upgrade " + cell + "\n";
+            }
+            const SimRun run = RunSimText("newcomer", script);
+            ASSERT_EQ(run.exitCode, 0) << run.errors;
+            ASSERT_FALSE(run.lines.empty());
+            EXPECT_EQ(Field(run.lines.back(), "result"), c.result);
+        }
+    }
+}
+
 TEST_F(SlowSimToolTest, TheGameAndTheToolAgreeOnWhoWins) {
     struct Case {
         const char* what;

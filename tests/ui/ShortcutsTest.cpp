@@ -1,5 +1,6 @@
 // The shortcut table: each key means one thing wherever the player is, and
-// the README's key tables (English and Japanese) list the table's keys.
+// the key tables of the README and of the Windows zip's README.txt (English
+// and Japanese) list the table's keys.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,10 +34,11 @@ std::vector<KeySet> TableKeySets() {
     return sets;
 }
 
-// The first cells of the README's table rows that name keys only
+// The first cells of a README's table rows that name keys only
 // ("| Space / P | ..."), in the part from `from` to `to`.
-std::vector<KeySet> ReadmeKeySets(const std::string& from, const std::string& to) {
-    const std::string all = testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/README.md");
+std::vector<KeySet> ReadmeKeySets(const std::string& file, const std::string& from,
+                                  const std::string& to) {
+    const std::string all = testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/" + file);
     const size_t start = all.find(from);
     const size_t end = to.empty() ? std::string::npos : all.find(to, start);
     EXPECT_NE(start, std::string::npos) << from;
@@ -100,14 +102,17 @@ TEST(Shortcuts, TheReadmeKeyTablesListTheTable) {
     std::vector<KeySet> table = TableKeySets();
     std::sort(table.begin(), table.end());
     struct Part {
+        const char* file;
         const char* from;
         const char* to;
     };
-    for (const Part& part : {Part{"## How to play", "## Play in a browser"},
-                             Part{"## プレイヤーの方へ", ""}}) {
-        std::vector<KeySet> readme = ReadmeKeySets(part.from, part.to);
+    for (const Part& part : {Part{"README.md", "## How to play", "## Play in a browser"},
+                             Part{"README.md", "## プレイヤーの方へ", ""},
+                             Part{"windows/README.txt", "[日本語]", "[English]"},
+                             Part{"windows/README.txt", "[English]", ""}}) {
+        std::vector<KeySet> readme = ReadmeKeySets(part.file, part.from, part.to);
         std::sort(readme.begin(), readme.end());
-        EXPECT_EQ(readme, table) << part.from;
+        EXPECT_EQ(readme, table) << part.file << " " << part.from;
     }
 }
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Framebuffer.h"
+#include "platform/render/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
 #include "ui/ClickLatch.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "WidgetFixture.h"
-#include "platform/Encoding.h"
+#include "platform/text/Encoding.h"
 #include "ui/TextPanel.h"
 #include "ui/WrappedText.h"
 

@@ -7,12 +7,26 @@
 #  - a save written on Windows loads on Linux and back, and each system's
 #    save is the same bytes as the other's;
 #  - karsolde.exe opens its window on a private X server, takes real clicks
-#    to a new game and a save, keeps the save beside itself and exits with
-#    status 0 when its window is closed.
-#   tests/windows/windows-test.sh ROOT ZIP   (ROOT/build: the Linux build)
+#    to a new game and a save, keeps the save beside itself, puts F12's
+#    screenshot in the Pictures folder where Windows has moved it, and exits
+#    with status 0 when its window is closed;
+#  - a missing fonts\ or data\ is said in a message box in the player's
+#    language (Japanese here) and in the log; --version and a wrong command
+#    line, opened without a console, in a message box;
+#  - under a window manager (openbox), three starts and closes find the
+#    window in one place; what the still title costs is printed.
+#  - the installer installs silently for the user alone, with its shortcut
+#    and its entry in Apps; the installed game keeps its files in
+#    %APPDATA%\Karsolde, and the uninstaller removes what it installed and
+#    keeps them, unless given /REMOVESAVES.
+#   tests/windows/windows-test.sh ROOT ZIP REPLAY-EXE SETUP   (ROOT/build:
+#   the Linux build; REPLAY-EXE: karsolde-replay.exe, which the zip leaves
+#   out; SETUP: the installer)
 set -euo pipefail
 root="$1"
 zip="$2"
+replay_exe="$3"
+setup="$4"
 here="$root/tests/windows"
 build="$root/build"
 export WINEPREFIX="$root/build-windows/wine" WINEDEBUG=-all WINEARCH=win64
@@ -41,6 +55,18 @@ game="$folder/$game_name"
 windows_game="$windows_folder\\$game_name"
 work="$root/build-windows/test"
 rm -rf "$work" && mkdir -p "$work/tools"
+
+step "what the zip holds"
+[ -f "$game/karsolde.exe" ] || fail "the zip holds no $game_name\\karsolde.exe"
+[ ! -e "$game/karsolde-replay.exe" ] || fail "the zip holds the replay tool, a test's"
+[ -s "$game/licenses/karsolde.txt" ] || fail "the zip holds no licence of the game's own"
+"$here/exe-resources.py" "$game/karsolde.exe" "$(cat "$root/VERSION")" ||
+    fail "karsolde.exe's version resource or manifest"
+while IFS= read -r -d '' text; do
+    iconv -f UTF-8 -t UTF-8 "$text" >/dev/null 2>&1 || fail "${text#"$game/"} is not UTF-8"
+done < <(find "$game" -name '*.txt' -print0)
+# The replay tool reads the fonts beside itself, as the game does.
+cp "$replay_exe" "$game/"
 
 # screens.sh runs BUILD/karsolde-replay: here the Windows one under Wine,
 # given the script's path as Windows sees it (Z: is /).
@@ -105,20 +131,64 @@ wineserver --wait
 display=":$((90 + $$ % 100))"
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'wineserver --kill 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
+window_manager=""
+trap 'wineserver --kill 2>/dev/null || true; [ -z "$window_manager" ] || kill $window_manager 2>/dev/null || true; kill $xvfb 2>/dev/null || true' EXIT
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
+
+# start_game FOLDER WINDOWS-FOLDER ARGUMENT...: karsolde.exe started there,
+# its window's id in $window once it shows ("" when none did within a
+# minute), its process in $player.
+start_game() {
+    local dir="$1" windows_dir="$2"
+    shift 2
+    window=""
+    [ -d "$dir" ] || return 0
+    (cd "$dir" && exec wine "$windows_dir\\karsolde.exe" "$@") &
+    player=$!
+    for _ in $(seq 120); do
+        window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
+        sleep 0.5
+    done
+    [ -n "$window" ] || { kill "$player" 2>/dev/null || true; wait "$player" 2>/dev/null || true; }
+}
+# still_title_cost: what the shown game costs over five seconds while it
+# shows its title and nothing moves: the share of a core its process takes,
+# and its memory. Told, never checked: it depends on the machine.
+still_title_cost() {
+    local pid ticks_before ticks_after
+    pid=$(xdotool getwindowpid "$window" 2>/dev/null) && [ -r "/proc/$pid/stat" ] || {
+        echo "not measured (no process for the window)"
+        return
+    }
+    ticks_before=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep 5
+    ticks_after=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    echo "$(((ticks_after - ticks_before) * 100 / (5 * $(getconf CLK_TCK)))) % of a core," \
+        "$(awk '/^VmRSS/ { print int($2 / 1024) }' "/proc/$pid/status") MB"
+}
+# close_game WHAT: the window closed as a window manager's close button does;
+# fails unless karsolde.exe then exits with status 0.
+close_game() {
+    "$here/close-window.py" "$window" || fail "$1: the window could not be closed"
+    local status=0
+    wait "$player" || status=$?
+    [ "$status" -eq 0 ] || fail "$1: karsolde.exe exited with status $status"
+}
+# setting NAME: its value in the game's karsolde.ini.
+setting() { sed -n "s/^$1=//p" "$game/karsolde.ini" | tr -d '\r'; }
+
+# The player's Pictures folder moved elsewhere, as OneDrive moves it.
+windows_pictures='C:\写真 フォルダ'
+pictures="$WINEPREFIX/drive_c/写真 フォルダ"
+rm -rf "$pictures" && mkdir -p "$pictures"
+wine reg add 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\User Shell Folders' \
+    /v 'My Pictures' /t REG_EXPAND_SZ /d "$windows_pictures" /f >/dev/null 2>&1 ||
+    fail "the Pictures folder could not be moved"
 rm -rf "$game/sav" "$game/karsolde.ini"
-(cd "$game" && exec wine "$windows_game\\karsolde.exe" --scale 1 --mute) &
-player=$!
-window=""
-for _ in $(seq 120); do
-    window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
-    sleep 0.5
-done
+start_game "$game" "$windows_game" --scale 1 --mute
 if [ -z "$window" ]; then
     fail "karsolde.exe opened no window"
-    kill "$player" 2>/dev/null || true
 else
     # The presses of "$here/new-save.replay" (new game, Ural, past the welcome,
     # the save screen, slot 1), at the points the game's table of buttons
@@ -139,15 +209,141 @@ for line in open(sys.argv[1]):
         xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
         sleep 2
     done <<<"$points"
-    "$here/close-window.py" "$window" || fail "the window could not be closed"
-    status=0
-    wait "$player" || status=$?
-    [ "$status" -eq 0 ] || fail "karsolde.exe exited with status $status"
+    # F12, into the Pictures folder where Windows has it.
+    xdotool key F12
+    sleep 2
+    ls "$pictures"/Karsolde/Karsolde-*.png >/dev/null 2>&1 ||
+        fail "F12 saved no screenshot in the moved Pictures folder"
+    close_game "played by mouse"
     [ -f "$game/sav/01.sav" ] || fail "karsolde.exe left no save in sav\\ beside itself"
     [ -f "$game/karsolde.ini" ] || fail "karsolde.exe left no karsolde.ini beside itself"
     [ ! -f "$game/sav/01.sav" ] || cmp -s "$game/sav/01.sav" "$folder/new/sav/01.sav" ||
         fail "the save made by clicking differs from the replay's"
 fi
+
+step "a missing fonts\\ or data\\: said in a message box in the player's language, and in the log"
+# What the box says, as the log has it: Japanese for a Japanese Windows,
+# which Wine takes from the locale (made here, the system may have none).
+mkdir -p "$work/locale"
+localedef -i ja_JP -f UTF-8 "$work/locale/ja_JP.UTF-8" >/dev/null 2>&1 || true
+[ -d "$work/locale/ja_JP.UTF-8" ] || fail "no Japanese locale to run Wine in"
+for missing in "fonts 文字を表示するためのフォントが見つからない ipam.ttf" \
+    "data ゲームのデータ（data フォルダ）が見つからない \\data"; do
+    read -r folder_name said place <<<"$missing"
+    mv "$game/$folder_name" "$game/$folder_name.away"
+    LOCPATH="$work/locale" LANG=ja_JP.UTF-8 start_game "$game" "$windows_game" --mute
+    if [ -z "$window" ]; then
+        fail "no $folder_name\\: no message box"
+    else
+        size=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+        [ "$size" != 640x480 ] || fail "no $folder_name\\: the game's window opened, not a message box"
+        sleep 1
+        log=$(iconv -f UTF-8 -t UTF-8 "$game/karsolde.log" 2>/dev/null) || log=""
+        [[ "$log" == *"$said"* ]] || fail "no $folder_name\\: the log holds no Japanese message: $log"
+        [[ "$log" == *"インストールし直して"* ]] || fail "no $folder_name\\: the message says not what to do"
+        [ "$(grep -c -F -- "$place" <<<"$log")" -le 2 ] ||
+            fail "no $folder_name\\: the message names a place twice: $log"
+        "$here/close-window.py" "$window" || xdotool key --window "$window" Return
+        status=0
+        wait "$player" || status=$?
+        [ "$status" -eq 1 ] || fail "no $folder_name\\: karsolde.exe exited with status $status, not 1"
+    fi
+    mv "$game/$folder_name.away" "$game/$folder_name"
+done
+
+step "--version and a wrong command line, opened without a console: said in a message box"
+# `start` opens the program as Explorer does: with no console and no output.
+for case in "0 --version" "2 --scale 9"; do
+    read -r expected arguments <<<"$case"
+    # shellcheck disable=SC2086
+    (cd "$game" && exec wine start /wait "$windows_game\\karsolde.exe" $arguments) >/dev/null 2>&1 &
+    player=$!
+    window=""
+    for _ in $(seq 60); do
+        window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
+        sleep 0.5
+    done
+    if [ -z "$window" ]; then
+        fail "$arguments without a console: no message box"
+        kill "$player" 2>/dev/null || true
+        wait "$player" 2>/dev/null || true
+        continue
+    fi
+    "$here/close-window.py" "$window" || xdotool key --window "$window" Return
+    status=0
+    wait "$player" || status=$?
+    [ "$status" -eq "$expected" ] || fail "$arguments without a console: exit status $status, not $expected"
+done
+
+step "three starts under a window manager: the window reopens where it closed"
+openbox >/dev/null 2>&1 &
+window_manager=$!
+for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.2; done
+rm -f "$game/karsolde.ini"
+places=()
+for run in 1 2 3; do
+    started=$(date +%s%N)
+    start_game "$game" "$windows_game" --mute
+    [ -n "$window" ] || { fail "start $run under openbox opened no window"; break; }
+    shown_after=$((($(date +%s%N) - started) / 1000000))
+    # Framed by openbox, and fitted by the game once framed.
+    sleep 3
+    [ "$run" != 1 ] || step "  the still title: the window after $shown_after ms, $(still_title_cost)"
+    shown=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Position: \([0-9-]*,[0-9-]*\).*/\1/p')
+    close_game "start $run under openbox"
+    places+=("shown at $shown, closed at $(setting window_x),$(setting window_y)")
+done
+step "  ${places[*]}"
+for run in 2 3; do
+    [ "${places[run - 1]:-}" = "${places[0]}" ] ||
+        fail "start $run: the window moved (${places[run - 1]:-none}; the first: ${places[0]})"
+done
+[ -n "$(setting window_x)" ] || fail "no window place was remembered under openbox"
+kill $window_manager 2>/dev/null || true
+wait $window_manager 2>/dev/null || true
+window_manager=""
+
+step "the installer: installed silently, played, uninstalled"
+# A Windows folder variable of the prefix, as a Linux path.
+windows_variable() { winepath -u "$(wine cmd /c echo "%$1%" | tr -d '\r')" 2>/dev/null; }
+local_app_data=$(windows_variable LOCALAPPDATA)
+app_data=$(windows_variable APPDATA)
+installed="$local_app_data/Programs/Karsolde"
+player_files="$app_data/Karsolde"
+shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Karsolde.lnk"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Karsolde'
+# uninstall ARGUMENT...: the uninstaller, which goes on from a copy of
+# itself, is done once the folder it removes has gone.
+uninstall() {
+    wine "$installed/uninstall.exe" "$@" >/dev/null 2>&1 || fail "the uninstaller failed"
+    for _ in $(seq 120); do [ -e "$installed" ] || break; sleep 0.5; done
+    [ ! -e "$installed" ] || fail "the uninstaller left $(ls "$installed" | tr '\n' ' ')in its folder"
+    [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
+    ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its entry in Apps"
+}
+rm -rf "$installed" "$player_files"
+wine "$setup" /S >/dev/null 2>&1 || fail "the installer failed"
+[ -f "$installed/karsolde.exe" ] && [ -d "$installed/data" ] && [ -d "$installed/fonts" ] ||
+    fail "the installer put no game in $installed"
+[ -f "$shortcut" ] || fail "the installer made no Start-menu shortcut"
+wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
+    fail "the installer made no entry in Apps"
+start_game "$installed" "$(winepath -w "$installed")" --mute
+if [ -z "$window" ]; then
+    fail "the installed karsolde.exe opened no window"
+else
+    sleep 2
+    close_game "the installed game"
+fi
+[ -f "$player_files/karsolde.ini" ] || fail "the installed game kept no settings in %APPDATA%\\Karsolde"
+[ ! -e "$installed/karsolde.ini" ] || fail "the installed game wrote its settings beside itself"
+mkdir -p "$player_files/sav" && cp "$folder/new/sav/01.sav" "$player_files/sav/"
+uninstall /S
+[ -f "$player_files/sav/01.sav" ] && [ -f "$player_files/karsolde.ini" ] ||
+    fail "the silent uninstall removed the player's saves or settings"
+wine "$setup" /S >/dev/null 2>&1 || fail "the installer failed the second time"
+uninstall /S /REMOVESAVES
+[ ! -e "$player_files" ] || fail "the uninstall with /REMOVESAVES kept the player's files"
 
 if [ "$failures" -gt 0 ]; then
     echo "windows-test: $failures check(s) failed" >&2

@@ -1,5 +1,5 @@
 // karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN]
-// [--lang ja|en]: plays the
+// [--lang ja|en] [--guide on|off]: plays the
 // whole campaign on the headless backend in DIR (default "autoplay"), from
 // the title through the ending and, with "yukon", the second round to the
 // last mission, by mouse alone (rankN stops once rank N is reached). Writes DIR/campaign.replay, which
@@ -27,7 +27,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN] "
-                         "[--lang ja|en]\n");
+                         "[--lang ja|en] [--guide on|off]\n");
     return 2;
 }
 
@@ -60,6 +60,9 @@ int main(int argc, char** argv) {
             Language language;
             if (!LanguageFromName(value, language)) return Usage();
             options.language = value;
+        } else if (arg == "--guide") {
+            if (value != "on" && value != "off") return Usage();
+            options.guide = value == "on";
         } else if (arg == "--until") {
             if (value.rfind("rank", 0) == 0 && value.size() > 4) {
                 options.untilRank = std::atoi(value.c_str() + 4);  // for tests: stop at a rank
@@ -89,8 +92,11 @@ int main(int argc, char** argv) {
     LanguageFromName(options.language, language);
     UseLanguage(language);
     Player player(options);
+    // The campaign is played without the Guide unless --guide on asks for
+    // it; the script then starts with "guide on", so it replays the same.
     ReplayScript script;
     script.seed = options.seed;
+    script.guide = options.guide;
     auto backend = std::make_unique<HeadlessBackend>(std::move(script));
     backend->SetInputSource([&player](HeadlessBackend& b) { return player.Next(b); });
     UseBackend(std::move(backend));

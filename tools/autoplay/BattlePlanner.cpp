@@ -372,6 +372,7 @@ double TrialOutcome::Score() const {
 
 TrialOutcome RunTrial(BattleSim sim, const BattlePolicy& policy, bool fromStart, int stopBelowHp,
                       long long maxTicks) {
+    sim.listener = nullptr;  // a trial's events belong to no battle's record
     const uint32_t savedRandom = RandomState();
     TrialOutcome outcome;
     for (const Facility& facility : sim.stage.facilities) outcome.hpTotal += facility.hp;

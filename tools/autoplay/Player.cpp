@@ -8,17 +8,17 @@
 
 #include "battle/LevelValues.h"
 #include "content/UnitTable.h"
-#include "platform/Encoding.h"
+#include "platform/text/Encoding.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
 #include "core/Random.h"
 #include "core/SceneId.h"
 #include "core/Watch.h"
-#include "town/GuildMode.h"
-#include "town/RequestOfficeMode.h"
-#include "town/ScreenButtons.h"
-#include "town/StoreMode.h"
-#include "town/TownMode.h"
+#include "screens/GuildMode.h"
+#include "screens/RequestOfficeMode.h"
+#include "screens/ScreenButtons.h"
+#include "screens/StoreMode.h"
+#include "screens/TownMode.h"
 #include "ui/DialogueBox.h"
 
 namespace {
@@ -69,7 +69,8 @@ void Player::Log(const char* format, ...) const {
 }
 
 std::vector<ReplayStep> Player::Next(HeadlessBackend&) {
-    if (done_ || !failure_.empty()) return {};
+    // The last save may still wait for its answer.
+    if ((done_ && !gameWatch.asking) || !failure_.empty()) return {};
     Lines lines = Decide();
     if (lines.empty()) return {};
     std::string text;
@@ -93,6 +94,7 @@ std::string Player::Script() const {
     out << "# karsolde-autoplay: the whole campaign by mouse\n";
     out << "seed " << options_.seed << "\n";
     if (options_.language != "ja") out << "lang " << options_.language << "\n";
+    if (options_.guide) out << "guide on\n";
     long long frames = 0;
     for (const std::string& line : lines_) {
         if (line.rfind("frames ", 0) == 0) {
@@ -116,6 +118,9 @@ Lines Player::Fail(const std::string& why) {
 // --- the screen in front of the player ----------------------------------------
 
 Lines Player::Decide() {
+    // The Guide asks before a fee is paid or a slot is saved over: yes, as
+    // the player had decided when it clicked.
+    if (gameWatch.asking) return MenuClick(Middle(confirm_buttons::kYes));
     if (gameWatch.battle != nullptr) return Battle(*gameWatch.battle);
     inBattle_ = false;
 

@@ -18,6 +18,7 @@
 struct PlayerOptions {
     long long seed = 1;
     std::string language = "ja";  // --lang: the screens it clicks through
+    bool guide = false;           // --guide on: the Guide's questions are answered yes
     bool secondRound = true;   // --until yukon
     int untilRank = -1;        // --until rankN: stop once the rank is reached (tests)
     int missionsPerRank = 60;  // missions without a rank-up before the campaign counts as stuck

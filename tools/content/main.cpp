@@ -12,7 +12,7 @@
 #include "content/MissionTable.h"
 #include "content/UnitTable.h"
 #include "tools/Output.h"
-#include "town/ButtonNames.h"
+#include "screens/ButtonNames.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/GameIcon.h"
+#include "platform/render/GameIcon.h"
 #include "platform/headless/Png.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
 // What karsolde-replay adds to the headless backend, shared with the tests
 // that run the whole game as it does: the script's button names checked
-// against the table (town/ButtonNames.h) as it is read, the buttons found in
+// against the table (screens/ButtonNames.h) as it is read, the buttons found in
 // the running game as they are pressed, and the tool's exit code.
 #pragma once
 
@@ -9,7 +9,7 @@
 #include "core/Watch.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/ReplayScript.h"
-#include "town/ButtonNames.h"
+#include "screens/ButtonNames.h"
 
 // ParseReplayScript, and a press of a name the table lacks is a malformed line.
 inline bool ParseReplayScriptAndNames(const std::string& text, ReplayScript& script, int& errorLine,

@@ -54,7 +54,7 @@ void EventStream::OnRecall(TilePoint cell, int resources) {
     Line({{"event", "recall"}, {"col", cell.col}, {"row", cell.row}, {"resources", resources}});
 }
 
-void EventStream::OnArrive(int type, int facility, int hp) {
+void EventStream::OnArrive(int type, int facility, int hp, TilePoint) {
     Line({{"event", "arrive"}, {"type", type}, {"facility", facility}, {"hp", hp}});
 }
 

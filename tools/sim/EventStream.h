@@ -24,7 +24,7 @@ public:
     void OnPlace(int type, TilePoint cell, int resources) override;
     void OnUpgrade(TilePoint cell, int level, int resources) override;
     void OnRecall(TilePoint cell, int resources) override;
-    void OnArrive(int type, int facility, int hp) override;
+    void OnArrive(int type, int facility, int hp, TilePoint entry) override;
     void OnDestroyed(int facility) override;
     void OnKill(int type, int x, int y, int reward, int resources) override;
 

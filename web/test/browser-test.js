@@ -10,18 +10,25 @@
 // come back from its service worker with the server stopped.
 // A phone's touches (Pixel 5 emulation) play the same frames, and the page
 // rests on a still screen and while hidden. With more tabs, the saves are
-// checked by save-tabs.js.
+// checked by save-tabs.js, a new version of the site by site-update.js,
+// and the bar (its languages, its keys, the accessible names) by page-bar.js.
+// What the test reads inside a page it reads through
+// page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
 const fs = require('fs');
 const http = require('http');
 const os = require('os');
 const path = require('path');
+const { pathToFileURL } = require('url');
 const zlib = require('zlib');
 const { execFileSync } = require('child_process');
 const puppeteer = require('puppeteer-core');
 const { KnownDevices } = puppeteer;
 const { serveSite } = require('./site-server');
 const checkSavesAcrossTabs = require('./save-tabs');
+const checkSiteUpdate = require('./site-update');
+const checkBar = require('./page-bar');
+const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const W = 640, H = 480;
@@ -146,11 +153,14 @@ const expected = (name) => readPng(path.join(
 // The canvas's pixels as 0xRRGGBB.
 // A new page that plays in Japanese whatever the browser's language (the
 // desktop's reference frames are Japanese): the language the page's bar
-// would remember.
+// would remember. The Guide is off, as in the desktop's replays, so the
+// frames are the same.
 async function japanesePage(browser) {
   const page = await browser.newPage();
+  await probePage(page);
   await page.evaluateOnNewDocument(() => {
     try { localStorage.setItem('karsolde-language', 'ja'); } catch (e) {}
+    try { localStorage.setItem('karsolde-guide', 'off'); } catch (e) {}
   });
   return page;
 }
@@ -165,7 +175,7 @@ async function canvasFrame(page) {
     for (let i = 0; i < d.length; i += 0x8000) {
       s += String.fromCharCode.apply(null, d.subarray(i, i + 0x8000));
     }
-    return [btoa(s), Module.karsolde ? Module.karsolde.frameShownAt() : 0];
+    return [btoa(s), window.karsoldeProbe ? karsoldeProbe.frameShownAt() : 0];
   });
   const rgba = Buffer.from(b64, 'base64'), out = new Uint32Array(W * H);
   for (let i = 0; i < W * H; ++i) out[i] = rgba[4 * i] << 16 | rgba[4 * i + 1] << 8 | rgba[4 * i + 2];
@@ -195,8 +205,7 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 async function gateState(page, seconds = 30) {
   let state = 'not yet';
   for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(100)) {
-    state = await page.evaluate(() => (typeof Module !== 'undefined' && Module.karsolde
-                                       ? Module.karsolde.gateState() : 'not yet'));
+    state = await page.evaluate(() => (window.karsoldeProbe ? karsoldeProbe.gateState() : 'not yet'));
     if (state !== 'not yet' && state !== 'loading') return state;
   }
   return state;
@@ -213,7 +222,7 @@ async function soundPlaying(page, song) {
   let sound = {};
   for (let i = 0; i < 50 && !(sound.state === 'running' && song.test(sound.song)); ++i) {
     await sleep(100);
-    sound = await page.evaluate(() => Module.karsolde.audioStatus());
+    sound = await page.evaluate(() => karsoldeProbe.audioStatus());
   }
   return sound;
 }
@@ -283,7 +292,7 @@ async function checkServedCompressed(port) {
     ['rest.data', 'gzip, br', 'br', 'application/octet-stream'],
     ['index.html', 'gzip, br', 'br', 'text/html'],
     ['sw.js', 'gzip, br', 'br', 'text/javascript'],
-    ['manifest.webmanifest', 'br', 'br', 'application/manifest+json'],
+    ['manifest.ja.webmanifest', 'br', 'br', 'application/manifest+json'],
   ];
   for (const [file, accept, encoding, type] of cases) {
     const { headers, body } = await get(port, file, accept);
@@ -300,7 +309,18 @@ async function checkServedCompressed(port) {
         `a song comes as it is, as audio/ogg (${headers['content-type']})`);
 }
 
+// Prints the files of the .zip archive argv[1] as JSON, { name: base64 }.
+const kUnzip = `import base64, json, sys, zipfile
+with zipfile.ZipFile(sys.argv[1]) as z:
+    print(json.dumps({i.filename: base64.b64encode(z.read(i)).decode() for i in z.infolist()}))`;
+
+// The page's own texts (web/page/text.js), in each language; kText: the
+// Japanese ones, the language the test plays in.
+let kTexts = null, kText = null;
+
 async function main() {
+  ({ kTexts } = await import(pathToFileURL(path.join(__dirname, '..', 'page', 'text.js'))));
+  kText = kTexts.ja;
   const port = await startServer();
   await checkServedCompressed(port);
   const url = `http://127.0.0.1:${port}/?seed=0`;
@@ -322,8 +342,11 @@ async function main() {
     const port2 = await startServer();
     const url2 = `http://127.0.0.1:${port2}/?seed=0`;
     await playInEnglish(browser, url2);
+    await checkBar(browser, url2, { check, gateState, probePage, kTexts, waitForCanvas, pageSpot });
+    await keptForGood(browser, url2);
     await restThatNeverComes(browser, url2);
-    await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage });
+    await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
+    await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });
   } finally {
     await browser.close();
     stopServer();
@@ -366,7 +389,7 @@ async function play(browser, url) {
     return true;
   };
   const readSave = (slot) => page.evaluate(async (file) => {
-    await Module.karsolde.savesWritten();
+    await karsoldeProbe.savesWritten();
     try {
       return Array.from(FS.readFile('/sav/' + file));
     } catch (e) {
@@ -376,14 +399,20 @@ async function play(browser, url) {
 
   await page.goto(url);
   check(await page.title() !== '', 'the page has a title');
-  const silent = await page.evaluate(() => Module.karsolde.audioStatus());
+  // The page's side of the backend is what WebBackend.cpp calls, no more:
+  // what the test reads, it reads from outside (page-probe.js).
+  const called = new Set([...fs.readFileSync(path.join(__dirname, '..', '..', 'platform', 'web', 'WebBackend.cpp'), 'utf8')
+    .matchAll(/Module\.karsolde\.(\w+)/g)].map((m) => m[1]));
+  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.karsolde, { timeout: 30000 });
+  const bridge = await page.evaluate(() => Object.keys(Module.karsolde).sort().join(' '));
+  check(bridge === [...called].sort().join(' '), `Module.karsolde is what WebBackend.cpp calls (${bridge})`);
+  const silent = await page.evaluate(() => karsoldeProbe.audioStatus());
   check(silent.state === 'not started', `no sound before the first click (${silent.state})`);
   // The first visit: what comes down before the title, and how soon it shows.
   // Reading the canvas takes the page's main thread for a while, so the
   // first frame is waited for by a lighter look first: the time measured is
   // the page's own, not slowed by the measuring.
-  await page.waitForFunction(() => typeof Module !== 'undefined' && Module.karsolde &&
-                             Module.karsolde.frameShownAt() > 0, { polling: 50, timeout: 30000 });
+  await page.waitForFunction(() => karsoldeProbe.frameShownAt() > 0, { polling: 50, timeout: 30000 });
   const titleShown = await waitForFrame('title') === 0;
   const beforeTitle = await downloadedBefore(page, frameShownAt), fetchedBeforeTitle = fetched();
   check(titleShown && beforeTitle <= kMostBeforeTitle,
@@ -393,13 +422,17 @@ async function play(browser, url) {
   await startGate(page);
   await atRest(page);
   await hiddenPage(browser, page);
+  const asked = () => page.evaluate(() => karsoldeProbe.persistAsked());
+  const notes = async () => (await page.evaluate(() => karsoldeProbe.statusSaid()))
+    .filter((t) => t === kText.savesMayGo).length;
+  check(await asked() === 0, 'no persistent storage is asked for before the first save');
   const played = await session(firstSession);
   // The first click started the sound; the town's song is the Ogg rendering
   // of its MIDI file.
   let sound = {};
   for (let i = 0; i < 50 && !(sound.state === 'running' && sound.song); ++i) {
     await new Promise((r) => setTimeout(r, 100));
-    sound = await page.evaluate(() => Module.karsolde.audioStatus());
+    sound = await page.evaluate(() => karsoldeProbe.audioStatus());
   }
   check(sound.state === 'running' && /(^|\/)data\/mid\/town\d\.ogg$/.test(sound.song),
         `sound runs after the first click and the town's song plays (${sound.state} ${sound.song})`);
@@ -407,8 +440,11 @@ async function play(browser, url) {
   const songFetched = fetched().some((p) => p === '/' + sound.song);
   const songPackaged = await page.evaluate((song) => FS.analyzePath('/' + song).exists, sound.song || 'none');
   check(songFetched && !songPackaged, `the town's song is fetched when it first plays (${sound.song})`);
-  // document.title drops the caption's trailing space.
-  check((await page.title()) === 'Karsolde ver1.02', `the caption is the page title ("${await page.title()}")`);
+  // The game's caption names its screen, as a window's title (without the
+  // caption's trailing space); the page's title is the page's own.
+  const label = await page.$eval('#canvas', (c) => c.getAttribute('aria-label'));
+  check(label === kText.screen('Karsolde ver1.02') && await page.title() === kText.pageTitle,
+        `the caption names the game's screen ("${label}"), the page has its own title ("${await page.title()}")`);
   const box = await page.$eval('#canvas', (c) => [c.clientWidth, c.clientHeight, c.style.imageRendering]);
   check(box[0] === 1280 && box[1] === 960 && box[2] === 'pixelated',
         `the frame is scaled sharply by a whole factor (${box.join(' ')})`);
@@ -425,6 +461,12 @@ async function play(browser, url) {
   };
   if (played) {
     check(sameSave(await readSave('01.sav'), desktopSave), 'the save file is byte for byte the desktop\'s');
+    // Chromium keeps a site's storage persistently only when told to: the
+    // first save asks, is refused, and the bar says so.
+    for (let i = 0; i < 50 && await notes() === 0; ++i) await sleep(100);
+    check(await asked() === 1 && await notes() === 1,
+          `the first save asks for persistent storage; refused, the bar says saves may be cleared ` +
+          `(asked ${await asked()}, said ${await notes()})`);
 
     // A slot replaced through paths spelled as the game's C library may
     // spell them (relative to the working folder, "./", doubled slashes) is
@@ -434,12 +476,17 @@ async function play(browser, url) {
       FS.rename('sav/08.sav.tmp.test', './sav//08.sav');
     });
     await readSave('08.sav');
+    await sleep(500);
+    check(await asked() === 1 && await notes() === 1, 'a second save asks and says nothing more');
 
     // Nothing but a reload after the save: the game continues from slot 1,
     // then saves slot 2.
     await page.reload();
     if (await session(secondSession)) {
       check(sameSave(await readSave('02.sav'), desktopSave2), 'the second save is byte for byte the desktop\'s');
+      await sleep(500);
+      check(await asked() === 1 && await notes() === 0,
+            `after a reload the first save asks again, and the bar says no more (asked ${await asked()})`);
       await page.reload();
       if (await session(thirdSession)) {
         for (const [slot, name] of [[kSlot1, 'slot1'], [kSlot2, 'slot2']]) {
@@ -469,6 +516,17 @@ async function play(browser, url) {
     }
     check(sameSave(loaded, desktopSave), 'a .sav file loads from disk into slot 3');
 
+    // Every slot at once, as one .zip archive (read back by Python's
+    // zipfile, which checks each file's CRC).
+    await page.click('#download-all');
+    const archive = path.join(downloads, 'karsolde-saves.zip');
+    for (let i = 0; i < 50 && !fs.existsSync(archive); ++i) await sleep(100);
+    const unzipped = fs.existsSync(archive) ? JSON.parse(execFileSync('python3', ['-c', kUnzip, archive])) : {};
+    const slots = { '01.sav': desktopSave, '02.sav': desktopSave2, '03.sav': desktopSave, '08.sav': Buffer.from([8, 8, 8]) };
+    check(Object.keys(unzipped).sort().join(' ') === Object.keys(slots).join(' ') &&
+          Object.entries(slots).every(([name, bytes]) => Buffer.from(unzipped[name], 'base64').equals(bytes)),
+          `"Download all saves" downloads every slot byte for byte in one .zip (${Object.keys(unzipped).join(' ')})`);
+
     // Files the game would not load never replace a good slot, and say so.
     let dialogs = 0;
     page.on('dialog', (d) => { ++dialogs; d.dismiss(); });
@@ -486,7 +544,8 @@ async function play(browser, url) {
         await new Promise((r) => setTimeout(r, 100));
         said = await status();
       }
-      check(said.includes('not a Karsolde save') && sameSave(await readSave('01.sav'), desktopSave),
+      const refusal = name === 'huge.sav' ? kText.tooLarge(name, '1') : kText.notASave(name, '1');
+      check(said.includes(refusal) && sameSave(await readSave('01.sav'), desktopSave),
             `${name} is refused and slot 1 is kept ("${said}")`);
     }
     check(dialogs === 0, `no replace prompt for a refused file (${dialogs})`);
@@ -495,7 +554,7 @@ async function play(browser, url) {
     await page.click('#download');
     await new Promise((r) => setTimeout(r, 1000));
     const said = await status();
-    check(said.includes('empty') && !fs.existsSync(path.join(downloads, '04.sav')),
+    check(said.includes(kText.slotEmpty('4')) && !fs.existsSync(path.join(downloads, '04.sav')),
           `downloading an empty slot says there is nothing to download ("${said}")`);
   }
   // The memory the game grew to (the wasm's INITIAL_MEMORY is set to hold it).
@@ -509,7 +568,7 @@ async function play(browser, url) {
     for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) {
       await new Promise((r) => setTimeout(r, 100));
     }
-    return { controlled: !!navigator.serviceWorker.controller, song: !!(await caches.match(song)) };
+    return { controlled: !!navigator.serviceWorker.controller, song: !!(await caches.match(song, { ignoreSearch: true })) };
   }, sound.song || 'none');
   check(offline.controlled && offline.song,
         `the service worker runs the page and keeps the song played (${JSON.stringify(offline)})`);
@@ -582,7 +641,7 @@ async function hiddenPage(browser, page) {
   const hiddenAt = await clock();
   const busy = await busyShare(page, 2);
   const stood = (await clock()) - hiddenAt;
-  const hiddenSound = (await page.evaluate(() => Module.karsolde.audioStatus())).state;
+  const hiddenSound = (await page.evaluate(() => karsoldeProbe.audioStatus())).state;
   check(stood < 50 && hiddenSound === 'suspended' && busy < 0.05,
         `hidden, the clock stands (${stood.toFixed(0)} ms in 2 s), the sound pauses (${hiddenSound}) ` +
         `and the page rests (${percent(busy)} busy)`);
@@ -608,7 +667,7 @@ async function restThatNeverComes(browser, url) {
   const n = await waitForCanvas(page, 'title');
   const state = await gateState(page, 5);
   const said = await page.$eval('#status', (e) => e.textContent);
-  check(n === 0 && state === 'loading' && /did not load/.test(said),
+  check(n === 0 && state === 'loading' && said.includes(kText.dataFailed),
         `without rest.data the title shows and the gate stays shut (${state}: "${said}")`);
   await context.close();
 }
@@ -618,8 +677,10 @@ async function restThatNeverComes(browser, url) {
 async function playInEnglish(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
+  await probePage(page);
   await page.evaluateOnNewDocument(() => {
     try { localStorage.setItem('karsolde-language', 'en'); } catch (e) {}
+    try { localStorage.setItem('karsolde-guide', 'off'); } catch (e) {}
   });
   await page.goto(url);
   let n = await waitForCanvas(page, 'title-en');
@@ -630,6 +691,28 @@ async function playInEnglish(browser, url) {
   await clickOnFrame(page, ...kNewGame);
   n = await waitForCanvas(page, 'world-en');
   check(n === 0, 'in English a new game opens the English world map' + (n ? ` (${n} pixels differ)` : ''));
+  await context.close();
+}
+
+// A browser that keeps the site's storage persistently: a save asks for
+// nothing and the bar says nothing of it.
+async function keptForGood(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await japanesePage(context);
+  const cdp = await page.createCDPSession();
+  await cdp.send('Browser.setPermission', { origin: new URL(url).origin, permission: { name: 'persistent-storage' },
+                                            setting: 'granted', browserContextId: context.id });
+  await page.goto(url);
+  await gateState(page);
+  await page.evaluate(() => {
+    FS.writeFile('/sav/05.sav.tmp.test', new Uint8Array([5]));
+    FS.rename('/sav/05.sav.tmp.test', '/sav/05.sav');
+  });
+  await page.evaluate(() => karsoldeProbe.savesWritten());
+  await sleep(500);
+  const [asked, said] = await page.evaluate(() => [karsoldeProbe.persistAsked(), karsoldeProbe.statusSaid()]);
+  check(asked === 0 && !said.includes(kText.savesMayGo),
+        `with the storage kept for good, a save asks nothing and the bar says nothing of it (asked ${asked})`);
   await context.close();
 }
 

@@ -21,7 +21,7 @@ function writeSave(page, name, bytes) {
 // (null: none).
 function readSave(page, name) {
   return page.evaluate(async (file) => {
-    await Module.karsolde.savesWritten();
+    await karsoldeProbe.savesWritten();
     try {
       return Array.from(FS.readFile('/sav/' + file));
     } catch (e) {
@@ -30,25 +30,25 @@ function readSave(page, name) {
   }, name);
 }
 const same = (a, b) => JSON.stringify(a) === JSON.stringify(b);
+let kText = null;  // the page's texts (web/page/text.js), in the language the tabs play in
 // The slots the bar lists as saved.
 const listedSlots = (page) => page.$$eval('#slot option', (options) =>
-  options.filter((o) => !o.textContent.includes('empty')).map((o) => o.value).join(' '));
+  options.filter((o) => o.textContent === o.value).map((o) => o.value).join(' '));
 // What the page's notice over the game says ('' when none shows).
 const notice = (page) => page.evaluate(() => {
   const shown = document.getElementById('notice');
   return shown && !shown.hidden ? shown.textContent.trim() : '';
 });
-// Waits up to `seconds` for the notice to match `pattern`; what it says.
-async function noticeSaying(page, pattern, seconds) {
+// Waits up to `seconds` for the notice to say `text`; what it says.
+async function noticeSaying(page, text, seconds) {
   let said = '';
-  for (const end = Date.now() + seconds * 1000; Date.now() < end && !pattern.test(said); await sleep(100)) {
+  for (const end = Date.now() + seconds * 1000; Date.now() < end && !said.includes(text); await sleep(100)) {
     said = await notice(page);
   }
   return said;
 }
 // Whether the game began in the page (it has shown a frame).
-const gameBegan = (page) => page.evaluate(() => typeof Module !== 'undefined' && !!Module.karsolde &&
-                                          Module.karsolde.gateState() !== 'not yet');
+const gameBegan = (page) => page.evaluate(() => karsoldeProbe.gateState() !== 'not yet');
 // Clicks the notice's button, when it has one.
 async function clickNoticeButton(page) {
   const button = await page.$('#notice:not([hidden]) button:not([hidden])');
@@ -60,11 +60,12 @@ async function clickNoticeButton(page) {
 async function siteOnlyPage(context, url) {
   const page = await context.newPage();
   await page.setBypassServiceWorker(true);
-  await page.goto(new URL('manifest.webmanifest', url).href);
+  await page.goto(new URL('manifest.ja.webmanifest', url).href);
   return page;
 }
 
-module.exports = async function checkSavesAcrossTabs(browser, url, { check, gateState, japanesePage }) {
+module.exports = async function checkSavesAcrossTabs(browser, url, { check, gateState, japanesePage, texts }) {
+  kText = texts;
   const errors = [];
   const watched = async (context) => {
     const page = await japanesePage(context);
@@ -83,14 +84,14 @@ module.exports = async function checkSavesAcrossTabs(browser, url, { check, gate
     check(await gateState(a) === 'up', 'tab A starts the game');
     const b = await watched(context);
     await b.goto(url);
-    const elsewhere = await noticeSaying(b, /another tab/, 10);
-    check(/another tab/.test(elsewhere) && !(await gameBegan(b)),
+    const elsewhere = await noticeSaying(b, kText.openElsewhere, 10);
+    check(elsewhere.includes(kText.openElsewhere) && !(await gameBegan(b)),
           `tab B opened next says the game is open in another tab, and waits ("${elsewhere}")`);
     await writeSave(a, '05.sav', [5, 5, 5]);
     await b.bringToFront();
     await clickNoticeButton(b);
-    const moved = await noticeSaying(a, /another tab/, 10);
-    check(/another tab/.test(moved), `taking over in B stops the game in A, which says so ("${moved}")`);
+    const moved = await noticeSaying(a, kText.movedAway, 10);
+    check(moved.includes(kText.movedAway), `taking over in B stops the game in A, which says so ("${moved}")`);
     check(await gateState(b) === 'up', 'then tab B starts the game');
     check(same(await readSave(b, '05.sav'), [5, 5, 5]), 'B finds the slot A saved just before it stopped');
     await writeSave(b, '06.sav', [6, 6, 6]);
@@ -129,7 +130,7 @@ module.exports = async function checkSavesAcrossTabs(browser, url, { check, gate
     check(deletion === 'deleted', `the game's tab lets its database be deleted from another page (${deletion})`);
     const b = await watched(context);
     await b.goto(url);
-    await noticeSaying(b, /another tab/, 10);
+    await noticeSaying(b, kText.openElsewhere, 10);
     await clickNoticeButton(b);
     check(await gateState(b, 20) === 'up', 'a tab of the game opened after the deletion starts');
     await a.close();
@@ -145,8 +146,8 @@ module.exports = async function checkSavesAcrossTabs(browser, url, { check, gate
     }));
     const c = await watched(context);
     await c.goto(url);
-    const waiting = await noticeSaying(c, /saves/, 15);
-    check(/saves/.test(waiting) && !(await gameBegan(c)),
+    const waiting = await noticeSaying(c, kText.savesWaiting, 15);
+    check(waiting.includes(kText.savesWaiting) && !(await gameBegan(c)),
           `a start held up by a connection that never lets go says what it waits for ("${waiting}")`);
     await other.evaluate(() => window.heldOpen.close());
     check(await gateState(c, 20) === 'up' && await notice(c) === '', 'and starts once it is let go');
@@ -160,7 +161,7 @@ module.exports = async function checkSavesAcrossTabs(browser, url, { check, gate
     });
     const d = await watched(context);
     await d.goto(url);
-    await noticeSaying(d, /another tab/, 10);
+    await noticeSaying(d, kText.openElsewhere, 10);
     await clickNoticeButton(d);
     check(await gateState(d, 20) === 'up' && await other.evaluate(() => window.lockTaken) === 'AbortError',
           'taking over from a tab that never answers takes the game all the same');

@@ -1,0 +1,70 @@
+#include "platform/render/FrameScaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Platform.h"
+
+namespace {
+
+// The frame at w x h (4:3 already), centred in the output.
+FrameRect Centred(int outW, int outH, int w, int h, bool sharp) {
+    if (w <= 0 || h <= 0) return FrameRect{};
+    FrameRect rect;
+    rect.w = w;
+    rect.h = h;
+    rect.sharp = sharp;
+    rect.x = (outW - w) / 2;
+    rect.y = (outH - h) / 2;
+    return rect;
+}
+
+// The largest 4:3 frame that fills the output's width or its height.
+FrameRect Filling(int outW, int outH) {
+    if (outW * kScreenHeight <= outH * kScreenWidth)  // the width decides
+        return Centred(outW, outH, outW, outW * kScreenHeight / kScreenWidth, outW >= kScreenWidth);
+    const int w = outH * kScreenWidth / kScreenHeight;
+    return Centred(outW, outH, w, outH, w >= kScreenWidth);
+}
+
+int WholeFactor(int outW, int outH) { return std::min(outW / kScreenWidth, outH / kScreenHeight); }
+
+}  // namespace
+
+FrameRect FitFrame(int outW, int outH) {
+    if (outW <= 0 || outH <= 0) return FrameRect{};
+    const int factor = WholeFactor(outW, outH);
+    if (factor >= 1) return Centred(outW, outH, kScreenWidth * factor, kScreenHeight * factor, true);
+    return Filling(outW, outH);
+}
+
+FrameRect FillFrame(int outW, int outH) {
+    if (outW <= 0 || outH <= 0) return FrameRect{};
+    const FrameRect filling = Filling(outW, outH);
+    const int factor = WholeFactor(outW, outH);
+    // Areas compared: the whole factor's is at least three quarters of the filling one.
+    const long long whole = static_cast<long long>(kScreenWidth) * factor;
+    if (factor >= 1 && 4 * whole * whole >= 3LL * filling.w * filling.w)
+        return Centred(outW, outH, kScreenWidth * factor, kScreenHeight * factor, true);
+    return filling;
+}
+
+bool WindowToFrame(int winX, int winY, int winW, int winH, int outW, int outH, int& frameX,
+                   int& frameY) {
+    return WindowToFrame(FitFrame(outW, outH), winX, winY, winW, winH, outW, outH, frameX, frameY);
+}
+
+bool WindowToFrame(const FrameRect& rect, int winX, int winY, int winW, int winH, int outW,
+                   int outH, int& frameX, int& frameY) {
+    if (winW <= 0 || winH <= 0 || rect.w == 0) {
+        frameX = -1;
+        frameY = -1;
+        return false;
+    }
+    // The centre of the window pixel, in output pixels, then in frame pixels.
+    double outX = (winX + 0.5) * outW / winW;
+    double outY = (winY + 0.5) * outH / winH;
+    frameX = static_cast<int>(std::floor((outX - rect.x) * kScreenWidth / rect.w));
+    frameY = static_cast<int>(std::floor((outY - rect.y) * kScreenHeight / rect.h));
+    return frameX >= 0 && frameX < kScreenWidth && frameY >= 0 && frameY < kScreenHeight;
+}

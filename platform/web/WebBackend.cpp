@@ -1,0 +1,268 @@
+// The browser backend: the 640 x 480 frame on the page's canvas (scaled to
+// fill the page, FillFrame), the mouse through that scaling, the caption as
+// the name of the canvas, and music and sounds through Web Audio. The page's
+// side of each operation is in page/bridge.js (Module.karsolde).
+//
+// The game's screen loops block; Asyncify lets every presented frame and
+// every wait give the browser its turn. A screen that stands still rests
+// until the player does something, and a hidden page rests altogether, its
+// clock stopped.
+#include <emscripten.h>
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/ButtonPresses.h"
+#include "platform/render/FrameScaling.h"
+#include "platform/KeyNames.h"
+#include "platform/system/MessageBox.h"
+#include "platform/Platform.h"
+
+// --- the page's side ------------------------------------------------------
+
+// clang-format off
+EM_JS(void, PageSetCaption, (const char* text), { Module.karsolde.setCaption(UTF8ToString(text)); });
+EM_JS(void, PageShowFrame, (const uint8_t* rgba), { Module.karsolde.showFrame(rgba); });
+// The stage's size in CSS pixels and in device pixels.
+EM_JS(void, PageStageSize, (int* size), { Module.karsolde.stageSize(size); });
+EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
+    Module.karsolde.placeFrame(x, y, w, h, sharp);
+});
+// The mouse in stage CSS pixels (-1 when it never came over the stage), the
+// buttons held, the buttons pressed since the last call, and the count of
+// the player's inputs so far.
+EM_JS(void, PageTakeMouse, (int* mouse), { Module.karsolde.takeMouse(mouse); });
+EM_JS(void, PageTakeKey, (char* name, int size), { Module.karsolde.takeKey(name, size); });
+// Milliseconds of the page's clock, which stands still while the page is hidden.
+EM_JS(double, PageClock, (), { return Module.karsolde.clock(); });
+// Gives the browser its turn for `ms` of the page's clock (at least one turn),
+// and longer while the page is hidden. untilInput: over as soon as the count
+// of inputs is no longer `inputsSeen`.
+EM_ASYNC_JS(void, PageRest, (double ms, int untilInput, int inputsSeen), {
+    await Module.karsolde.rest(ms, untilInput != 0, inputsSeen);
+});
+EM_JS(double, PageSeed, (), { return Module.karsolde.seed(); });
+EM_JS(void, PagePlayMusic, (const char* path, int loop), {
+    Module.karsolde.playMusic(UTF8ToString(path), loop != 0);
+});
+EM_JS(void, PageStopMusic, (), { Module.karsolde.stopMusic(); });
+EM_JS(void, PageMusicVolume, (int volume), { Module.karsolde.musicVolume(volume); });
+EM_JS(int, PageLoadSound, (const char* path), { return Module.karsolde.loadSound(UTF8ToString(path)); });
+EM_JS(void, PagePlaySound, (int sound, int loop), { Module.karsolde.playSound(sound, loop != 0); });
+EM_JS(void, PageStopSound, (int sound), { Module.karsolde.stopSound(sound); });
+EM_JS(void, PageDeleteSound, (int sound), { Module.karsolde.deleteSound(sound); });
+EM_JS(void, PageShowError, (const char* text), { Module.karsolde.showError(UTF8ToString(text)); });
+EM_JS(void, PageSoundVolume, (int sound, int volume), { Module.karsolde.soundVolume(sound, volume); });
+// The Guide as the player set it, read by index.html at the next start.
+EM_JS(void, PageKeepGuide, (int on), {
+    try { localStorage.setItem('karsolde-guide', on ? 'on' : 'off'); } catch (e) {}
+});
+// clang-format on
+
+namespace {
+
+constexpr double kFrameMilliseconds = 1000.0 / 60;
+constexpr double kLongestWithoutYield = 100;
+// A screen whose frame stayed the same this many frames, with no input and
+// nothing asked of the clock or the audio meanwhile, rests until the next
+// input; it still looks again after kLongestRest.
+constexpr int kStillFramesBeforeRest = 3;
+constexpr double kLongestRest = 1000;
+
+class WebBackend : public Backend {
+public:
+    bool Open(const std::string& captionUtf8, const WindowPlacement& window) override {
+        window_ = window;
+        start_ = PageClock();
+        rgba_.assign(size_t(kScreenWidth) * kScreenHeight * 4, 0);
+        for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
+        SetCaption(captionUtf8);
+        Layout();
+        return true;
+    }
+    void Close() override { PageStopMusic(); }
+    // The page is the window: nothing the player does moves it.
+    WindowPlacement ClosedWindow() const override { return window_; }
+    void SetCaption(const std::string& captionUtf8) override {
+        busy_ = true;
+        PageSetCaption(captionUtf8.c_str());
+    }
+
+    bool Pump() override {
+        int mouse[5];
+        PageTakeMouse(mouse);
+        mouseX_ = mouse[0];
+        mouseY_ = mouse[1];
+        buttons_.held = mouse[2];
+        buttons_.pressed |= mouse[3];
+        inputs_ = mouse[4];
+        buttons_.Pumped();
+        Layout();
+        // A loop that polls the clock between its frames (the battle) still
+        // lets the page run when it has not presented for a while.
+        if (PageClock() - lastYield_ > kLongestWithoutYield) Yield(0);
+        return true;  // a page is never closed from inside
+    }
+    bool CanQuit() const override { return false; }
+
+    // Only a frame that differs from the one on the canvas is drawn again.
+    void Present(const uint32_t* pixels) override {
+        const int count = kScreenWidth * kScreenHeight;
+        const bool same = !shown_.empty() && std::equal(pixels, pixels + count, shown_.begin());
+        if (!same) {
+            shown_.assign(pixels, pixels + count);
+            uint8_t* out = rgba_.data();
+            for (int i = 0; i < count; ++i, out += 4) {
+                out[0] = uint8_t(pixels[i] >> 16);
+                out[1] = uint8_t(pixels[i] >> 8);
+                out[2] = uint8_t(pixels[i]);
+            }
+            PageShowFrame(rgba_.data());
+        }
+        const bool still = same && !busy_ && inputs_ == inputsLastFrame_;
+        stillFrames_ = still ? stillFrames_ + 1 : 0;
+        inputsLastFrame_ = inputs_;
+        busy_ = false;
+        if (stillFrames_ >= kStillFramesBeforeRest) RestUntilInput();
+        else PaceFrame();
+    }
+
+    void Wait(int ms) override {
+        busy_ = true;
+        if (ms > 0) Yield(ms);
+        nextFrame_ = 0;
+    }
+
+    void MousePosition(int& x, int& y) override {
+        x = y = -1;
+        if (mouseX_ < 0) return;
+        WindowToFrame(frame_, mouseX_, mouseY_, stage_[0], stage_[1], stage_[2], stage_[3], x, y);
+    }
+
+    int MouseButtons() override { return buttons_.Read(); }
+
+    int TakeKeyPress() override {
+        char name[16];
+        PageTakeKey(name, sizeof name);
+        return KeyFromName(name);
+    }
+
+    int ClockMilliseconds() override {
+        busy_ = true;
+        return int(PageClock() - start_);
+    }
+
+    // The page runs meanwhile, for at most a little while at once.
+    void IdleUntil(int clock) override {
+        busy_ = true;
+        const double wait = std::min(start_ + clock - PageClock(), kLongestWithoutYield);
+        if (wait > 0) Yield(wait);
+    }
+
+    // A page opened with ?seed=N reads N, as a replay script's seed: the
+    // browser test plays the same game as the headless one.
+    long long CurrentSeconds() override {
+        busy_ = true;
+        double seed = PageSeed();
+        return seed >= 0 ? (long long)seed : (long long)std::time(nullptr);
+    }
+
+    // Sound is output as much as the frame: a pass that changes it is no
+    // still frame (the ending fades its song out on a black screen).
+    void PlayMusic(const std::string& path, bool loop) override {
+        busy_ = true;
+        PagePlayMusic(path.c_str(), loop);
+    }
+    void StopMusic() override {
+        busy_ = true;
+        PageStopMusic();
+    }
+    void SetMusicVolume(int volume) override {
+        busy_ = true;
+        PageMusicVolume(volume);
+    }
+    int LoadSound(const std::string& path) override {
+        busy_ = true;
+        return PageLoadSound(path.c_str());
+    }
+    void PlaySound(int sound, bool loop) override {
+        busy_ = true;
+        PagePlaySound(sound, loop);
+    }
+    void StopSound(int sound) override {
+        busy_ = true;
+        PageStopSound(sound);
+    }
+    void DeleteSound(int sound) override {
+        busy_ = true;
+        PageDeleteSound(sound);
+    }
+    void KeepSettings(const PlayerSettings& settings) override { PageKeepGuide(settings.guide ? 1 : 0); }
+    void SetSoundVolume(int sound, int volume) override {
+        busy_ = true;
+        PageSoundVolume(sound, volume);
+    }
+
+private:
+    // Places the canvas in the stage when the stage's size changed.
+    void Layout() {
+        int size[4];
+        PageStageSize(size);
+        if (std::equal(size, size + 4, stage_)) return;
+        std::copy(size, size + 4, stage_);
+        frame_ = FillFrame(stage_[2], stage_[3]);
+        PagePlaceFrame(frame_.x, frame_.y, frame_.w, frame_.h, frame_.sharp);
+    }
+
+    // Sixty frames a second on absolute deadlines; every frame yields to the
+    // browser, even one that is late.
+    void PaceFrame() {
+        double now = PageClock();
+        if (nextFrame_ == 0 || now > nextFrame_ + 4 * kFrameMilliseconds) nextFrame_ = now;
+        nextFrame_ += kFrameMilliseconds;
+        Yield(std::max(0.0, nextFrame_ - now));
+    }
+
+    // A still screen waits for the player; the next frame starts the pace
+    // afresh.
+    void RestUntilInput() {
+        PageRest(kLongestRest, 1, inputs_);
+        lastYield_ = PageClock();
+        nextFrame_ = 0;
+    }
+
+    // Gives the browser its turn (events, drawing) for at least `ms`.
+    void Yield(double ms) {
+        PageRest(ms, 0, inputs_);
+        lastYield_ = PageClock();
+    }
+
+    double start_ = 0;
+    WindowPlacement window_;  // as it was opened
+    double nextFrame_ = 0;
+    double lastYield_ = 0;
+    std::vector<uint32_t> shown_;  // the frame on the canvas
+    std::vector<uint8_t> rgba_;    // the same as the canvas takes it
+    int stage_[4] = {-1, -1, -1, -1};  // CSS width, height; device width, height
+    FrameRect frame_;                  // the frame's place in the stage
+    int mouseX_ = -1, mouseY_ = -1;
+    ButtonPresses buttons_;
+    int inputs_ = 0;           // the page's count of inputs at the last pump
+    int inputsLastFrame_ = 0;  // the same at the frame before
+    bool busy_ = false;        // the game asked for the clock or the audio since the last frame
+    int stillFrames_ = 0;      // frames in a row the same, with nothing else going on
+};
+
+}  // namespace
+
+// The program's window in a browser is the page.
+std::unique_ptr<Backend> MakeWindowBackend() { return std::make_unique<WebBackend>(); }
+
+// A failure that stops the game before it starts shows in the page's bar.
+void ShowStartupError(const char* textUtf8) { PageShowError(textUtf8); }
+// The page has no command line: nothing asks for a note.
+void ShowStartupNote(const char*) {}
