@@ -341,6 +341,7 @@ async function main() {
     // worker).
     const port2 = await startServer();
     const url2 = `http://127.0.0.1:${port2}/?seed=0`;
+    await slowPhone(browser, url2);
     await playInEnglish(browser, url2);
     await checkBar(browser, url2, { check, gateState, probePage, kTexts, waitForCanvas, pageSpot });
     await keptForGood(browser, url2);
@@ -715,6 +716,34 @@ async function keptForGood(browser, url) {
   await context.close();
 }
 
+// A phone on a slow link, on a first visit: how soon the title shows and
+// the gate opens (printed, not checked: it depends on the machine), and the
+// status line counting the bytes of the data meanwhile.
+async function slowPhone(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await japanesePage(context);
+  const phone = KnownDevices['Pixel 5'];
+  await page.emulate({ ...phone, viewport: { ...phone.viewport, deviceScaleFactor: 3 } });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.goto(url);
+  await page.waitForFunction(() => karsoldeProbe.gateOpenAt() > 0, { polling: 200, timeout: 60000 }).catch(() => {});
+  const [title, gate, said] = await page.evaluate(() => [karsoldeProbe.firstFrameAt(), karsoldeProbe.gateOpenAt(),
+                                                         karsoldeProbe.statusSaid()]);
+  console.log(`     a phone on a slow link (1.6 Mbps, 150 ms, CPU 4x slower): the title ${(title / 1000).toFixed(2)} s, ` +
+              `the gate open ${(gate / 1000).toFixed(2)} s after navigation`);
+  const counted = said.filter((text) => /\d+\.\d \/ \d+\.\d MB/.test(text));
+  const last = counted[counted.length - 1] || '';
+  const [got, all] = (/([\d.]+) \/ ([\d.]+) MB/.exec(last) || []).slice(1).map(Number);
+  check(gate > 0 && counted.length >= 3 && last === kText.loadingBytes(got, all) && got === all && all > 10,
+        `on a slow link the status line counts the bytes of both packages (${counted.length} counts, ` +
+        `the last "${last}")`);
+  await context.close();
+}
+
 async function playOnAPhone(browser, url) {
   const page = await japanesePage(browser);
   const errors = [];
@@ -752,8 +781,10 @@ async function playOnAPhone(browser, url) {
   };
   await tap([W / 2, H / 2]);
   const sound = await soundPlaying(page, kTitleSong);
-  check(await gateState(page) === 'passed' && sound.state === 'running',
-        `a tap opens the gate and starts the sound (${sound.state} ${sound.song})`);
+  const full = await page.evaluate(() => (document.fullscreenElement ? document.fullscreenElement.id : ''));
+  check(await gateState(page) === 'passed' && sound.state === 'running' && full === 'stage',
+        `a tap opens the gate, starts the sound and shows the game fullscreen (${sound.state} ${sound.song}, ` +
+        `fullscreen "${full}")`);
   const taps = async (steps) => {
     for (const [name, at] of steps) {
       if (at) await tap(at);
