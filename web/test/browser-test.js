@@ -69,17 +69,20 @@ const battleSession = [
   ...phoneSession, ['guild', kGuild], ['guild2', kTalk], ['sortie', kTalk], ['picked', kFirstType],
   ['picked2', kSecondType], ['battle', kSortie], ['chosen', kPanelUnit],
 ];
+// A tap is a click after which the pointer leaves the stage.
+const tapAt = (x, y, right) => `${right ? 'rclick' : 'click'} ${x} ${y}\nmove -1 -1\nframes 2\n`;
 const cancelThenTap = (name) =>
-  `rclick ${kField[0]} ${kField[1]}\nframes 10\nshot ${name}-cancelled.png\n` +
-  `click ${kCell[0]} ${kCell[1]}\nframes 10\nshot ${name}-cell.png\n`;
+  tapAt(kField[0], kField[1], true) + `frames 10\nshot touch-${name}-cancelled.png\n` +
+  tapAt(kCell[0], kCell[1]) + `frames 10\nshot touch-${name}-cell.png\n`;
 
 // The page plays with the Guide on, as a player's game starts; the desktop's
 // frames are made with it on too.
-function replay(folder, steps, extra) {
+// touch: each click a tap, each frame named touch-NAME.
+function replay(folder, steps, extra, touch = false) {
   let script = 'guide on\nframes 2\n';
   for (const [name, at] of steps) {
-    if (at) script += click(at[0], at[1]) + 'frames 10\n';
-    script += `shot ${name}.png\n`;
+    if (at) script += (touch ? tapAt(at[0], at[1]) : click(at[0], at[1])) + 'frames 10\n';
+    script += `shot ${touch ? 'touch-' : ''}${name}.png\n`;
   }
   script += extra + 'quit\n';
   fs.writeFileSync(path.join(folder, 'script.txt'), script);
@@ -101,8 +104,8 @@ execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: engl
 const battleReference = path.join(work, 'desktop-battle');
 fs.mkdirSync(path.join(battleReference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(battleReference, 'data'));
-replay(battleReference, battleSession, cancelThenTap('long') + click(...kPanelUnit) + 'frames 10\n' +
-       cancelThenTap('two'));
+replay(battleReference, battleSession, cancelThenTap('long') + tapAt(...kPanelUnit) + 'frames 10\n' +
+       cancelThenTap('two'), true);
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -599,7 +602,9 @@ async function play(browser, url) {
 // where はじめから stands, starts the sound and the title's song, and the game
 // never sees it.
 async function startGate(page) {
-  check(await gateState(page) === 'up', 'a start gate covers the game\'s first frame');
+  const said = await page.$eval('#gate strong', (e) => e.textContent);
+  check(await gateState(page) === 'up' && said === kText.gateStart,
+        `a start gate covers the game's first frame and says to click ("${said}")`);
   let n = await waitForCanvas(page, 'title');
   check(n === 0, 'the title shows under the start gate' + (n ? ` (${n} pixels differ)` : ''));
   const spot = await pageSpot(page, ...kNewGame);
@@ -751,7 +756,10 @@ async function playOnAPhone(browser, url) {
   const phone = KnownDevices['Pixel 5'];
   await page.emulate(phone);
   await page.goto(url);
-  check(await gateState(page) === 'up', 'on a phone the start gate comes up');
+  const gateText = () => page.$eval('#gate strong', (e) => e.textContent);
+  const phoneGate = await gateText();
+  check(await gateState(page) === 'up' && phoneGate === kText.gateStartTouch,
+        `on a phone the start gate comes up and says to tap ("${phoneGate}")`);
   const fit = () => page.evaluate(() => {
     const stage = document.getElementById('stage').getBoundingClientRect();
     const canvas = document.getElementById('canvas');
@@ -788,7 +796,7 @@ async function playOnAPhone(browser, url) {
   const taps = async (steps) => {
     for (const [name, at] of steps) {
       if (at) await tap(at);
-      const n = at ? await waitForCanvas(page, name) : 0;
+      const n = at ? await waitForCanvas(page, 'touch-' + name) : 0;
       if (at) check(n === 0, `${name} after a single tap` + (n ? ` (${n} pixels differ)` : ''));
       if (n) return false;
     }
@@ -815,11 +823,11 @@ async function playOnAPhone(browser, url) {
       if (name !== 'long') await tap(kPanelUnit);
       await sleep(300);
       await cancel();
-      let n = await waitForCanvas(page, name + '-cancelled');
+      let n = await waitForCanvas(page, `touch-${name}-cancelled`);
       check(n === 0, `a ${name === 'long' ? 'long press' : 'two-finger tap'} cancels the placing` +
                      (n ? ` (${n} pixels differ)` : ''));
       await tap(kCell);
-      n = await waitForCanvas(page, name + '-cell');
+      n = await waitForCanvas(page, `touch-${name}-cell`);
       check(n === 0, `then a tap on a ground cell places nothing: the resources stay` +
                      (n ? ` (${n} pixels differ)` : ''));
     }
