@@ -69,8 +69,8 @@ const battleSession = [
   ...phoneSession, ['guild', kGuild], ['guild2', kTalk], ['sortie', kTalk], ['picked', kFirstType],
   ['picked2', kSecondType], ['battle', kSortie], ['chosen', kPanelUnit],
 ];
-// A tap is a click after which the pointer leaves the stage.
-const tapAt = (x, y, right) => `${right ? 'rclick' : 'click'} ${x} ${y}\nmove -1 -1\nframes 2\n`;
+// A tap is a click after which the pointer leaves the frame.
+const tapAt = (x, y, right) => `${right ? 'rclick' : 'click'} ${x} ${y}\nmove 10000 10000\nframes 2\n`;
 const cancelThenTap = (name) =>
   tapAt(kField[0], kField[1], true) + `frames 10\nshot touch-${name}-cancelled.png\n` +
   tapAt(kCell[0], kCell[1]) + `frames 10\nshot touch-${name}-cell.png\n`;
