@@ -831,6 +831,15 @@ async function playOnAPhone(browser, url) {
       check(n === 0, `then a tap on a ground cell places nothing: the resources stay` +
                      (n ? ` (${n} pixels differ)` : ''));
     }
+    // The battle before its first wave, nothing moving, on a phone's slower
+    // CPU: the page rests between the ticks. The lesser of two spans, so a
+    // machine busy with something else for a moment does not count.
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await sleep(1000);
+    const busy = Math.min(await busyShare(page, 3), await busyShare(page, 3));
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    check(busy < 0.10, `a still battle before its first wave keeps the main thread busy ${percent(busy)} ` +
+                       'of the time with the CPU 4x slower (under 10%)');
   }
   check(errors.length === 0, 'no errors on the phone' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await page.close();
