@@ -840,22 +840,6 @@ async function playOnAPhone(browser, url) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     check(busy < 0.10, `a still battle before its first wave keeps the main thread busy ${percent(busy)} ` +
                        'of the time with the CPU 4x slower (under 10%)');
-    // The battle at 8x, its first wave under way, on the same CPU: how evenly
-    // its frames come (printed, not checked: it depends on the machine).
-    for (const button of [at['battle.speed8x'], at['battle.next_wave']]) {
-      await tap(button);
-      await sleep(300);
-    }
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
-    await sleep(1000);
-    const since = await page.evaluate(() => performance.now());
-    const busy8 = await busyShare(page, 3);
-    const times = await page.evaluate((t) => karsoldeProbe.frameTimesSince(t), since);
-    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
-    const gap = (q) => (gaps.length ? gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))].toFixed(0) : '-');
-    console.log(`     the battle at 8x with the CPU 4x slower: ${percent(busy8)} busy, ${times.length} frames in 3 s, ` +
-                `gaps between them ${gap(0.5)} ms (median), ${gap(0.95)} ms (95%), ${gap(1)} ms (longest)`);
   }
   check(errors.length === 0, 'no errors on the phone' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await page.close();

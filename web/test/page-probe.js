@@ -5,8 +5,6 @@
 //                   'loading' the rest of the data, 'up' to be passed, or 'passed'
 //   frameShownAt()  when the canvas last changed, in ms after navigation
 //   firstFrameAt()  when the canvas first changed, the same way
-//   frameTimesSince(t)  when the canvas changed since t, the same way (the
-//                   last 2000 changes)
 //   gateOpenAt()    when the start gate stopped loading, in ms after
 //                   navigation (0 while it has not)
 //   audioStatus()   { state: the AudioContext's ('not started' before one),
@@ -20,14 +18,12 @@
 'use strict';
 
 function probe() {
-  const seen = { frameTimes: [], firstFrameAt: 0, frameShownAt: 0, gateOpenAt: 0, audio: null, song: '', songSource: null };
+  const seen = { firstFrameAt: 0, frameShownAt: 0, gateOpenAt: 0, audio: null, song: '', songSource: null };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     const result = put.apply(this, args);
     seen.frameShownAt = performance.now();
     seen.firstFrameAt = seen.firstFrameAt || seen.frameShownAt;
-    seen.frameTimes.push(seen.frameShownAt);
-    if (seen.frameTimes.length > 2000) seen.frameTimes.shift();
     return result;
   };
 
@@ -106,7 +102,6 @@ function probe() {
     },
     frameShownAt: () => seen.frameShownAt,
     firstFrameAt: () => seen.firstFrameAt,
-    frameTimesSince: (t) => seen.frameTimes.filter((shown) => shown >= t),
     gateOpenAt: () => seen.gateOpenAt,
     audioStatus: () => ({ state: seen.audio ? seen.audio.state : 'not started', song: seen.song }),
     persistAsked: () => persistAsked,
