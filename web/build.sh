@@ -60,8 +60,9 @@ stage_fonts() {
 
 # The data as two packages of the file packager: data.data, what the title
 # needs (the fonts, the translations, the title's picture), and rest.data,
-# everything else but the songs. The page fetches the rest once the title
-# shows, and its start gate opens when the rest is in.
+# everything else but the songs. The page fetches the rest as soon as
+# data.data and the program are in (page/gate.js), and its start gate opens
+# when the rest is in.
 kTitleFiles="usr data/locale data/bmp/title.bmp"
 package_data() {  # in build-web/site/
     local packager=/usr/share/emscripten/tools/file_packager.py f start=() rest=()

@@ -4,9 +4,10 @@
 // the gate's alone, the game never sees it.
 // data.data holds what the title needs (the fonts, the translations, the
 // title's picture); rest.data (web/build.sh) the other pictures and the
-// sounds, fetched once the title shows. The gate opens only when the rest
+// sounds, which come down while the title is made. The gate opens only when the rest
 // is in: the game sees no input before every file it may open is there.
 import { startAudio } from './audio.js';
+import { progressOver, restProgress, showProgress } from './progress.js';
 import { aimedAtGame, focusGame, noteInput } from './input.js';
 import { Module } from './runtime.js';
 import { say } from './status.js';
@@ -29,10 +30,21 @@ export function showGate() {
   shown = true;
   gate.hidden = false;
   if (restState !== 'in') gate.dataset.loading = '';
-  say('');
+  showProgress();
 }
-function passGate() {
+// On a phone the gate's tap also gives the game the whole screen, turned on
+// its side where the browser lets a page turn it; a browser that will not
+// leaves the page as it is.
+function fillThePhone() {
+  const stage = document.getElementById('stage');
+  if (document.fullscreenElement || !stage.requestFullscreen) return;
+  stage.requestFullscreen({ navigationUI: 'hide' })
+    .then(() => screen.orientation && screen.orientation.lock && screen.orientation.lock('landscape'))
+    .catch(() => {});
+}
+function passGate(touched) {
   if (!gateCovers() || restState !== 'in') return;
+  if (touched) fillThePhone();
   gate.hidden = true;
   focusGame();
   startAudio();
@@ -48,37 +60,86 @@ gate.addEventListener('pointerdown', (event) => {
 });
 gate.addEventListener('pointerup', (event) => {
   event.stopPropagation();
-  passGate();
+  passGate(event.pointerType === 'touch');
 });
 gate.addEventListener('pointermove', (event) => event.stopPropagation());
 gate.addEventListener('contextmenu', (event) => event.preventDefault());
 window.addEventListener('keydown', (event) => {
-  if (gateCovers() && aimedAtGame(event) && (event.key === 'Enter' || event.key === ' ')) passGate();
+  if (gateCovers() && aimedAtGame(event) && (event.key === 'Enter' || event.key === ' ')) passGate(false);
 });
 
-// Fetches the rest of the data, once.
+// The rest of the data comes down as soon as what the title needs is in
+// (data.data and the program, index.wasm: before, it would share the link
+// with them and hold the title back), while the program starts; its
+// packager's script (rest.js, fetched at once: it is small) runs once the
+// title shows, and takes those bytes (getPreloadedPackage) instead of
+// asking for them itself. The status line counts the bytes of both
+// packages meanwhile (progress.js).
+const kBeforeRest = ['data.data', 'index.wasm'];
+const restScript = fetch('rest.js').then((response) => {
+  if (!response.ok) throw new Error(response.statusText);
+  return response.text();
+});
+let restBytes = null;  // a promise of rest.data's bytes, once asked for
+
+function downloadRest() {
+  if (restBytes) return;
+  restBytes = restScript.then((script) => new Promise((resolve, reject) => {
+    // The packager's own record of the package's size (the bytes as they
+    // are, which is what the browser counts, whatever the encoding sent).
+    const size = Number((/"remote_package_size": *(\d+)/.exec(script) || [0, 0])[1]);
+    const request = new XMLHttpRequest();
+    request.open('GET', 'rest.data');
+    request.responseType = 'arraybuffer';
+    request.onprogress = (event) => restProgress(event.loaded, size);
+    request.onload = () => (request.status === 200 ? resolve(request.response) : reject(new Error(request.statusText)));
+    request.onerror = () => reject(new Error('rest.data'));
+    request.send();
+  }));
+  restBytes.catch(() => {});  // told when the title shows (fetchRest)
+}
+const arrived = new Set();
+const watch = new PerformanceObserver((list) => {
+  for (const entry of list.getEntries()) {
+    const name = new URL(entry.name).pathname.split('/').pop();
+    if (kBeforeRest.includes(name)) arrived.add(name);
+  }
+  if (kBeforeRest.every((name) => arrived.has(name))) {
+    watch.disconnect();
+    downloadRest();
+  }
+});
+watch.observe({ type: 'resource', buffered: true });
+
+// Puts the rest of the data in place once the title shows (and its bytes
+// are in), once.
 export function fetchRest() {
   if (restState !== 'not asked') return;
   restState = 'coming';
+  downloadRest();
   // The packager's script counts its files as run dependencies: none left,
   // every file is in place.
   Module.monitorRunDependencies = (left) => {
     if (left !== 0 || restState !== 'coming') return;
     restState = 'in';
     delete gate.dataset.loading;
-    say('');  // the packager's download count
+    progressOver();
+    say('');
   };
-  // A script that does not come, or a package that does not (the packager
-  // throws an error naming it): the gate stays shut, and says why.
+  // A script or a package that does not come (or the packager throws an
+  // error naming it): the gate stays shut, and says why.
   const failed = () => {
     restState = 'failed';
+    progressOver();
     say(kText.dataFailed);
   };
   window.addEventListener('error', (event) => {
     if (restState === 'coming' && String(event.message).includes('rest.data')) failed();
   });
-  const script = document.createElement('script');
-  script.src = 'rest.js';
-  script.onerror = failed;
-  document.body.appendChild(script);
+  Promise.all([restScript, restBytes]).then(([text, bytes]) => {
+    Module.getPreloadedPackage = (name) => (name === 'rest.data' ? bytes : null);
+    const script = document.createElement('script');
+    script.textContent = text;
+    document.body.appendChild(script);
+  }, failed);
 }

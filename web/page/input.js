@@ -62,11 +62,17 @@ stage.addEventListener('contextmenu', (event) => event.preventDefault());
 // --- touch ----------------------------------------------------------------
 // A finger acts when it lifts: the game sees the pointer come to the place
 // with the buttons up for a frame (so a button there is ready for a press),
-// then a left click. Holding still for kLongPress, or a tap with two
+// then a left click, then the pointer leave the frame (nothing stays
+// pointed at under a finger that has gone). Holding still for kLongPress, or a tap with two
 // fingers, is a right click (it cancels a placement in battle).
 const kLongPress = 500;  // ms
 const kSteady = 12;      // CSS pixels a finger may wander and still hold still
 const clicks = [];       // { x, y, bit, shown }: the clicks still to give the game
+// Where the pointer goes when the finger has gone: far beyond the frame's
+// bottom right, where nothing is pointed at (at -1, -1, "never came", the
+// battle would still mark its corner cell).
+const kAway = 1 << 20;   // CSS pixels
+let touchLeft = true;    // the pointer left the stage after the last touch's click
 let gesture = null;      // the fingers down: { fingers, first, start, timer, right, several }
 function clickAt(point, bit) {
   clicks.push({ x: point.x, y: point.y, bit, shown: false });
@@ -76,7 +82,13 @@ function clickAt(point, bit) {
 // place at one pump and the button goes down and up at the next.
 function nextClickStep() {
   const click = clicks[0];
-  if (!click) return;
+  if (!click) {
+    if (touchLeft) return;
+    [mouse.x, mouse.y, touchLeft] = [kAway, kAway, true];
+    ++inputs;
+    return;
+  }
+  touchLeft = false;
   mouse.x = click.x;
   mouse.y = click.y;
   if (!click.shown) {

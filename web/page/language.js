@@ -17,11 +17,15 @@ export const language = pick();
 export const kText = kTexts[language];
 
 // The page's texts in place: each element marked data-text (data-title: its
-// title) shows the text of that name.
+// title) shows the text of that name; on a touch screen, the one named by
+// data-touch-text where there is one (a tap, not a click).
+const touchScreen = matchMedia('(pointer: coarse)').matches;
 document.documentElement.lang = language;
 document.title = kText.pageTitle;
 document.querySelector('link[rel=manifest]').href = `manifest.${language}.webmanifest`;
-for (const element of document.querySelectorAll('[data-text]')) element.textContent = kText[element.dataset.text];
+for (const element of document.querySelectorAll('[data-text]')) {
+  element.textContent = kText[(touchScreen && element.dataset.touchText) || element.dataset.text];
+}
 for (const element of document.querySelectorAll('[data-title]')) element.title = kText[element.dataset.title];
 
 // Plays in `chosen` from the next load of the page, now.

@@ -4,6 +4,7 @@
 // parts.
 import './bar.js';
 import './bridge.js';
+import './progress.js';
 import { gateCovers } from './gate.js';
 import { keysGoToGameWhen } from './input.js';
 import { kText, language } from './language.js';
@@ -25,7 +26,6 @@ function guideSetting() {
 
 Module.arguments = ['--lang', language, '--guide', guideSetting()];
 Module.canvas = document.getElementById('canvas');
-Module.setStatus = say;
 Module.monitorRunDependencies = (left) => {
   if (left === 0) say(kText.starting);
 };

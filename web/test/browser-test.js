@@ -69,15 +69,19 @@ const battleSession = [
   ...phoneSession, ['guild', kGuild], ['guild2', kTalk], ['sortie', kTalk], ['picked', kFirstType],
   ['picked2', kSecondType], ['battle', kSortie], ['chosen', kPanelUnit],
 ];
+// A tap is a click after which the pointer leaves the frame.
+const tapAt = (x, y, right) => `${right ? 'rclick' : 'click'} ${x} ${y}\nmove 10000 10000\nframes 2\n`;
 const cancelThenTap = (name) =>
-  `rclick ${kField[0]} ${kField[1]}\nframes 10\nshot ${name}-cancelled.png\n` +
-  `click ${kCell[0]} ${kCell[1]}\nframes 10\nshot ${name}-cell.png\n`;
+  tapAt(kField[0], kField[1], true) + `frames 10\nshot touch-${name}-cancelled.png\n` +
+  tapAt(kCell[0], kCell[1]) + `frames 10\nshot touch-${name}-cell.png\n`;
 
-function replay(folder, steps, extra) {
-  let script = 'frames 2\n';
+// touch: each click a tap, each frame named touch-NAME.
+function replay(folder, steps, extra, touch = false) {
+  let script = 'frames 2
+';
   for (const [name, at] of steps) {
-    if (at) script += click(at[0], at[1]) + 'frames 10\n';
-    script += `shot ${name}.png\n`;
+    if (at) script += (touch ? tapAt(at[0], at[1]) : click(at[0], at[1])) + 'frames 10\n';
+    script += `shot ${touch ? 'touch-' : ''}${name}.png\n`;
   }
   script += extra + 'quit\n';
   fs.writeFileSync(path.join(folder, 'script.txt'), script);
@@ -99,8 +103,8 @@ execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: engl
 const battleReference = path.join(work, 'desktop-battle');
 fs.mkdirSync(path.join(battleReference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(battleReference, 'data'));
-replay(battleReference, battleSession, cancelThenTap('long') + click(...kPanelUnit) + 'frames 10\n' +
-       cancelThenTap('two'));
+replay(battleReference, battleSession, cancelThenTap('long') + tapAt(...kPanelUnit) + 'frames 10\n' +
+       cancelThenTap('two'), true);
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -341,6 +345,7 @@ async function main() {
     // worker).
     const port2 = await startServer();
     const url2 = `http://127.0.0.1:${port2}/?seed=0`;
+    await slowPhone(browser, url2);
     await playInEnglish(browser, url2);
     await checkBar(browser, url2, { check, gateState, probePage, kTexts, waitForCanvas, pageSpot });
     await keptForGood(browser, url2);
@@ -598,7 +603,9 @@ async function play(browser, url) {
 // where はじめから stands, starts the sound and the title's song, and the game
 // never sees it.
 async function startGate(page) {
-  check(await gateState(page) === 'up', 'a start gate covers the game\'s first frame');
+  const said = await page.$eval('#gate strong', (e) => e.textContent);
+  check(await gateState(page) === 'up' && said === kText.gateStart,
+        `a start gate covers the game's first frame and says to click ("${said}")`);
   let n = await waitForCanvas(page, 'title');
   check(n === 0, 'the title shows under the start gate' + (n ? ` (${n} pixels differ)` : ''));
   const spot = await pageSpot(page, ...kNewGame);
@@ -716,6 +723,34 @@ async function keptForGood(browser, url) {
   await context.close();
 }
 
+// A phone on a slow link, on a first visit: how soon the title shows and
+// the gate opens (printed, not checked: it depends on the machine), and the
+// status line counting the bytes of the data meanwhile.
+async function slowPhone(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await japanesePage(context);
+  const phone = KnownDevices['Pixel 5'];
+  await page.emulate({ ...phone, viewport: { ...phone.viewport, deviceScaleFactor: 3 } });
+  const cdp = await page.createCDPSession();
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions', {
+    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await page.goto(url);
+  await page.waitForFunction(() => karsoldeProbe.gateOpenAt() > 0, { polling: 200, timeout: 60000 }).catch(() => {});
+  const [title, gate, said] = await page.evaluate(() => [karsoldeProbe.firstFrameAt(), karsoldeProbe.gateOpenAt(),
+                                                         karsoldeProbe.statusSaid()]);
+  console.log(`     a phone on a slow link (1.6 Mbps, 150 ms, CPU 4x slower): the title ${(title / 1000).toFixed(2)} s, ` +
+              `the gate open ${(gate / 1000).toFixed(2)} s after navigation`);
+  const counted = said.filter((text) => /\d+\.\d \/ \d+\.\d MB/.test(text));
+  const last = counted[counted.length - 1] || '';
+  const [got, all] = (/([\d.]+) \/ ([\d.]+) MB/.exec(last) || []).slice(1).map(Number);
+  check(gate > 0 && counted.length >= 3 && last === kText.loadingBytes(got, all) && got === all && all > 10,
+        `on a slow link the status line counts the bytes of both packages (${counted.length} counts, ` +
+        `the last "${last}")`);
+  await context.close();
+}
+
 async function playOnAPhone(browser, url) {
   const page = await japanesePage(browser);
   const errors = [];
@@ -723,7 +758,10 @@ async function playOnAPhone(browser, url) {
   const phone = KnownDevices['Pixel 5'];
   await page.emulate(phone);
   await page.goto(url);
-  check(await gateState(page) === 'up', 'on a phone the start gate comes up');
+  const gateText = () => page.$eval('#gate strong', (e) => e.textContent);
+  const phoneGate = await gateText();
+  check(await gateState(page) === 'up' && phoneGate === kText.gateStartTouch,
+        `on a phone the start gate comes up and says to tap ("${phoneGate}")`);
   const fit = () => page.evaluate(() => {
     const stage = document.getElementById('stage').getBoundingClientRect();
     const canvas = document.getElementById('canvas');
@@ -753,12 +791,14 @@ async function playOnAPhone(browser, url) {
   };
   await tap([W / 2, H / 2]);
   const sound = await soundPlaying(page, kTitleSong);
-  check(await gateState(page) === 'passed' && sound.state === 'running',
-        `a tap opens the gate and starts the sound (${sound.state} ${sound.song})`);
+  const full = await page.evaluate(() => (document.fullscreenElement ? document.fullscreenElement.id : ''));
+  check(await gateState(page) === 'passed' && sound.state === 'running' && full === 'stage',
+        `a tap opens the gate, starts the sound and shows the game fullscreen (${sound.state} ${sound.song}, ` +
+        `fullscreen "${full}")`);
   const taps = async (steps) => {
     for (const [name, at] of steps) {
       if (at) await tap(at);
-      const n = at ? await waitForCanvas(page, name) : 0;
+      const n = at ? await waitForCanvas(page, 'touch-' + name) : 0;
       if (at) check(n === 0, `${name} after a single tap` + (n ? ` (${n} pixels differ)` : ''));
       if (n) return false;
     }
@@ -785,14 +825,23 @@ async function playOnAPhone(browser, url) {
       if (name !== 'long') await tap(kPanelUnit);
       await sleep(300);
       await cancel();
-      let n = await waitForCanvas(page, name + '-cancelled');
+      let n = await waitForCanvas(page, `touch-${name}-cancelled`);
       check(n === 0, `a ${name === 'long' ? 'long press' : 'two-finger tap'} cancels the placing` +
                      (n ? ` (${n} pixels differ)` : ''));
       await tap(kCell);
-      n = await waitForCanvas(page, name + '-cell');
+      n = await waitForCanvas(page, `touch-${name}-cell`);
       check(n === 0, `then a tap on a ground cell places nothing: the resources stay` +
                      (n ? ` (${n} pixels differ)` : ''));
     }
+    // The battle before its first wave, nothing moving, on a phone's slower
+    // CPU: the page rests between the ticks. The lesser of two spans, so a
+    // machine busy with something else for a moment does not count.
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    await sleep(1000);
+    const busy = Math.min(await busyShare(page, 3), await busyShare(page, 3));
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+    check(busy < 0.10, `a still battle before its first wave keeps the main thread busy ${percent(busy)} ` +
+                       'of the time with the CPU 4x slower (under 10%)');
   }
   check(errors.length === 0, 'no errors on the phone' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await page.close();

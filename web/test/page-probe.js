@@ -4,6 +4,9 @@
 //   gateState()     the start gate 'not yet' up (no frame shown yet), up but
 //                   'loading' the rest of the data, 'up' to be passed, or 'passed'
 //   frameShownAt()  when the canvas last changed, in ms after navigation
+//   firstFrameAt()  when the canvas first changed, the same way
+//   gateOpenAt()    when the start gate stopped loading, in ms after
+//                   navigation (0 while it has not)
 //   audioStatus()   { state: the AudioContext's ('not started' before one),
 //                     song: the path of the song fetched and playing, or '' }
 //   savesWritten()  resolves once every save is in IndexedDB (the page's
@@ -15,11 +18,12 @@
 'use strict';
 
 function probe() {
-  const seen = { frameShownAt: 0, audio: null, song: '', songSource: null };
+  const seen = { firstFrameAt: 0, frameShownAt: 0, gateOpenAt: 0, audio: null, song: '', songSource: null };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     const result = put.apply(this, args);
     seen.frameShownAt = performance.now();
+    seen.firstFrameAt = seen.firstFrameAt || seen.frameShownAt;
     return result;
   };
 
@@ -75,6 +79,10 @@ function probe() {
     const status = document.getElementById('status');
     if (!status) return;  // not a page of the game
     said.push(status.textContent);
+    const gate = document.getElementById('gate');
+    new MutationObserver(() => {
+      if (!seen.gateOpenAt && !gate.hidden && !('loading' in gate.dataset)) seen.gateOpenAt = performance.now();
+    }).observe(gate, { attributes: true });
     new MutationObserver(() => said.push(status.textContent))
       .observe(status, { childList: true, characterData: true, subtree: true });
   });
@@ -93,6 +101,8 @@ function probe() {
       return gate.hidden ? 'passed' : 'loading' in gate.dataset ? 'loading' : 'up';
     },
     frameShownAt: () => seen.frameShownAt,
+    firstFrameAt: () => seen.firstFrameAt,
+    gateOpenAt: () => seen.gateOpenAt,
     audioStatus: () => ({ state: seen.audio ? seen.audio.state : 'not started', song: seen.song }),
     persistAsked: () => persistAsked,
     statusSaid: () => said.slice(),
