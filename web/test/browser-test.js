@@ -77,8 +77,7 @@ const cancelThenTap = (name) =>
 
 // touch: each click a tap, each frame named touch-NAME.
 function replay(folder, steps, extra, touch = false) {
-  let script = 'frames 2
-';
+  let script = 'frames 2\n';
   for (const [name, at] of steps) {
     if (at) script += (touch ? tapAt(at[0], at[1]) : click(at[0], at[1])) + 'frames 10\n';
     script += `shot ${touch ? 'touch-' : ''}${name}.png\n`;
