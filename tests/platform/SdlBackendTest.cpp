@@ -16,6 +16,7 @@
 #include "platform/Backend.h"
 #include "platform/PadNames.h"
 #include "platform/Platform.h"
+#include "tests/support/VirtualPad.h"
 #include "tests/support/Tier.h"
 
 namespace {
@@ -110,16 +111,7 @@ class VirtualPad {
 public:
     // vendor and product as USB numbers them (0: none).
     explicit VirtualPad(Uint16 vendor = 0, Uint16 product = 0) {
-        SDL_VirtualJoystickDesc desc{};
-        desc.vendor_id = vendor;
-        desc.product_id = product;
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Karsolde test pad";
-        index_ = SDL_JoystickAttachVirtualEx(&desc);
-        if (index_ >= 0) joystick_ = SDL_JoystickOpen(index_);
+        joystick_ = testsupport::AttachVirtualPad(index_, vendor, product);
     }
     ~VirtualPad() { Unplug(); }
     bool Plugged() const { return joystick_ != nullptr; }

@@ -92,16 +92,11 @@ std::string FinalExamBattle() {
     return script;
 }
 
-// A state saved in the town of `city` that the player has visited.
-GameState SavedInTown(int city, int rank, int money) {
-    GameState state = NewGameState();
-    state.sceneId = SCENE_TOWN;
-    state.townStep = 1;
-    state.cityIndex = city;
-    state.rank = rank;
-    state.money = money;
-    for (int c = 0; c <= city; ++c) state.permit[c] = 1;
-    state.visited[city] = 1;
+// A state saved in the town of `city`, the only city the player has visited
+// of those its permits open.
+GameState SavedInTownAlone(int city, int rank, int money) {
+    GameState state = SavedInTown(city, rank, money);
+    for (int c = 0; c < city; ++c) state.visited[c] = 0;
     return state;
 }
 
@@ -158,7 +153,7 @@ TEST(SlowCampaign, ANewDefenderPassesTheFirstExamAndCustomsThenGrantsTheFirstPer
 
 TEST(SlowCampaign, AMissionIsTakenWonAndPaid) {
     const fs::path folder = Scratch();
-    GameState murray = SavedInTown(1, 1, 1234);
+    GameState murray = SavedInTownAlone(1, 1, 1234);
     for (int t : {1, 2, 4, 10, 11, 12}) murray.unitStock[t] = 5;
     PutSave(folder, 1, murray);
     // The owned list reads 0, 1, 2, 4, 10 | 11, 12; the sortie becomes
@@ -198,7 +193,7 @@ TEST(SlowCampaign, AMissionIsTakenWonAndPaid) {
 
 TEST(SlowCampaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
     const fs::path folder = Scratch();
-    GameState hero = SavedInTown(9, 9, 5000);
+    GameState hero = SavedInTownAlone(9, 9, 5000);
     for (int& n : hero.unitStock) n = 99;
     for (int c = 0; c < 9; ++c) hero.visited[c] = 1;
     PutSave(folder, 1, hero);
@@ -260,7 +255,7 @@ TEST(SlowCampaign, TheFinalExamLeadsToTheEndingAndTheCampaignGoesOn) {
 
 TEST(SlowCampaign, AFailedExamKeepsTheRankAndTheFeePaid) {
     const fs::path folder = Scratch();
-    PutSave(folder, 1, SavedInTown(0, 1, 600));
+    PutSave(folder, 1, SavedInTownAlone(0, 1, 600));
     // The exam list at rank 1 holds the nine exams from the top one down to rank 1's.
     const std::string script = LoadSlot1() + TownButton("guild") + MoveAndWait(RowMiddle(facility_buttons::kExamList, 8)) +
                                TakeShot("exams.png") + ExamRow(8) +

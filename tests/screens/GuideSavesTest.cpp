@@ -28,18 +28,6 @@ std::string UralGameData() { return TownButton("game_data"); }
 // A new game in Ural's town menu.
 std::string NewGameInUral() { return "frames 2\n" + NewGame() + TravelTo("ural") + DismissWelcome(); }
 
-GameState ZambeziSave() {
-    GameState state = NewGameState();
-    state.sceneId = SCENE_TOWN;
-    state.townStep = 1;
-    state.cityIndex = 4;
-    state.rank = 4;
-    state.money = 8888;
-    for (int c = 0; c <= 4; ++c) state.permit[c] = 1;
-    for (int c = 0; c <= 4; ++c) state.visited[c] = 1;
-    return state;
-}
-
 // A save file's record, or none when it is not a whole save file.
 bool ReadRecord(const fs::path& file, GameState& state) {
     const std::string bytes = ReadFile(file);

@@ -31,17 +31,6 @@ std::string No() { return ClickAndWait(Middle(confirm_buttons::kNo)); }
 std::string Start() { return ClickAndWait(Middle(sortie_buttons::kStart)); }
 std::string OwnedRow(int row) { return ClickAndWait(RowMiddle(sortie_buttons::kOwnedList, row)); }
 
-// A saved game in a town, loaded from slot 1 by the replay's first lines.
-GameState SavedIn(int city, int rank, int money) {
-    GameState state = NewGameState();
-    state.sceneId = SCENE_TOWN;
-    state.townStep = 1;
-    state.cityIndex = city;
-    state.rank = rank;
-    state.money = money;
-    for (int c = 0; c <= city; ++c) state.permit[c] = state.visited[c] = 1;
-    return state;
-}
 std::string LoadSlotOne() { return "frames 2\n" + Continue() + Slot(1); }
 
 }  // namespace
@@ -51,7 +40,7 @@ TEST(GuideScreens, AnExamsFeeIsAskedForBeforeTheExamStarts) {
     for (const bool guide : {true, false}) {
         SCOPED_TRACE(guide ? "guide on" : "guide off");
         const fs::path folder = Scratch();
-        PutSave(folder, 1, SavedIn(0, 1, 1200));
+        PutSave(folder, 1, SavedInTown(0, 1, 1200));
         // Ural's first button is the guild; the current exam is the last row.
         std::string script = (guide ? kGuide : "") + LoadSlotOne() + TownButton("guild") +
                              ClickAndWait(RowMiddle(facility_buttons::kExamList, 8)) + OwnedRow(0) +
@@ -112,7 +101,7 @@ TEST(GuideScreens, TheStoreSaysWhatAClickBought) {
     for (const bool guide : {true, false}) {
         SCOPED_TRACE(guide ? "guide on" : "guide off");
         const fs::path folder = Scratch();
-        PutSave(folder, 1, SavedIn(1, 1, 150));
+        PutSave(folder, 1, SavedInTown(1, 1, 150));
         const ScreenPoint row = RowMiddle(facility_buttons::kStoreList, 0);
         const std::string script = (guide ? kGuide : "") + LoadSlotOne() + TownButton("store") +
                                    MoveAndWait(row) + TakeShot("help.png") + ClickAndWait(row) +

@@ -17,16 +17,10 @@ using namespace townreplay;
 
 namespace {
 
-GameState ZambeziSave() {
-    GameState state = NewGameState();
-    state.sceneId = SCENE_TOWN;
-    state.townStep = 1;
-    state.cityIndex = 4;
-    state.rank = 4;
-    state.money = 8888;
+// Zambezi's game, with three units of type 20 in stock.
+GameState ZambeziStock() {
+    GameState state = ZambeziSave();
     state.unitStock[20] = 3;
-    for (int c = 0; c <= 4; ++c) state.permit[c] = 1;
-    for (int c = 0; c <= 4; ++c) state.visited[c] = 1;
     return state;
 }
 
@@ -39,11 +33,11 @@ bool PanelHasCityLines(const Picture& shot) { return shot.Lit(52, 376, 208, 438)
 
 TEST(Title, DamagedAndMissingSlotsShowNoDataAndCannotBeLoaded) {
     const fs::path folder = Scratch();
-    GameState damaged = ZambeziSave();
+    GameState damaged = ZambeziStock();
     damaged.cityIndex = 11;  // no such city
     PutSave(folder, 1, damaged);
-    PutSave(folder, 2, ZambeziSave());
-    WriteFile(folder / "sav" / "03.sav", EncodeSaveFile(ZambeziSave()).substr(0, 200));
+    PutSave(folder, 2, ZambeziStock());
+    WriteFile(folder / "sav" / "03.sav", EncodeSaveFile(ZambeziStock()).substr(0, 200));
     const std::string damagedBytes = ReadFile(folder / "sav" / "01.sav");
     const std::string shortBytes = ReadFile(folder / "sav" / "03.sav");
 
@@ -77,14 +71,14 @@ TEST(Title, DamagedAndMissingSlotsShowNoDataAndCannotBeLoaded) {
 
     // Slot 2 loaded into the town of Zambezi, which saved it again unchanged;
     // the damaged files were not touched.
-    EXPECT_TRUE(SameRecord(SavedState(folder, 5), ZambeziSave()));
+    EXPECT_TRUE(SameRecord(SavedState(folder, 5), ZambeziStock()));
     EXPECT_EQ(ReadFile(folder / "sav" / "01.sav"), damagedBytes);
     EXPECT_EQ(ReadFile(folder / "sav" / "03.sav"), shortBytes);
 }
 
 TEST(Title, OddButHarmlessValuesLoadAndPlayOn) {
     const fs::path folder = Scratch();
-    GameState odd = ZambeziSave();
+    GameState odd = ZambeziStock();
     odd.money = 12345678;
     odd.unitStock[0] = 150;
     odd.unitStock[1] = -3;
@@ -181,7 +175,7 @@ protected:
 };
 
 TEST_F(TitleInProcess, ANewGameAfterTheEndingKeepsTheFinishedGame) {
-    GameState finished = ZambeziSave();
+    GameState finished = ZambeziStock();
     finished.sceneId = SCENE_TITLE;
     finished.rank = 10;
     finished.money = 9999999;

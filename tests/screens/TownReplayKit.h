@@ -24,6 +24,7 @@
 #include "platform/headless/HeadlessStart.h"
 #include "core/GameState.h"
 #include "core/SaveFile.h"
+#include "core/SceneId.h"
 #include "core/Watch.h"
 #include "shell/ModeRegistry.h"
 #include "shell/ProgramEntry.h"
@@ -140,6 +141,21 @@ inline int RunReplay(const fs::path& folder, const std::string& script,
     fs::current_path(previous);
     return exitCode;
 }
+
+// A game saved in the town menu of `city`, with the permits and visits of
+// every city up to it.
+inline GameState SavedInTown(int city, int rank, int money) {
+    GameState state = NewGameState();
+    state.sceneId = SCENE_TOWN;
+    state.townStep = 1;
+    state.cityIndex = city;
+    state.rank = rank;
+    state.money = money;
+    for (int c = 0; c <= city; ++c) state.permit[c] = state.visited[c] = 1;
+    return state;
+}
+// A rank 4 game in Zambezi, city 4, with 8888 G.
+inline GameState ZambeziSave() { return SavedInTown(4, 4, 8888); }
 
 // Puts a save file holding `state` into the folder's sav/ as slot `slot`.
 inline void PutSave(const fs::path& folder, int slot, const GameState& state) {

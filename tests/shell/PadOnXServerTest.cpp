@@ -23,6 +23,7 @@
 #include "shell/ProgramEntry.h"
 #include "tests/shell/PrivateXServer.h"
 #include "tests/support/Files.h"
+#include "tests/support/VirtualPad.h"
 
 using namespace xserver;
 
@@ -48,14 +49,7 @@ struct PadPlayer {
     }
     void Plug() {
         Then(0, [this] {
-            SDL_VirtualJoystickDesc desc{};
-            desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-            desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-            desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-            desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-            desc.name = "Karsolde test pad";
-            index = SDL_JoystickAttachVirtualEx(&desc);
-            if (index >= 0) joystick = SDL_JoystickOpen(index);
+            joystick = testsupport::AttachVirtualPad(index);
         });
     }
     // A press of the button, held for a few frames, and time to answer.
