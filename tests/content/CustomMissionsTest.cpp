@@ -15,7 +15,8 @@ using namespace testsupport;
 namespace {
 
 // Mission 4 as a file, with the rank and the titles given.
-std::string MissionText(int rank, const std::string& titleJa = "", const std::string& titleEn = "") {
+std::string MissionText(int rank, const std::string& titleJa = "",
+                        const std::string& titleEn = "") {
     CustomStage custom;
     custom.stage = GetMission(BuildMissionTable(), 4);
     custom.stage.requiredRank = rank;
