@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "platform/render/FrameScaling.h"
 
 namespace {
 
@@ -71,6 +72,13 @@ WindowPlacement FitWindow(const WindowPlacement& wanted, const std::vector<Displ
     const ScreenArea& usable = displays[display].usable;
     int roomW = 0, roomH = 0;
     RoomFor(usable, borders, roomW, roomH);
+    if (fitted.scale == FrameScale::Fill) {
+        const FrameRect filling = FillFrame(roomW, roomH);
+        if (filling.w >= kSmallestWidth && filling.h >= kSmallestHeight) {
+            fitted.width = filling.w;
+            fitted.height = filling.h;
+        }
+    }
     FitSize(roomW, roomH, fitted.width, fitted.height);
     if (fitted.placed) {
         fitted.x = FitStart(fitted.x, fitted.width + frameW, usable.x, usable.w);
