@@ -15,6 +15,7 @@
 #include "core/OverlayText.h"
 #include "core/Translate.h"
 #include "shell/Overlay.h"
+#include "shell/ShortcutLines.h"
 #include "screens/NewcomerTips.h"
 
 namespace {
@@ -23,33 +24,6 @@ constexpr int kLeft = 20, kTop = 16, kRight = 620, kBottom = 464;
 constexpr int kKeysX = 44, kDoesX = 190;
 constexpr unsigned kHeadingColour = 0xFFDD66;
 constexpr unsigned kHintColour = 0xAAAAAA;
-
-// The keys of each action of the shortcut table, in the table's order.
-struct KeyLine {
-    std::string keys;
-    const char* does;
-};
-
-// With `pad`, the pad's table by the buttons' names.
-std::vector<KeyLine> ShortcutLines(bool pad) {
-    std::vector<KeyLine> lines;
-    std::vector<ShortcutAction> seen;
-    for (const Shortcut& shortcut : pad ? PadShortcuts() : Shortcuts()) {
-        const std::string name =
-            pad ? PadButtonLabel(shortcut.key, static_cast<PadLabels>(ReadPadLabels()))
-                : KeyName(shortcut.key);
-        bool known = false;
-        for (size_t i = 0; i < seen.size(); ++i) {
-            if (seen[i] != shortcut.action) continue;
-            lines[i].keys += " / " + name;
-            known = true;
-        }
-        if (known) continue;
-        seen.push_back(shortcut.action);
-        lines.push_back({name, _(pad ? PadShortcutDoes(shortcut.action) : ShortcutDoes(shortcut.action))});
-    }
-    return lines;
-}
 
 class HelpOverlay : public Overlay {
 public:
@@ -83,7 +57,7 @@ public:
                 y += lh;
             }
         }
-        for (const KeyLine& line : ShortcutLines(pad_)) {
+        for (const ShortcutLine& line : ShortcutLines(pad_, static_cast<PadLabels>(ReadPadLabels()))) {
             DrawTextWithFont(kKeysX, y, line.keys.c_str(), kWhite, font_);
             DrawTextWithFont(kDoesX, y, line.does, kWhite, font_);
             y += lh;
