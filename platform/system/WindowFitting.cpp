@@ -73,10 +73,12 @@ WindowPlacement FitWindow(const WindowPlacement& wanted, const std::vector<Displ
     int roomW = 0, roomH = 0;
     RoomFor(usable, borders, roomW, roomH);
     if (fitted.scale == FrameScale::Fill) {
+        // Exactly 4:3, so that the frame fills the window to its last pixel.
         const FrameRect filling = FillFrame(roomW, roomH);
-        if (filling.w >= kSmallestWidth && filling.h >= kSmallestHeight) {
-            fitted.width = filling.w;
-            fitted.height = filling.h;
+        const int quarter = std::min(filling.w / 4, filling.h / 3);
+        if (4 * quarter >= kSmallestWidth && 3 * quarter >= kSmallestHeight) {
+            fitted.width = 4 * quarter;
+            fitted.height = 3 * quarter;
         }
     }
     FitSize(roomW, roomH, fitted.width, fitted.height);

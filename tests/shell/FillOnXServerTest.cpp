@@ -78,11 +78,16 @@ TEST(SlowFillOnXServer, AHandheldsScreenIsFilledAndClicksLandWhereTheButtonsAreD
 
     // The settings, and a click on the music's "-" where it is drawn.
     server.PressKey(seen.id, XK_F2);
-    usleep(500000);
+    // Open once the panel's black covers the sky at frame pixel (450, 100).
+    const size_t panel = static_cast<size_t>(ScreenY(100)) * kScreenW + ScreenX(450);
+    bool open = false;
+    for (long long end = NowMilliseconds() + kSettleMs; !open && NowMilliseconds() < end; usleep(50000))
+        open = server.Grab(seen.id, kScreenW, kScreenH).at(panel) == 0;
+    ASSERT_TRUE(open) << "F2 opened the settings";
     const ScreenRect down = settings_buttons::VolumeDown(settings_buttons::kMusic);
     const int x = ScreenX(down.x + down.w / 2), y = ScreenY(down.y + down.h / 2);
     server.ClickAt(seen.id, x, y);
-    usleep(300000);
+    usleep(500000);
 
     ASSERT_TRUE(run.Close()) << run.Log();
     std::vector<std::string> warnings;
@@ -94,6 +99,49 @@ TEST(SlowFillOnXServer, AHandheldsScreenIsFilledAndClicksLandWhereTheButtonsAreD
                                         << " lowered the music\n" << text;
     EXPECT_EQ(settings.fullscreen, 1) << text;
     EXPECT_EQ(settings.scale, "") << "no scale was chosen\n" << text;
+}
+
+// In a window, --scale fill makes the window the largest 4:3 window that
+// fits the screen with openbox's frame round it (on 1280 x 800 the height
+// decides), the picture fills it, and the choice is kept for the next start.
+TEST(SlowFillOnXServer, AFillingWindowIsTheLargestThatFitsWithItsFrame) {
+    if (FindProgram("Xvfb").empty()) GTEST_FAIL() << "Xvfb is not installed";
+    const fs::path folder = testsupport::ScratchFolder();
+    PrivateXServer server(kScreenW, kScreenH, folder);
+    ASSERT_TRUE(server.Running()) << "Xvfb did not start";
+    if (!server.StartWindowManager()) GTEST_FAIL() << "openbox is not installed or did not start";
+    GameRun run{folder};
+    run.Start(server, {"--scale", "fill"});
+    ASSERT_TRUE(server.WaitForWindow(kTitle, kShowMs).found) << run.Log();
+    // Looked at until openbox has framed it, the game has fitted it to the
+    // frame's room and drawn it so, or for kSettleMs.
+    WindowSeen seen, frame;
+    Bounds drawn;
+    for (long long end = NowMilliseconds() + kSettleMs; NowMilliseconds() < end; usleep(100000)) {
+        seen = server.FindWindow(kTitle);
+        frame = server.FrameOf(seen);
+        if (!frame.found || frame.id == seen.id || frame.height <= kScreenH - 3) continue;
+        drawn = PictureBounds(server.Grab(seen.id, seen.width, seen.height), seen.width, seen.height);
+        if (drawn.right - drawn.left == seen.width) break;
+    }
+    ASSERT_TRUE(frame.found);
+    EXPECT_NE(frame.id, seen.id) << "openbox frames the window";
+    // The screen's whole height, but for the pixels an exact 4:3 cuts off.
+    EXPECT_GT(frame.height, kScreenH - 3) << "the frame takes the screen's height";
+    EXPECT_LE(frame.height, kScreenH);
+    EXPECT_EQ(seen.width * 3, seen.height * 4) << seen.width << " x " << seen.height;
+    EXPECT_GE(frame.x, 0);
+    EXPECT_LE(frame.x + frame.width, kScreenW);
+    EXPECT_EQ(drawn.right - drawn.left, seen.width) << "the picture fills the window";
+    EXPECT_EQ(drawn.bottom - drawn.top, seen.height);
+
+    ASSERT_TRUE(run.Close()) << run.Log();
+    std::vector<std::string> warnings;
+    const std::string text = run.ReadSettings();
+    Settings settings;
+    ParseSettings(text, "karsolde.ini", settings, warnings);
+    EXPECT_EQ(settings.scale, "fill") << text;
+    EXPECT_EQ(settings.windowHeight, seen.height) << text;
 }
 
 }  // namespace
