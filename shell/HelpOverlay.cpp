@@ -22,8 +22,6 @@ namespace {
 
 constexpr int kLeft = 20, kTop = 16, kRight = 620, kBottom = 464;
 constexpr int kKeysX = 44, kDoesX = 190;
-constexpr unsigned kHeadingColour = 0xFFDD66;
-constexpr unsigned kHintColour = 0xAAAAAA;
 
 class HelpOverlay : public Overlay {
 public:
@@ -39,7 +37,7 @@ public:
         int y = kTop + 12;
         DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
         y += QueryFontSize(titleFont_) + 10;
-        DrawTextWithFont(kLeft + 16, y, _(kHelpControlsHeading), kHeadingColour, font_);
+        DrawTextWithFont(kLeft + 16, y, _(kHelpControlsHeading), kOverlayHeadingColour, font_);
         y += lh;
         if (pad_) {
             const auto labels = static_cast<PadLabels>(ReadPadLabels());
@@ -63,7 +61,7 @@ public:
             y += lh;
         }
         y += 8;
-        DrawTextWithFont(kLeft + 16, y, _(kHelpTipsHeading), kHeadingColour, font_);
+        DrawTextWithFont(kLeft + 16, y, _(kHelpTipsHeading), kOverlayHeadingColour, font_);
         y += lh;
         for (const char* text : HelpTips()) {
             const char* tip = _(text);
@@ -94,7 +92,7 @@ private:
         const int lh = QueryFontSize(font_) + 3;
         const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), font_);
         DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, hint,
-                         kHintColour, font_);
+                         kOverlayHintColour, font_);
     }
 
     // The Guide's page: what a newcomer should know before the first exam.
@@ -102,7 +100,7 @@ private:
         int y = kTop + 12;
         DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
         y += QueryFontSize(titleFont_) + 10;
-        DrawTextWithFont(kLeft + 16, y, _(kNewcomerTipsHeading), kHeadingColour, font_);
+        DrawTextWithFont(kLeft + 16, y, _(kNewcomerTipsHeading), kOverlayHeadingColour, font_);
         y += QueryFontSize(font_) + 3;
         for (const std::string& tip : NewcomerTips()) {
             const std::vector<std::string> lines = WrapText(kRight - kKeysX - 40, font_, tip);

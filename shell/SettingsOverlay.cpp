@@ -28,8 +28,6 @@ constexpr int kRowY = kTop + 56, kRowStep = 44;  // row i at kRowY + i * kRowSte
 constexpr int kButtonHeight = 26;
 constexpr int kVolumeStep = 10;
 constexpr int kMostScales = 3;  // the whole factors that fit the row beside filling
-constexpr unsigned kHeadingColour = 0xFFDD66;
-constexpr unsigned kHintColour = 0xAAAAAA;
 // Rows: music, sound, the Guide, and where the window can be sized (not on
 // the page, whose bar chooses the language), fullscreen, window scale,
 // language.
@@ -121,7 +119,7 @@ public:
         if (windowRows_) DrawWindowRows();
         const bool switching = windowRows_ && NextLanguage() != LanguageInUse();
         DrawTextWithFont(kLabelX, kBottom - 28, _(switching ? kSettingsLanguageHint : kSettingsCloseHint),
-                         kHintColour, font_);
+                         kOverlayHintColour, font_);
         if (close_.Update(font_) == kButtonClicked) closing_ = true;
         if (controls_.Update(font_) == kButtonClicked) TurnPage(true);
     }
@@ -180,7 +178,7 @@ private:
         int y = kTop + 44;
         for (bool pad : {false, true}) {
             DrawTextWithFont(kLabelX, y, _(pad ? kSettingsPadHeading : kSettingsKeysHeading),
-                             kHeadingColour, smallFont_);
+                             kOverlayHeadingColour, smallFont_);
             y += lh;
             for (const ShortcutLine& line : ShortcutLines(pad, static_cast<PadLabels>(ReadPadLabels()))) {
                 DrawTextWithFont(settings_buttons::kControlKeysX, y, line.keys.c_str(), kWhite, smallFont_);
@@ -191,7 +189,7 @@ private:
             }
             y += 6;
         }
-        DrawTextWithFont(kLabelX, kBottom - 28, _(kSettingsPadHint), kHintColour, font_);
+        DrawTextWithFont(kLabelX, kBottom - 28, _(kSettingsPadHint), kOverlayHintColour, font_);
         if (back_.Update(font_) == kButtonClicked) TurnPage(false);
     }
 
