@@ -84,6 +84,12 @@ const char* const kSettingsCloseHint = N_("変更はすぐに反映されます�
 const char* const kSettingsClose = N_("閉じる");
 const char* const kSettingsDown = N_("－");
 const char* const kSettingsUp = N_("＋");
+const char* const kSettingsFill = N_("全面");
+const char* const kSettingsControls = N_("操作一覧");
+const char* const kSettingsKeysHeading = N_("キーボード");
+const char* const kSettingsPadHeading = N_("ゲームパッド");
+const char* const kSettingsPadHint = N_("パッドのボタンは設定ファイル karsolde.ini で変えられます");
+const char* const kSettingsBack = N_("戻る");
 
 const char* const kShotSaved = N_("画面を保存しました");
 const char* const kShotFailed = N_("画面を保存できませんでした");

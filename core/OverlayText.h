@@ -54,6 +54,13 @@ extern const char* const kSettingsCloseHint;
 extern const char* const kSettingsClose;
 extern const char* const kSettingsDown;
 extern const char* const kSettingsUp;
+extern const char* const kSettingsFill;  // the scale that fills the screen
+// The settings' page of controls: the keys' and the pad's bindings.
+extern const char* const kSettingsControls;  // its button and its title
+extern const char* const kSettingsKeysHeading;
+extern const char* const kSettingsPadHeading;
+extern const char* const kSettingsPadHint;
+extern const char* const kSettingsBack;
 
 extern const char* const kShotSaved;
 extern const char* const kShotFailed;

@@ -73,7 +73,11 @@ public:
     virtual void SetFullscreen(bool on) { (void)on; }
     virtual int LargestWindowScale() { return 0; }  // that fits the screen
     virtual int WindowScale() { return 0; }         // 0 when not a whole scale
-    virtual void SetWindowScale(int scale) { (void)scale; }
+    virtual void SetWindowScale(int scale) { (void)scale; }  // whole factors from now on
+    // Whether the frame fills the screen, or the window the largest 4:3 room
+    // it has (FrameScale::Fill), as the player chose; SetWindowFill chooses it.
+    virtual bool WindowFills() { return false; }
+    virtual void SetWindowFill() {}
 
     // What the backend brings of its own over the player's settings it was
     // started with (a replay script's "guide on").

@@ -288,6 +288,13 @@ int SetWindowScale(int scale) {
     return 0;
 }
 
+int WindowFills() { return kitOpen && backend->WindowFills() ? 1 : 0; }
+
+int SetWindowFill() {
+    if (kitOpen) backend->SetWindowFill();
+    return 0;
+}
+
 // --- mouse ----------------------------------------------------------------
 
 int ReadMousePosition(int* x, int* y) {

@@ -135,7 +135,11 @@ int IsFullscreen();
 int SetFullscreen(int on);
 int LargestWindowScale();
 int WindowScale();  // 0 when the size is no whole scale (or maximised)
-int SetWindowScale(int scale);
+int SetWindowScale(int scale);  // and whole factors from now on, fullscreen too
+// Whether the frame fills the screen or the window's room (1) instead of
+// whole factors (0), as the player chose; SetWindowFill chooses filling.
+int WindowFills();
+int SetWindowFill();
 
 // --- mouse ----------------------------------------------------------------
 int ReadMousePosition(int* x, int* y);

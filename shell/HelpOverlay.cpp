@@ -15,41 +15,13 @@
 #include "core/OverlayText.h"
 #include "core/Translate.h"
 #include "shell/Overlay.h"
+#include "shell/ShortcutLines.h"
 #include "screens/NewcomerTips.h"
 
 namespace {
 
 constexpr int kLeft = 20, kTop = 16, kRight = 620, kBottom = 464;
 constexpr int kKeysX = 44, kDoesX = 190;
-constexpr unsigned kHeadingColour = 0xFFDD66;
-constexpr unsigned kHintColour = 0xAAAAAA;
-
-// The keys of each action of the shortcut table, in the table's order.
-struct KeyLine {
-    std::string keys;
-    const char* does;
-};
-
-// With `pad`, the pad's table by the buttons' names.
-std::vector<KeyLine> ShortcutLines(bool pad) {
-    std::vector<KeyLine> lines;
-    std::vector<ShortcutAction> seen;
-    for (const Shortcut& shortcut : pad ? PadShortcuts() : Shortcuts()) {
-        const std::string name =
-            pad ? PadButtonLabel(shortcut.key, static_cast<PadLabels>(ReadPadLabels()))
-                : KeyName(shortcut.key);
-        bool known = false;
-        for (size_t i = 0; i < seen.size(); ++i) {
-            if (seen[i] != shortcut.action) continue;
-            lines[i].keys += " / " + name;
-            known = true;
-        }
-        if (known) continue;
-        seen.push_back(shortcut.action);
-        lines.push_back({name, _(pad ? PadShortcutDoes(shortcut.action) : ShortcutDoes(shortcut.action))});
-    }
-    return lines;
-}
 
 class HelpOverlay : public Overlay {
 public:
@@ -65,7 +37,7 @@ public:
         int y = kTop + 12;
         DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
         y += QueryFontSize(titleFont_) + 10;
-        DrawTextWithFont(kLeft + 16, y, _(kHelpControlsHeading), kHeadingColour, font_);
+        DrawTextWithFont(kLeft + 16, y, _(kHelpControlsHeading), kOverlayHeadingColour, font_);
         y += lh;
         if (pad_) {
             const auto labels = static_cast<PadLabels>(ReadPadLabels());
@@ -83,13 +55,13 @@ public:
                 y += lh;
             }
         }
-        for (const KeyLine& line : ShortcutLines(pad_)) {
+        for (const ShortcutLine& line : ShortcutLines(pad_, static_cast<PadLabels>(ReadPadLabels()))) {
             DrawTextWithFont(kKeysX, y, line.keys.c_str(), kWhite, font_);
             DrawTextWithFont(kDoesX, y, line.does, kWhite, font_);
             y += lh;
         }
         y += 8;
-        DrawTextWithFont(kLeft + 16, y, _(kHelpTipsHeading), kHeadingColour, font_);
+        DrawTextWithFont(kLeft + 16, y, _(kHelpTipsHeading), kOverlayHeadingColour, font_);
         y += lh;
         for (const char* text : HelpTips()) {
             const char* tip = _(text);
@@ -120,7 +92,7 @@ private:
         const int lh = QueryFontSize(font_) + 3;
         const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), font_);
         DrawTextWithFont((kLeft + kRight - hintWidth) / 2, kBottom - 12 - lh, hint,
-                         kHintColour, font_);
+                         kOverlayHintColour, font_);
     }
 
     // The Guide's page: what a newcomer should know before the first exam.
@@ -128,7 +100,7 @@ private:
         int y = kTop + 12;
         DrawTextWithFont(kLeft + 16, y, _(kHelpTitle), kWhite, titleFont_);
         y += QueryFontSize(titleFont_) + 10;
-        DrawTextWithFont(kLeft + 16, y, _(kNewcomerTipsHeading), kHeadingColour, font_);
+        DrawTextWithFont(kLeft + 16, y, _(kNewcomerTipsHeading), kOverlayHeadingColour, font_);
         y += QueryFontSize(font_) + 3;
         for (const std::string& tip : NewcomerTips()) {
             const std::vector<std::string> lines = WrapText(kRight - kKeysX - 40, font_, tip);

@@ -69,7 +69,9 @@ Settings ChosenSettings(const Options& options) {
     if (options.scale > 0) {
         settings.windowWidth = options.scale * 640;
         settings.windowHeight = options.scale * 480;
+        settings.scale = "whole";
     }
+    if (options.fill) settings.scale = "fill";
     if (options.musicVolume >= 0) settings.musicVolume = options.musicVolume;
     if (options.soundVolume >= 0) settings.soundVolume = options.soundVolume;
     if (!options.guide.empty()) settings.guide = options.guide == "on" ? 1 : 0;
@@ -98,6 +100,9 @@ PlayerSettings PlayerSettingsOf(const Settings& settings, bool mute) {
     window.height = settings.windowHeight;
     window.fullscreen = settings.fullscreen != 0;
     window.maximized = settings.maximized != 0;
+    window.scale = settings.scale == "fill"    ? FrameScale::Fill
+                   : settings.scale == "whole" ? FrameScale::Whole
+                                               : FrameScale::Unchosen;
     player.musicPercent = mute ? 0 : settings.musicVolume;
     player.soundPercent = mute ? 0 : settings.soundVolume;
     player.padMapping = settings.padMapping;
@@ -113,6 +118,8 @@ void RememberWindow(Settings& settings, const WindowPlacement& window) {
     settings.windowHeight = window.height;
     settings.fullscreen = window.fullscreen ? 1 : 0;
     settings.maximized = window.maximized ? 1 : 0;
+    if (window.scale != FrameScale::Unchosen)
+        settings.scale = window.scale == FrameScale::Fill ? "fill" : "whole";
 }
 
 // The volumes the player changed in the game since `started` (a muted

@@ -105,10 +105,16 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
                 return false;
             }
             options.*rule->text = value;
+        } else if (rule->number == &Options::scale && value == "fill") {
+            options.fill = true;
+            options.scale = 0;
         } else if (!ReadWholeNumber(value, rule->low, rule->high, options.*rule->number)) {
             error = argument + " takes a whole number from " + std::to_string(rule->low) +
-                    " to " + std::to_string(rule->high) + ", not '" + value + "'";
+                    " to " + std::to_string(rule->high) +
+                    (rule->number == &Options::scale ? " or fill" : "") + ", not '" + value + "'";
             return false;
+        } else if (rule->number == &Options::scale) {
+            options.fill = false;  // the last --scale wins
         }
     }
     return true;
@@ -120,7 +126,10 @@ std::string UsageText() {
            "\n"
            "  --fullscreen          start in fullscreen (F11 or Alt+Enter switch)\n"
            "  --scale N             a window of N x 640 by N x 480 pixels (1 to 8), or\n"
-           "                        the largest such window the screen has room for\n"
+           "                        the largest such window the screen has room for;\n"
+           "                        whole factors in fullscreen too\n"
+           "  --scale fill          the picture as large as the screen allows, keeping\n"
+           "                        its shape (in a window: the largest window that fits)\n"
            "  --music-volume V      music volume, 0 to 100\n"
            "  --sound-volume V      sound effect volume, 0 to 100\n"
            "  --mute                no music and no sound effects this time\n"
@@ -136,8 +145,8 @@ std::string UsageText() {
            "Without --data the game reads ./data when there is one, else the data\n"
            "installed with it. Saves go to ./sav beside ./data, else to\n"
            "$XDG_DATA_HOME/karsolde/sav (~/.local/share/karsolde/sav). The window's\n"
-           "place and size, fullscreen, maximised, the volumes and the Guide are\n"
-           "remembered in $XDG_CONFIG_HOME/karsolde/karsolde.ini\n"
+           "place and size, fullscreen, maximised, the scale, the volumes and the\n"
+           "Guide are remembered in $XDG_CONFIG_HOME/karsolde/karsolde.ini\n"
            "(~/.config/karsolde/karsolde.ini), where language=ja or language=en\n"
            "chooses the language; options given here win over it.\n";
 }

@@ -12,6 +12,7 @@ struct Options {
     std::string saveFolder;  // --saves DIR
     bool fullscreen = false;
     int scale = 0;         // --scale N, 1..8; 0 when not given
+    bool fill = false;     // --scale fill
     int musicVolume = -1;  // --music-volume 0..100; -1 when not given
     int soundVolume = -1;  // --sound-volume 0..100; -1 when not given
     bool mute = false;

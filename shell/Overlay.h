@@ -19,5 +19,9 @@ public:
 // window closed.
 bool RunOverlay(Overlay& overlay);
 
+// The colours of an overlay's headings and of its hints at its foot.
+inline constexpr unsigned kOverlayHeadingColour = 0xFFDD66;
+inline constexpr unsigned kOverlayHintColour = 0xAAAAAA;
+
 // An overlay's panel: a black box with a white edge two pixels wide.
 void DrawOverlayPanel(int left, int top, int right, int bottom);

@@ -25,6 +25,7 @@ struct SettingKey {
 };
 
 constexpr const char* kLanguageKey = "language";
+constexpr const char* kScaleKey = "scale";
 constexpr const char* kPadMappingKey = "pad_mapping";
 
 constexpr int kFarAway = 100000;  // window places beyond this are damage
@@ -80,6 +81,11 @@ std::string ReadLine(const std::string& line, Settings& settings) {
         settings.padButtons.emplace_back(key, PadButtonName(PadButtonFromName(value)));
         return "";
     }
+    if (key == kScaleKey) {
+        if (value != "fill" && value != "whole") return "'scale' needs fill or whole";
+        settings.scale = value;
+        return "";
+    }
     if (key == kLanguageKey) {
         Language language;
         if (!LanguageFromName(value, language)) return "'language' needs ja or en";
@@ -121,6 +127,7 @@ std::string FormatSettings(const Settings& settings) {
         if (value == kUnplaced) continue;
         text += std::string(key.name) + "=" + std::to_string(value) + "\n";
     }
+    if (!settings.scale.empty()) text += std::string(kScaleKey) + "=" + settings.scale + "\n";
     if (!settings.language.empty()) text += std::string(kLanguageKey) + "=" + settings.language + "\n";
     for (const auto& [binding, button] : settings.padButtons) text += binding + "=" + button + "\n";
     if (!settings.padMapping.empty())

@@ -5,6 +5,12 @@
 //   window_x=120          window_y=80          (absent: the window opens centred)
 //   window_width=1280     window_height=960
 //   fullscreen=0          maximized=0
+//   scale=fill            how the frame is scaled: fill (the largest 4:3 size
+//                         the screen, or in a window the screen's room, has;
+//                         whole factors where they lose little) or whole
+//                         (whole factors, black bars round them); absent:
+//                         whole, but a fullscreen that whole factors leave
+//                         more than a third unused fills
 //   music_volume=100      sound_volume=100
 //   language=en           (ja or en; absent: the system's language)
 //   pad_pause=Start       a pad button for an action of the pad's table
@@ -39,6 +45,7 @@ struct Settings {
     int windowWidth = 640, windowHeight = 480;
     int fullscreen = 0;
     int maximized = 0;
+    std::string scale;  // "fill", "whole" or "" (not chosen)
     int musicVolume = 100;
     int soundVolume = 100;
     int guide = 1;  // the game starts with the Guide on

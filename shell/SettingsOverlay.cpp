@@ -18,6 +18,7 @@
 #include "core/Translate.h"
 #include "shell/Overlay.h"
 #include "shell/PadFocus.h"
+#include "shell/ShortcutLines.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ constexpr int kLabelX = kLeft + 24, kControlX = kLeft + 180;
 constexpr int kRowY = kTop + 56, kRowStep = 44;  // row i at kRowY + i * kRowStep
 constexpr int kButtonHeight = 26;
 constexpr int kVolumeStep = 10;
-constexpr int kMostScales = 4;  // the buttons that fit the row
-constexpr unsigned kHintColour = 0xAAAAAA;
+constexpr int kMostScales = 3;  // the whole factors that fit the row beside filling
 // Rows: music, sound, the Guide, and where the window can be sized (not on
 // the page, whose bar chooses the language), fullscreen, window scale,
 // language.
@@ -50,10 +50,13 @@ ScreenRect GuideOffButton() { return {kControlX + 80, RowY(kGuideRow), 70, kButt
 ScreenRect FullscreenOn() { return {kControlX, RowY(kFullscreenRow), 70, kButtonHeight}; }
 ScreenRect FullscreenOff() { return {kControlX + 80, RowY(kFullscreenRow), 70, kButtonHeight}; }
 ScreenRect Scale(int scale) { return {kControlX + 58 * (scale - 1), RowY(kScaleRow), 52, kButtonHeight}; }
+ScreenRect Fill() { return Scale(kMostScales + 1); }
 ScreenRect LanguageChoice(Language language) {
     return {kControlX + (language == Language::English ? 80 : 0), RowY(kLanguageRow), 70, kButtonHeight};
 }
 ScreenRect Close() { return {(kLeft + kRight) / 2 - 50, kBottom - 62, 100, kButtonHeight}; }
+ScreenRect Controls() { return {kRight - 24 - 110, kBottom - 62, 110, kButtonHeight}; }
+ScreenRect Back() { return Close(); }
 }  // namespace settings_buttons
 
 namespace {
@@ -82,11 +85,18 @@ public:
             std::snprintf(label, sizeof label, _(kSettingsScaleFormat), s);
             scale_.push_back(Button(Scale(s), label));
         }
+        fill_ = Button(Fill(), _(kSettingsFill));
         close_ = Button(Close(), _(kSettingsClose));
+        controls_ = Button(Controls(), _(kSettingsControls));
+        back_ = Button(Back(), _(kSettingsBack));
     }
 
     void Draw() override {
         DrawOverlayPanel(kLeft, kTop, kRight, kBottom);
+        if (controlsPage_) {
+            DrawControlsPage();
+            return;
+        }
         DrawTextWithFont(kLabelX, kTop + 16, _(kSettingsTitle), kWhite, titleFont_);
         int volumes[2];
         ReadPlayerVolumes(&volumes[kMusicRow], &volumes[kSoundRow]);
@@ -109,8 +119,9 @@ public:
         if (windowRows_) DrawWindowRows();
         const bool switching = windowRows_ && NextLanguage() != LanguageInUse();
         DrawTextWithFont(kLabelX, kBottom - 28, _(switching ? kSettingsLanguageHint : kSettingsCloseHint),
-                         kHintColour, font_);
+                         kOverlayHintColour, font_);
         if (close_.Update(font_) == kButtonClicked) closing_ = true;
+        if (controls_.Update(font_) == kButtonClicked) TurnPage(true);
     }
 
     bool Step() override {
@@ -122,7 +133,8 @@ public:
             if (pad.kind != PadEvent::ButtonDown) continue;
             const Shortcut* shortcut = ShortcutForPadButton(pad.code, false);
             const bool settings = shortcut != nullptr && shortcut->action == ShortcutAction::Settings;
-            if (settings || pad.code == PAD_B) closing_ = true;
+            if (pad.code == PAD_B && controlsPage_) TurnPage(false);
+            else if (settings || pad.code == PAD_B) closing_ = true;
             const ScreenPoint direction = PadButtonDirection(pad.code);
             if (direction.x != 0 || direction.y != 0) MovePadFocus(direction);
             else if (pad.code == PAD_A && padFocus_ >= 0) ClickPadPointer(MOUSE_LEFT);
@@ -135,6 +147,7 @@ private:
     std::vector<ScreenPoint> PadPlaces() const {
         using namespace settings_buttons;
         std::vector<ScreenPoint> places;
+        if (controlsPage_) return {Middle(Back())};
         for (VolumeRow row : {kMusic, kSound}) {
             places.push_back(Middle(VolumeDown(row)));
             places.push_back(Middle(VolumeUp(row)));
@@ -143,11 +156,41 @@ private:
             places.push_back(Middle(FullscreenOn()));
             places.push_back(Middle(FullscreenOff()));
             for (size_t s = 1; s <= scale_.size(); ++s) places.push_back(Middle(Scale(static_cast<int>(s))));
+            places.push_back(Middle(Fill()));
             places.push_back(Middle(LanguageChoice(Language::Japanese)));
             places.push_back(Middle(LanguageChoice(Language::English)));
         }
         places.push_back(Middle(Close()));
+        places.push_back(Middle(Controls()));
         return places;
+    }
+
+    // To the page of controls or back; the pad's focus starts again.
+    void TurnPage(bool controls) {
+        controlsPage_ = controls;
+        padFocus_ = -1;
+    }
+
+    // The keys' bindings and the pad's, each under its heading.
+    void DrawControlsPage() {
+        DrawTextWithFont(kLabelX, kTop + 16, _(kSettingsControls), kWhite, titleFont_);
+        const int lh = QueryFontSize(smallFont_) + 3;
+        int y = kTop + 44;
+        for (bool pad : {false, true}) {
+            DrawTextWithFont(kLabelX, y, _(pad ? kSettingsPadHeading : kSettingsKeysHeading),
+                             kOverlayHeadingColour, smallFont_);
+            y += lh;
+            for (const ShortcutLine& line : ShortcutLines(pad, static_cast<PadLabels>(ReadPadLabels()))) {
+                DrawTextWithFont(settings_buttons::kControlKeysX, y, line.keys.c_str(), kWhite, smallFont_);
+                // Not "this help": the help is another overlay.
+                const char* does = line.action == ShortcutAction::Help ? _(kHelpTitle) : line.does;
+                DrawTextWithFont(settings_buttons::kControlDoesX, y, does, kWhite, smallFont_);
+                y += lh;
+            }
+            y += 6;
+        }
+        DrawTextWithFont(kLabelX, kBottom - 28, _(kSettingsPadHint), kOverlayHintColour, font_);
+        if (back_.Update(font_) == kButtonClicked) TurnPage(false);
     }
 
     // The focus from the first button, or on in the direction; the pad
@@ -185,11 +228,13 @@ private:
         if (Choice(on_, fullscreen, font_)) SetFullscreen(1);
         if (Choice(off_, !fullscreen, font_)) SetFullscreen(0);
         DrawLabel(kScaleRow, _(kSettingsScale));
-        const int current = fullscreen ? 0 : WindowScale();
+        const bool fills = WindowFills() != 0;
+        const int current = fullscreen || fills ? 0 : WindowScale();
         for (size_t i = 0; i < scale_.size(); ++i) {
             const int scale = static_cast<int>(i) + 1;
             if (Choice(scale_[i], scale == current, font_)) SetWindowScale(scale);
         }
+        if (Choice(fill_, fills, font_)) SetWindowFill();
         // The texts already on screen keep the language they were made in,
         // so a new language takes over at the next start.
         DrawLabel(kLanguageRow, _(kSettingsLanguage));
@@ -206,13 +251,17 @@ private:
 
     FontHandle titleFont_;
     FontHandle font_;
+    FontHandle smallFont_ = CreateSmallFont();
     bool windowRows_;  // the player can size the window
     Button down_[2], up_[2];
     Button guideOn_, guideOff_;
     Button on_, off_;
     Button japanese_, english_;
     std::vector<Button> scale_;
+    Button fill_;
     Button close_;
+    Button controls_, back_;
+    bool controlsPage_ = false;
     bool closing_ = false;
     int padFocus_ = -1;  // in PadPlaces, -1 before the pad moved it
 };

@@ -220,6 +220,7 @@ void HeadlessBackend::SetWindowScale(int scale) {
     if (scale < 1) return;
     window_.fullscreen = false;
     window_.maximized = false;
+    window_.scale = FrameScale::Whole;
     window_.width = scale * kScreenWidth;
     window_.height = scale * kScreenHeight;
 }

@@ -56,6 +56,8 @@ public:
     int LargestWindowScale() override { return 3; }
     int WindowScale() override;
     void SetWindowScale(int scale) override;
+    bool WindowFills() override { return window_.scale == FrameScale::Fill; }
+    void SetWindowFill() override { window_.scale = FrameScale::Fill; }
     // A script's "guide on" turns the Guide on.
     void OwnSettings(PlayerSettings& settings) const override {
         if (script_.guide) settings.guide = true;

@@ -49,6 +49,26 @@ FrameRect FillFrame(int outW, int outH) {
     return filling;
 }
 
+bool WholeFactorWastesTheScreen(int outW, int outH) {
+    if (outW <= 0 || outH <= 0) return false;
+    const FrameRect whole = FitFrame(outW, outH);
+    // Used less than two thirds of the screen.
+    return 3LL * whole.w * whole.h < 2LL * outW * outH;
+}
+
+FrameRect PlaceFrame(FrameScale scale, bool fullscreen, int outW, int outH) {
+    const bool fill = scale == FrameScale::Fill ||
+                      (scale == FrameScale::Unchosen && fullscreen &&
+                       WholeFactorWastesTheScreen(outW, outH));
+    return fill ? FillFrame(outW, outH) : FitFrame(outW, outH);
+}
+
+int SharpStepFactor(const FrameRect& rect) {
+    if (!rect.sharp || rect.w <= 0) return 0;
+    if (rect.w % kScreenWidth == 0 && rect.h % kScreenHeight == 0) return 0;
+    return (rect.w + kScreenWidth - 1) / kScreenWidth;
+}
+
 bool WindowToFrame(int winX, int winY, int winW, int winH, int outW, int outH, int& frameX,
                    int& frameY) {
     return WindowToFrame(FitFrame(outW, outH), winX, winY, winW, winH, outW, outH, frameX, frameY);

@@ -1,5 +1,6 @@
 // The window backend: an SDL2 window showing the 640 x 480 frame (scaled
-// sharply to the window, F11 / Alt+Enter for fullscreen), the mouse, and music
+// sharply to the window, or filling it as the player chose, F11 / Alt+Enter
+// for fullscreen), the mouse, and music
 // and sounds (SdlAudio), the game controller (SdlPads). Audio failures only switch the audio off; a window
 // that cannot be shown on a screen is a failed start, said on stderr.
 #include <SDL.h>
@@ -96,6 +97,8 @@ public:
     int LargestWindowScale() override;
     int WindowScale() override;
     void SetWindowScale(int scale) override;
+    bool WindowFills() override { return scale_ == FrameScale::Fill; }
+    void SetWindowFill() override;
 
 private:
     void CreateWindowAndRenderer(const std::string& captionUtf8, const WindowPlacement& window);
@@ -104,7 +107,10 @@ private:
     FrameBorders Borders();
     WindowPlacement WindowedPlacement();
     bool FitToFrame();
+    void FitToDisplay(const WindowPlacement& wanted);
     void RememberPlacement();
+    FrameRect FramePlace();
+    SDL_Texture* StepTexture(int factor);
     void DrawFrame();
     void PaceFrame();
 
@@ -112,6 +118,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    // The frame at a whole factor, scaled down smoothly from there to a size
+    // between whole factors (SharpStepFactor); null until one is needed.
+    SDL_Texture* step_ = nullptr;
+    int stepFactor_ = 0;
     bool videoUp_ = false;
     bool closed_ = false;
     bool awaitingFrame_ = false;  // fitted to the display again once framed
@@ -128,6 +138,7 @@ private:
     int savedX_ = 0, savedY_ = 0, savedW_ = kScreenWidth, savedH_ = kScreenHeight;
     WindowPlacement windowed_;
     FrameBorders windowedBorders_;
+    FrameScale scale_ = FrameScale::Unchosen;  // as the player chose
 
     // Mouse in window coordinates; a quick click between two reads counts.
     int mouseX_ = -1, mouseY_ = -1;
@@ -164,6 +175,7 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
         return false;
     }
     closed_ = false;
+    scale_ = window.scale;
     CreateWindowAndRenderer(captionUtf8, window);
     if (renderer_ != nullptr) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -255,6 +267,8 @@ void SdlBackend::Close() {
     audio_.Close();
     pads_.Close();
     RememberPlacement();
+    if (step_ != nullptr) SDL_DestroyTexture(std::exchange(step_, nullptr));
+    stepFactor_ = 0;
     SDL_Texture* texture = std::exchange(texture_, nullptr);
     SDL_Renderer* renderer = std::exchange(renderer_, nullptr);
     SDL_Window* window = std::exchange(window_, nullptr);
@@ -382,14 +396,33 @@ int SdlBackend::WindowScale() {
 // far as it must to stay on its screen.
 void SdlBackend::SetWindowScale(int scale) {
     if (window_ == nullptr || scale < 1) return;
+    scale_ = FrameScale::Whole;
     if (fullscreen_) ToggleFullscreen();
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
     WindowPlacement wanted = WindowedPlacement();
     wanted.width = scale * kScreenWidth;
     wanted.height = scale * kScreenHeight;
-    wanted.maximized = false;
+    FitToDisplay(wanted);
+}
+
+// Filling from now on: in fullscreen at once, and a window (unless
+// maximised) as large as its screen has room for.
+void SdlBackend::SetWindowFill() {
+    if (window_ == nullptr) return;
+    scale_ = FrameScale::Fill;
+    if (!fullscreen_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0)
+        FitToDisplay(WindowedPlacement());
+    else
+        DrawFrame();
+}
+
+// The window, unmaximised, at the wanted size fitted to its display, moved
+// only as far as it must to stay on its screen.
+void SdlBackend::FitToDisplay(const WindowPlacement& wanted) {
+    WindowPlacement unmaximised = wanted;
+    unmaximised.maximized = false;
     const FrameBorders borders = Borders();
-    const WindowPlacement fitted = FitWindow(wanted, DisplayAreas(), borders);
+    const WindowPlacement fitted = FitWindow(unmaximised, DisplayAreas(), borders);
     SDL_SetWindowSize(window_, fitted.width, fitted.height);
     if (fitted.placed)
         SDL_SetWindowPosition(window_, fitted.x + borders.left, fitted.y + borders.top);
@@ -413,6 +446,7 @@ FrameBorders SdlBackend::Borders() {
 WindowPlacement SdlBackend::WindowedPlacement() {
     WindowPlacement place = opened_;
     place.fullscreen = false;
+    place.scale = scale_;
     place.maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
     if (place.maximized) return place;
     const FrameBorders borders = Borders();
@@ -457,6 +491,7 @@ void SdlBackend::RememberPlacement() {
     WindowPlacement place = fullscreen_ ? windowed_ : WindowedPlacement();
     const FrameBorders borders = fullscreen_ ? windowedBorders_ : Borders();
     place.fullscreen = fullscreen_;
+    place.scale = scale_;
     closedWindow_ = FitWindow(place, DisplayAreas(), borders);
 }
 
@@ -467,19 +502,48 @@ void SdlBackend::Present(const uint32_t* pixels) {
     PaceFrame();
 }
 
+// Where the frame is drawn in the renderer's output, as the player chose.
+FrameRect SdlBackend::FramePlace() {
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    return PlaceFrame(scale_, fullscreen_, outW, outH);
+}
+
+// The texture of the frame at `factor`, made once for each factor; null where
+// the renderer cannot draw into a texture.
+SDL_Texture* SdlBackend::StepTexture(int factor) {
+    if (step_ != nullptr && stepFactor_ == factor) return step_;
+    if (step_ != nullptr) SDL_DestroyTexture(std::exchange(step_, nullptr));
+    stepFactor_ = factor;
+    if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+    step_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              kScreenWidth * factor, kScreenHeight * factor);
+    if (step_ != nullptr) SDL_SetTextureScaleMode(step_, SDL_ScaleModeLinear);
+    return step_;
+}
+
 // Shows the last frame scaled into the window, black bars around it.
 void SdlBackend::DrawFrame() {
     if (renderer_ == nullptr) return;
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    FrameRect rect = FitFrame(outW, outH);
+    const FrameRect rect = FramePlace();
+    SDL_Texture* shown = texture_;
+    const int factor = SharpStepFactor(rect);
+    if (factor > 0) {
+        SDL_Texture* step = StepTexture(factor);
+        SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+        if (step != nullptr && SDL_SetRenderTarget(renderer_, step) == 0) {
+            SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+            SDL_SetRenderTarget(renderer_, nullptr);
+            shown = step;
+        }
+    } else {
+        SDL_SetTextureScaleMode(texture_, rect.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     if (rect.w > 0) {
-        SDL_SetTextureScaleMode(texture_,
-                                rect.sharp ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         SDL_Rect target{rect.x, rect.y, rect.w, rect.h};
-        SDL_RenderCopy(renderer_, texture_, nullptr, &target);
+        SDL_RenderCopy(renderer_, shown, nullptr, &target);
     }
     SDL_RenderPresent(renderer_);
 }
@@ -524,7 +588,7 @@ void SdlBackend::MousePosition(int& x, int& y) {
     int winW = 0, winH = 0, outW = 0, outH = 0;
     SDL_GetWindowSize(window_, &winW, &winH);
     SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-    WindowToFrame(mouseX_, mouseY_, winW, winH, outW, outH, x, y);
+    WindowToFrame(FramePlace(), mouseX_, mouseY_, winW, winH, outW, outH, x, y);
 }
 
 int SdlBackend::MouseButtons() {

@@ -6,6 +6,14 @@
 
 #include <string>
 
+// How the frame is scaled to the window or the screen, as the player chose.
+enum class FrameScale {
+    Unchosen,  // whole factors in a window; in fullscreen, filled where they
+               // leave much of the screen unused (FrameScaling.h)
+    Whole,     // whole factors, black bars round the frame
+    Fill,      // the largest 4:3 size the screen (or the window's room) has
+};
+
 struct WindowPlacement {
     bool placed = false;  // false: the window opens centred
     // The frame's top-left corner (the title bar's, not the client area's).
@@ -13,6 +21,7 @@ struct WindowPlacement {
     int width = 640, height = 480;  // the window's size outside fullscreen
     bool fullscreen = false;
     bool maximized = false;  // x, y, width and height are then its size unmaximised
+    FrameScale scale = FrameScale::Unchosen;
 };
 
 struct PlayerSettings {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Platform.h"
+#include "platform/render/FrameScaling.h"
 
 namespace {
 
@@ -71,6 +72,15 @@ WindowPlacement FitWindow(const WindowPlacement& wanted, const std::vector<Displ
     const ScreenArea& usable = displays[display].usable;
     int roomW = 0, roomH = 0;
     RoomFor(usable, borders, roomW, roomH);
+    if (fitted.scale == FrameScale::Fill) {
+        // Exactly 4:3, so that the frame fills the window to its last pixel.
+        const FrameRect filling = FillFrame(roomW, roomH);
+        const int quarter = std::min(filling.w / 4, filling.h / 3);
+        if (4 * quarter >= kSmallestWidth && 3 * quarter >= kSmallestHeight) {
+            fitted.width = 4 * quarter;
+            fitted.height = 3 * quarter;
+        }
+    }
     FitSize(roomW, roomH, fitted.width, fitted.height);
     if (fitted.placed) {
         fitted.x = FitStart(fitted.x, fitted.width + frameW, usable.x, usable.w);

@@ -31,6 +31,10 @@ int LargestFittingScale(const ScreenArea& usable, const FrameBorders& borders);
 //  - a size that fits, frame and all, is kept; a larger one becomes the
 //    largest whole scale of 640 x 480 that fits, or the largest 4:3 size that
 //    fits when not even 1x does (never below 160 x 120);
+//  - a window whose frame fills (FrameScale::Fill) takes the size the frame
+//    takes in the room by the page's rule (FillFrame): the largest 4:3 size,
+//    or the whole factor when that loses little; cut to an exact 4:3 (a
+//    multiple of 4 by 3), where the frame fills the window to the pixel;
 //  - a place is moved just far enough for the whole frame to lie in the usable
 //    area, or to its top-left corner when the frame is larger; a place on no display at all is forgotten (the window opens
 //    centred on the first display).

@@ -67,6 +67,87 @@ TEST(FrameScaling, FillsThePageUnlessAWholeFactorIsCloseEnough) {
     });
 }
 
+// The desktop's choice of scale, by screen: whole factors in a window unless
+// the player chose filling; in fullscreen, filling (the page's rule) where
+// the whole factor uses less than two thirds of the screen or the player
+// chose it, whole factors where the player chose them.
+TEST(FrameScaling, TheChosenScalePlacesTheFrame) {
+    struct Case {
+        int outW, outH;
+        bool wastes;           // the whole factor uses less than 2/3 of the screen
+        FitCase unchosenFull;  // fullscreen, nothing chosen
+        FitCase fill;          // the player chose fill, fullscreen or in a window
+        int stepFactor;        // the whole factor a filled frame is first drawn at
+    } cases[] = {
+        // A handheld: 1x uses 30 %; filled 1066 x 800 (5/3 x).
+        {1280, 800, true, {1280, 800, 107, 0, 1066, 800, true}, {1280, 800, 107, 0, 1066, 800, true}, 2},
+        // 2x uses 59 %, so fullscreen fills, and FillFrame keeps 2x (79 % of the filled area).
+        {1920, 1080, true, {1920, 1080, 320, 60, 1280, 960, true}, {1920, 1080, 320, 60, 1280, 960, true}, 0},
+        // 2x uses 53 %: filled 1600 x 1200 (2.5x), first drawn at 3x.
+        {1920, 1200, true, {1920, 1200, 160, 0, 1600, 1200, true}, {1920, 1200, 160, 0, 1600, 1200, true}, 3},
+        // 1x uses 29 %: filled 1024 x 768 (1.6x).
+        {1366, 768, true, {1366, 768, 171, 0, 1024, 768, true}, {1366, 768, 171, 0, 1024, 768, true}, 2},
+        // 2x uses 94 %: whole factors stay.
+        {1280, 1024, false, {1280, 1024, 0, 32, 1280, 960, true}, {1280, 1024, 0, 32, 1280, 960, true}, 0},
+        // 3x uses 75 %.
+        {2560, 1440, false, {2560, 1440, 320, 0, 1920, 1440, true}, {2560, 1440, 320, 0, 1920, 1440, true}, 0},
+        // 1x uses 64 %, but filling (800 x 600) is more than a third larger than 1x.
+        {800, 600, true, {800, 600, 0, 0, 800, 600, true}, {800, 600, 0, 0, 800, 600, true}, 2},
+        // 4K: 4x uses 59 %, and FillFrame keeps 4x.
+        {3840, 2160, true, {3840, 2160, 640, 120, 2560, 1920, true}, {3840, 2160, 640, 120, 2560, 1920, true}, 0},
+        {640, 480, false, {640, 480, 0, 0, 640, 480, true}, {640, 480, 0, 0, 640, 480, true}, 0},
+        {0, 0, false, {0, 0, 0, 0, 0, 0, false}, {0, 0, 0, 0, 0, 0, false}, 0},
+    };
+    auto expect = [](const FrameRect& r, const FitCase& c) {
+        EXPECT_EQ(r.x, c.x);
+        EXPECT_EQ(r.y, c.y);
+        EXPECT_EQ(r.w, c.w);
+        EXPECT_EQ(r.h, c.h);
+        EXPECT_EQ(r.sharp, c.sharp);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.outW << "x" << c.outH);
+        EXPECT_EQ(WholeFactorWastesTheScreen(c.outW, c.outH), c.wastes);
+        expect(PlaceFrame(FrameScale::Unchosen, true, c.outW, c.outH), c.unchosenFull);
+        expect(PlaceFrame(FrameScale::Fill, true, c.outW, c.outH), c.fill);
+        expect(PlaceFrame(FrameScale::Fill, false, c.outW, c.outH), c.fill);
+        // The player's whole factors win in fullscreen; a window keeps them unless fill was chosen.
+        const FrameRect whole = FitFrame(c.outW, c.outH);
+        for (bool fullscreen : {false, true}) {
+            const FrameRect r = PlaceFrame(FrameScale::Whole, fullscreen, c.outW, c.outH);
+            EXPECT_EQ(r.w, whole.w);
+            EXPECT_EQ(r.x, whole.x);
+        }
+        EXPECT_EQ(PlaceFrame(FrameScale::Unchosen, false, c.outW, c.outH).w, whole.w);
+        EXPECT_EQ(SharpStepFactor(PlaceFrame(FrameScale::Fill, true, c.outW, c.outH)), c.stepFactor);
+    }
+    // A frame shrunk below 1x is drawn smoothly in one step.
+    EXPECT_EQ(SharpStepFactor(FitFrame(320, 240)), 0);
+}
+
+// Clicks land where the filled frame is drawn: on a 1280 x 800 screen the
+// frame's pixel (x, y) lies at 107 + x * 1066 / 640, y * 800 / 480.
+TEST(FrameScaling, MousePositionsMapThroughTheFilledFrame) {
+    const FrameRect filled = PlaceFrame(FrameScale::Unchosen, true, 1280, 800);
+    struct Case {
+        int winX, winY, frameX, frameY;
+        bool inside;
+    } cases[] = {
+        {107, 0, 0, 0, true},
+        {106, 0, -1, 0, false},      // the left bar
+        {1172, 799, 639, 479, true},  // the last pixel
+        {1173, 400, 640, 240, false},
+        {620, 231, 308, 138, true},   // on the settings' music "-" button (290..325, 126..151)
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.winX << "," << c.winY);
+        int fx = -99, fy = -99;
+        EXPECT_EQ(WindowToFrame(filled, c.winX, c.winY, 1280, 800, 1280, 800, fx, fy), c.inside);
+        EXPECT_EQ(fx, c.frameX);
+        EXPECT_EQ(fy, c.frameY);
+    }
+}
+
 TEST(FrameScaling, MapsWindowPositionsIntoTheFrame) {
     struct Case {
         int winX, winY, winW, winH, outW, outH;
@@ -104,7 +185,7 @@ TEST(FrameScaling, MapsWindowPositionsIntoTheFrame) {
 // take a click aimed at the black border.
 TEST(FrameScaling, EveryBarPixelIsOutsideAndEveryFramePixelInside) {
     for (auto [w, h] : {std::pair{1920, 1080}, {1366, 768}, {800, 400}, {300, 400}, {1000, 1000},
-                        {1080, 1800}, {1174, 880}}) {
+                        {1080, 1800}, {1174, 880}, {1280, 800}}) {
         for (FrameRect r : {FitFrame(w, h), FillFrame(w, h)}) {
             int wrong = 0;
             for (int y = 0; y < h; ++y) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/render/FrameScaling.h"
 #include "platform/system/WindowFitting.h"
 
 namespace {
@@ -125,6 +126,50 @@ TEST(WindowFitting, TheLargestFittingScaleIsTheLargestSizeFitWindowKeeps) {
             const WindowPlacement got = FitWindow(Centred(640 * scale, 480 * scale), display, c.borders);
             EXPECT_EQ(got.width == 640 * scale, scale <= c.scale) << scale << "x";
         }
+    }
+}
+
+// A window whose frame fills is as large as its screen's room allows,
+// whatever size it had: the frame's own filling size (FillFrame) in the
+// room less the window's frame, a whole factor where it loses little, cut
+// to exactly 4:3 so that the frame fills it: FillFrame of the window is the
+// window.
+TEST(WindowFitting, AFillingWindowTakesTheLargestRoomKeeping4To3) {
+    struct Case {
+        const char* what;
+        WindowPlacement wanted;
+        std::vector<DisplayArea> displays;
+        FrameBorders borders;
+        WindowPlacement fitted;
+    } cases[] = {
+        {"1x on 1280 x 1000 with thin edges: the width decides", Centred(640, 480), {kSmall}, kFrame,
+         Centred(1276, 957)},
+        {"a handheld's 1280 x 800 under a thicker frame: 1033 x 775 cut to 1032 x 774",
+         Centred(640, 480), {{{0, 0, 1280, 800}, {0, 0, 1280, 800}}}, FrameBorders{21, 2, 4, 2},
+         Centred(1032, 774)},
+        {"a handheld's 1280 x 800 under openbox: the height decides", Centred(640, 480),
+         {{{0, 0, 1280, 800}, {0, 0, 1280, 800}}}, FrameBorders{23, 2, 6, 2}, Centred(1028, 771)},
+        {"full HD keeps 2x", Placed(1400, 20, 640, 480), {kSmall, kWide}, kNoFrame,
+         Placed(1400, 20, 1280, 960)},
+        {"a larger window shrinks to the room", Centred(5120, 3840), {kSmall}, kNoFrame,
+         Centred(1280, 960)},
+        {"a place kept on the screen", Placed(900, 500, 640, 480), {kSmall}, kFrame,
+         Placed(2, 46, 1276, 957)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WindowPlacement wanted = c.wanted;
+        wanted.scale = FrameScale::Fill;
+        const WindowPlacement got = FitWindow(wanted, c.displays, c.borders);
+        EXPECT_EQ(got.placed, c.fitted.placed);
+        EXPECT_EQ(got.x, c.fitted.x);
+        EXPECT_EQ(got.y, c.fitted.y);
+        EXPECT_EQ(got.width, c.fitted.width);
+        EXPECT_EQ(got.height, c.fitted.height);
+        EXPECT_EQ(got.scale, FrameScale::Fill);
+        const FrameRect inside = FillFrame(got.width, got.height);
+        EXPECT_EQ(inside.w, got.width);
+        EXPECT_EQ(inside.h, got.height);
     }
 }
 

@@ -105,6 +105,7 @@ TEST(Options, MistakesAreRefusedWithAReason) {
         {"game.sav"},            {"--scale"},
         {"--scale", "0"},        {"--scale", "9"},
         {"--scale=2x"},          {"--music-volume", "101"},
+        {"--scale", "Fill"},     {"--scale=fil"},
         {"--sound-volume", "-1"}, {"--music-volume", " 5"},
         {"--sound-volume", "99999999999999999999"},
         {"--data"},              {"--saves="},
@@ -120,6 +121,32 @@ TEST(Options, MistakesAreRefusedWithAReason) {
         EXPECT_FALSE(Parse(arguments, options, error)) << arguments[0];
         EXPECT_FALSE(error.empty()) << arguments[0];
     }
+}
+
+// --scale takes a whole factor or "fill"; the last one given wins.
+TEST(Options, ScaleIsAWholeFactorOrFill) {
+    struct Case {
+        std::vector<const char*> arguments;
+        int scale;
+        bool fill;
+    } cases[] = {
+        {{"--scale", "fill"}, 0, true},
+        {{"--scale=fill"}, 0, true},
+        {{"--scale", "2", "--scale", "fill"}, 0, true},
+        {{"--scale", "fill", "--scale=3"}, 3, false},
+        {{"--scale", "1"}, 1, false},
+    };
+    for (const Case& c : cases) {
+        Options options;
+        std::string error;
+        ASSERT_TRUE(Parse(c.arguments, options, error)) << c.arguments.back() << ": " << error;
+        EXPECT_EQ(options.scale, c.scale) << c.arguments.back();
+        EXPECT_EQ(options.fill, c.fill) << c.arguments.back();
+    }
+    Options options;
+    std::string error;
+    ASSERT_FALSE(Parse({"--scale", "big"}, options, error));
+    EXPECT_NE(error.find("or fill"), std::string::npos) << error;
 }
 
 TEST(Options, LanguageIsJapaneseOrEnglish) {

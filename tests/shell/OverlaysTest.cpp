@@ -4,6 +4,7 @@
 // with a note that fades.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -25,6 +26,7 @@
 #include "tests/support/Tier.h"
 #include "ui/Button.h"
 #include "ui/ClickLatch.h"
+#include "ui/Shortcuts.h"
 
 namespace fs = std::filesystem;
 
@@ -306,6 +308,84 @@ TEST(SlowReplayGuide, AScriptsGuideLineTurnsTheGuideOnInTheGame) {
         EXPECT_EQ(lit(GuideOnButton()), guide);
         EXPECT_EQ(lit(GuideOffButton()), !guide);
     }
+}
+
+// How many pixels of `r` in the frame are `colour`.
+int CountIn(const Frame& frame, const ScreenRect& r, uint32_t colour) {
+    int count = 0;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) count += (frame[y * 640 + x] & 0xFFFFFF) == colour ? 1 : 0;
+    }
+    return count;
+}
+
+bool Lit(const Frame& frame, const ScreenRect& r) {
+    return CountIn(frame, r, kButtonHoverColour) > r.w * r.h / 2;
+}
+
+// Filling is a choice of the window's scale beside the whole factors: it is
+// lit once chosen, kept for the next start, and a whole factor chosen after
+// it takes over again.
+TEST_F(StillScreen, FillingIsAScaleBesideTheWholeFactors) {
+    using namespace settings_buttons;
+    std::vector<WindowPlacement> windows;
+    afterFrame = [&](HeadlessBackend& b) { windows.push_back(b.ClosedWindow()); };
+    Play("frames 3\nkey F2\nframes 2\n" + ClickAt(Fill()) + "frames 2\n");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.front().scale, FrameScale::Unchosen);
+    EXPECT_EQ(windows.back().scale, FrameScale::Fill);
+    EXPECT_TRUE(Lit(frames.back(), Fill()));
+    EXPECT_FALSE(Lit(frames.back(), Scale(1))) << "1x is no longer the scale in force";
+
+    windows.clear();
+    frames.clear();
+    Play("frames 3\nkey F2\nframes 2\n" + ClickAt(Fill()) + "frames 2\n" + ClickAt(Scale(2)) +
+         "frames 2\n");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_EQ(windows.back().scale, FrameScale::Whole);
+    EXPECT_EQ(windows.back().width, 1280);
+    EXPECT_FALSE(Lit(frames.back(), Fill()));
+}
+
+// The page of controls lists the pad's buttons as the settings file bound
+// them: rebinding the pause to X changes the page in the pause line's keys
+// alone. Back (or the pad's B) returns to the settings, which Esc closes.
+TEST_F(StillScreen, TheControlsPageListsTheBindingsAsBound) {
+    using namespace settings_buttons;
+    const std::string open = "frames 3\nkey F2\nframes 2\n" + ClickAt(Controls()) + "frames 2\n";
+    Play(open);
+    const Frame asTheyCome = frames.back();
+    frames.clear();
+    ASSERT_TRUE(BindPadButton("pad_pause", PAD_X));
+    Play(open);
+    ResetPadBindings();
+    const Frame rebound = frames.back();
+    ASSERT_EQ(asTheyCome.size(), rebound.size());
+    int left = 640, right = 0, top = 480, bottom = 0;
+    for (int y = 0; y < 480; ++y) {
+        for (int x = 0; x < 640; ++x) {
+            if (asTheyCome[y * 640 + x] == rebound[y * 640 + x]) continue;
+            left = std::min(left, x), right = std::max(right, x + 1);
+            top = std::min(top, y), bottom = std::max(bottom, y + 1);
+        }
+    }
+    ASSERT_LT(left, right) << "the page shows the new button";
+    EXPECT_GE(left, kControlKeysX);
+    EXPECT_LE(right, kControlDoesX);
+    EXPECT_LE(bottom - top, 16) << "one line";
+
+    for (const std::string& back : {std::string("pad B\n"), ClickAt(Back())}) {
+        SCOPED_TRACE(back);
+        frames.clear();
+        Play(open + back + "frames 2\n");
+        const Frame settings = frames.back();
+        EXPECT_NE(settings, frames[1]) << "still open";
+        EXPECT_NE(settings, asTheyCome) << "on the settings again";
+        EXPECT_TRUE(Lit(settings, GuideOffButton())) << "the settings' own rows";
+    }
+    frames.clear();
+    Play(open + ClickAt(Back()) + "frames 2\nkey Esc\nframes 3\n");
+    EXPECT_EQ(frames.back(), frames[1]) << "Esc closed them; the screen is as it was";
 }
 
 TEST_F(StillScreen, TheLanguageChosenInTheSettingsWaitsForTheNextStart) {

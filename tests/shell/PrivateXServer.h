@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -227,6 +228,52 @@ public:
             XSendEvent(display_, window, True, type == KeyPress ? KeyPressMask : KeyReleaseMask, &event);
         }
         XSync(display_, False);
+    }
+
+    // Moves the pointer to (x, y) in the window, as the mouse would, and
+    // clicks the left button there.
+    void ClickAt(Window window, int x, int y) {
+        XWarpPointer(display_, None, window, 0, 0, 0, 0, x, y);
+        XSync(display_, False);
+        usleep(200000);  // the game sees the pointer move first
+        Window child;
+        int rootX = 0, rootY = 0;
+        XTranslateCoordinates(display_, window, DefaultRootWindow(display_), x, y, &rootX, &rootY,
+                              &child);
+        for (int type : {ButtonPress, ButtonRelease}) {
+            XEvent event{};
+            event.xbutton.type = type;
+            event.xbutton.display = display_;
+            event.xbutton.window = window;
+            event.xbutton.root = DefaultRootWindow(display_);
+            event.xbutton.x = x;
+            event.xbutton.y = y;
+            event.xbutton.x_root = rootX;
+            event.xbutton.y_root = rootY;
+            event.xbutton.button = Button1;
+            event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+            event.xbutton.same_screen = True;
+            event.xbutton.time = CurrentTime;
+            XSendEvent(display_, window, True,
+                       type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+            XSync(display_, False);
+            usleep(100000);
+        }
+    }
+
+    // The window's pixels as 0xRRGGBB, row by row; empty when it cannot be read.
+    std::vector<uint32_t> Grab(Window window, int width, int height) {
+        XSync(display_, False);
+        XImage* image = XGetImage(display_, window, 0, 0, static_cast<unsigned>(width),
+                                  static_cast<unsigned>(height), AllPlanes, ZPixmap);
+        if (image == nullptr) return {};
+        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                pixels[static_cast<size_t>(y) * width + x] = XGetPixel(image, x, y) & 0xFFFFFF;
+        }
+        XDestroyImage(image);
+        return pixels;
     }
 
 private:

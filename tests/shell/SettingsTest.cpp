@@ -36,7 +36,7 @@ bool Same(const Settings& a, const Settings& b) {
            a.windowHeight == b.windowHeight && a.fullscreen == b.fullscreen &&
            a.maximized == b.maximized &&
            a.musicVolume == b.musicVolume && a.soundVolume == b.soundVolume &&
-           a.guide == b.guide && a.language == b.language;
+           a.guide == b.guide && a.language == b.language && a.scale == b.scale;
 }
 
 TEST(Settings, AFileWrittenReadsBackTheSame) {
@@ -52,6 +52,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     written.musicVolume = 0;
     written.soundVolume = 35;
     written.language = "en";
+    written.scale = "fill";
     written.guide = 0;
     ASSERT_TRUE(WriteSettingsFile(file, written));
 
@@ -66,6 +67,7 @@ TEST(Settings, AFileWrittenReadsBackTheSame) {
     Settings again = written;
     again.windowX = again.windowY = kUnplaced;
     again.language.clear();  // a file without language= leaves it unchosen
+    again.scale.clear();     // nor does one without scale= choose one
     ReadSettingsFile(file, again);
     EXPECT_TRUE(Same(again, unplaced));
 }
@@ -105,6 +107,28 @@ TEST(Settings, DamagedAndUnknownLinesAreSkippedWithAWarning) {
     for (size_t i = 0; i < warnings.size(); ++i) {
         const std::string where = "karsolde.ini:" + std::to_string(5 + i) + ": ignored";
         EXPECT_EQ(warnings[i].rfind(where, 0), 0u) << warnings[i];
+    }
+}
+
+// scale= takes fill or whole; anything else is skipped with a warning and
+// leaves the scale unchosen.
+TEST(Settings, ScaleIsFillOrWhole) {
+    const struct {
+        const char* line;
+        const char* scale;
+        size_t warnings;
+    } cases[] = {
+        {"scale=fill", "fill", 0}, {"scale = whole", "whole", 0}, {"scale=2", "", 1},
+        {"scale=", "", 1},         {"scale=FILL", "", 1},         {"", "", 0},
+    };
+    for (const auto& c : cases) {
+        Settings settings;
+        std::vector<std::string> warnings;
+        ParseSettings(c.line, "karsolde.ini", settings, warnings);
+        EXPECT_EQ(settings.scale, c.scale) << c.line;
+        EXPECT_EQ(warnings.size(), c.warnings) << c.line;
+        const std::string written = FormatSettings(settings);
+        EXPECT_EQ(written.find("scale=") != std::string::npos, *c.scale != '\0') << written;
     }
 }
 

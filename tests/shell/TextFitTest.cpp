@@ -29,6 +29,7 @@
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/SettingsOverlay.h"
+#include "shell/ShortcutLines.h"
 #include "shell/StartupMessages.h"
 #include "tests/support/Files.h"
 #include "screens/NewcomerTips.h"
@@ -38,6 +39,7 @@
 #include "screens/UnitPanel.h"
 #include "ui/DialogueBox.h"
 #include "ui/Fonts.h"
+#include "ui/Shortcuts.h"
 #include "ui/WrappedText.h"
 
 namespace {
@@ -155,6 +157,7 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
     const Box helpLine = LineBox(190, 616, Small12);
     const Box tip = {Box::Wrapped, 536, 2, Small12};
     const Box settingLabel = LineBox(134, 286, Text13);
+    const Box controlLine = LineBox(settings_buttons::kControlDoesX, 524, Small12);
     Box statusRow = RowBox(town_buttons::kStatusList, Text13);
     statusRow.width -= 3 * 7;
     return {
@@ -436,6 +439,25 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"オフ", ButtonBox(settings_buttons::FullscreenOff(), Text13), {}},
         {"%d倍", ButtonBox(settings_buttons::Scale(4), Text13), {{"4"}}},
         {"閉じる", ButtonBox(settings_buttons::Close(), Text13), {}},
+        {"全面", ButtonBox(settings_buttons::Fill(), Text13), {}},
+        {"操作一覧", ButtonBox(settings_buttons::Controls(), Text13), {}},
+        // The settings' page of controls: its title, headings and lines.
+        {"操作一覧", LineBox(134, 528, Button14), {}},
+        {"キーボード", LineBox(134, 528, Small12), {}},
+        {"ゲームパッド", LineBox(134, 528, Small12), {}},
+        {"ヘルプ", controlLine, {}},
+        {"一時停止と再開（戦闘中）", controlLine, {}},
+        {"次のウェーブへ（戦闘中）", controlLine, {}},
+        {"1倍速・2倍速・4倍速・8倍速（戦闘中）", controlLine, {}},
+        {"配置や選択の取り消し（戦闘中）", controlLine, {}},
+        {"設定（Esc は戦闘の外で）", controlLine, {}},
+        {"画面を画像に保存", controlLine, {}},
+        {"設定（戦闘の外で）", controlLine, {}},
+        {"戻る・取り消し", controlLine, {}},
+        {"遅く・速く（戦闘中）", controlLine, {}},
+        {"前・次の出撃ユニットを選ぶ（戦闘中）", controlLine, {}},
+        {"戻る", ButtonBox(settings_buttons::Back(), Text13), {}},
+        {"パッドのボタンは設定ファイル karsolde.ini で変えられます", LineBox(134, 528, Text13), {}},
         {"変更はすぐに反映されます。Esc か F2 でも閉じます", LineBox(134, 528, Text13), {}},
         {"言語は次回の起動から切り替わります", LineBox(134, 528, Text13), {}},
         // The screenshot note, in the top left corner.
@@ -598,6 +620,27 @@ TEST_F(TextFit, EveryJapaneseTextFitsWhereItIsDrawn) {
 
 // The newcomer tips as the game words them, on the help's page and in the
 // guild's dialogue box, in both languages.
+// The settings' page of controls: every line's keys end before its text
+// begins, for either pad's labels and with the pad's buttons rebound two to
+// a line by the settings file.
+TEST_F(TextFit, TheControlsKeysFitTheirColumn) {
+    const Box keys = LineBox(settings_buttons::kControlKeysX, settings_buttons::kControlDoesX - 6, Small12);
+    for (bool rebound : {false, true}) {
+        ResetPadBindings();
+        if (rebound) {
+            BindPadButton("pad_slower", PAD_BACK);
+            BindPadButton("pad_faster", PAD_START);
+        }
+        for (PadLabels labels : {PAD_LABELS_XBOX, PAD_LABELS_PLAYSTATION}) {
+            for (bool pad : {false, true}) {
+                for (const ShortcutLine& line : ShortcutLines(pad, labels))
+                    EXPECT_EQ(Overflow(line.keys, keys), "") << line.keys;
+            }
+        }
+    }
+    ResetPadBindings();
+}
+
 TEST_F(TextFit, NewcomerTipsFitBothPlaces) {
     for (Language language : {Language::English, Language::Japanese}) {
         UseLanguage(language);
