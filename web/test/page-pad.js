@@ -1,0 +1,154 @@
+// The browser test's checks of the game controller, with a pad of the test's
+// own behind the Gamepad API (navigator.getGamepads and gamepadconnected,
+// put in the page before its scripts run): the pad's A passes the start gate
+// and the game does not see it; the pad alone plays a new game to the town
+// and saves it in slot 1, frame by frame the desktop's headless frames of
+// the same pad presses (kPadSteps, played by karsolde-replay first) and the
+// save byte for byte the desktop's; the still title rests with the pad
+// plugged in and wakes at its press; a pad pulled out and another plugged in
+// is taken, and a PlayStation pad's help names its own buttons.
+'use strict';
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The standard layout's button indices of the game's pad names (the
+// Gamepad API's own numbering).
+const kStandard = { A: 0, B: 1, X: 2, Y: 3, LB: 4, RB: 5, LT: 6, RT: 7, Back: 8, Start: 9,
+                    Up: 12, Down: 13, Left: 14, Right: 15 };
+// From the title with the pad plugged in: each step's presses, then the frame
+// named pad-NAME. The first A lights the main action, the next starts the
+// game; the town menu's game data is two below the guild.
+const kPadSteps = [
+  ['focus', ['A']], ['world', ['A']], ['welcome', ['A']], ['menu', ['A']], ['on-data', ['Down', 'Down']],
+  ['files', ['A']], ['saved', ['A']], ['help', ['Back']], ['closed', ['Back']],
+];
+
+// The desktop's script of the same: the frames, and the save in sav/01.sav.
+function padReferenceScript() {
+  let script = 'frames 2\npad-plug\nframes 2\nshot pad-title.png\n';
+  for (const [name, presses] of kPadSteps) {
+    for (const button of presses) script += `pad ${button}\nframes 3\n`;
+    script += `frames 10\nshot pad-${name}.png\n`;
+  }
+  return script;
+}
+
+// The test's pad: window.karsoldeTestPad plugs it in (with an id), pulls it
+// out, and sets a button.
+function testPad() {
+  const pad = { id: '', index: 0, connected: false, mapping: 'standard', timestamp: 0, axes: [0, 0, 0, 0],
+                buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+  Object.defineProperty(Navigator.prototype, 'getGamepads', {
+    configurable: true, value: () => [pad.connected ? pad : null, null, null, null] });
+  const tell = (type) => {
+    const event = new Event(type);
+    event.gamepad = pad;
+    window.dispatchEvent(event);
+  };
+  window.karsoldeTestPad = {
+    plug(id) {
+      pad.id = id;
+      pad.connected = true;
+      tell('gamepadconnected');
+    },
+    unplug() {
+      pad.connected = false;
+      pad.buttons.forEach((b) => Object.assign(b, { pressed: false, value: 0 }));
+      tell('gamepaddisconnected');
+    },
+    set(index, down) {
+      Object.assign(pad.buttons[index], { pressed: down, touched: down, value: down ? 1 : 0 });
+      pad.timestamp = performance.now();
+    },
+  };
+}
+const kXboxId = 'Xbox 360 Controller (XInput STANDARD GAMEPAD)';
+const kPlayStationId = 'Wireless Controller (STANDARD GAMEPAD Vendor: 054c Product: 09cc)';
+
+module.exports = { padReferenceScript, checkPad };
+
+async function checkPad(browser, url, helpers) {
+  const { check, gateState, japanesePage, waitForCanvas, busyShare, desktopSave } = helpers;
+  const context = await browser.createBrowserContext();
+  const page = await japanesePage(context);
+  await page.evaluateOnNewDocument(testPad);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(String(e)));
+  await page.setViewport({ width: 1000, height: 800 });
+  // A press as a hand gives it: down for a few of the browser's frames.
+  const press = async (button) => {
+    await page.evaluate((i) => karsoldeTestPad.set(i, true), kStandard[button]);
+    await sleep(120);
+    await page.evaluate((i) => karsoldeTestPad.set(i, false), kStandard[button]);
+    await sleep(120);
+  };
+  const frameIs = async (name, seconds) => {
+    const n = await waitForCanvas(page, name, seconds);
+    return [n === 0, n ? ` (${n} pixels differ)` : ''];
+  };
+  await page.goto(url);
+  const up = await gateState(page);
+  await page.evaluate((id) => karsoldeTestPad.plug(id), kXboxId);
+  await press('A');
+  await sleep(500);
+  let [same, differ] = await frameIs('pad-title', 1);
+  check(up === 'up' && await gateState(page) === 'passed' && same,
+        `the pad's A passes the start gate (${up}) and the game does not see it: the title stays${differ}`);
+
+  // Nothing held, the pad looked at each frame: the still title rests.
+  await sleep(1000);
+  const busy = await busyShare(page, 3);
+  check(busy < 0.10, `the still title with a pad plugged in keeps the main thread busy ${(100 * busy).toFixed(1)}% ` +
+                     'of the time (under 10%)');
+  // Its press ends the rest at once, long before the rest would end itself.
+  const before = await page.evaluate(() => karsoldeProbe.frameShownAt());
+  const pressedAt = await page.evaluate(() => {
+    karsoldeTestPad.set(0, true);
+    return performance.now();
+  });
+  await page.waitForFunction((t) => karsoldeProbe.frameShownAt() > t, { polling: 20, timeout: 5000 }, before)
+    .catch(() => {});
+  const answeredAt = await page.evaluate(() => karsoldeProbe.frameShownAt());
+  await page.evaluate(() => karsoldeTestPad.set(0, false));
+  [same, differ] = await frameIs('pad-focus');
+  check(same && answeredAt - pressedAt < 500,
+        `a still title wakes at the pad's press: the focus shows ${(answeredAt - pressedAt).toFixed(0)} ms after ` +
+        `it (a rest lasts up to 1000 ms)${differ}`);
+
+  let played = same;
+  for (const [name, presses] of kPadSteps.slice(1)) {
+    if (!played) break;
+    for (const button of presses) await press(button);
+    [played, differ] = await frameIs('pad-' + name);
+    check(played, `pad ${presses.join(' ')}: pad-${name} is the desktop's frame${differ}`);
+  }
+  if (played) {
+    const saved = await page.evaluate(async () => {
+      await karsoldeProbe.savesWritten();
+      try {
+        return Array.from(FS.readFile('/sav/01.sav'));
+      } catch (e) {
+        return null;
+      }
+    });
+    check(saved !== null && Buffer.from(saved).equals(desktopSave), 'the game saved by pad alone is byte for byte the desktop\'s save');
+
+    // Pulled out, then a PlayStation pad plugged in: it plays, and its help
+    // names its buttons as it prints them.
+    const xboxHelp = await waitForCanvas(page, 'pad-closed', 1) === 0;
+    await page.evaluate(() => karsoldeTestPad.unplug());
+    await sleep(300);
+    await page.evaluate((id) => karsoldeTestPad.plug(id), kPlayStationId);
+    await press('Back');
+    await sleep(500);
+    // Its labels are a few small glyphs: the rest of the help is the same.
+    const labels = await waitForCanvas(page, 'pad-help', 0), menu = await waitForCanvas(page, 'pad-closed', 0);
+    await press('Back');
+    [same, differ] = await frameIs('pad-closed');
+    check(xboxHelp && labels > 0 && labels < menu / 10 && same,
+          `a pad pulled out and a PlayStation pad plugged in: its Back opens the help with its own labels ` +
+          `(${labels} pixels differ from the Xbox pad's help, ${menu} from the town), and closes it${differ}`);
+  }
+  check(errors.length === 0, 'no errors with the pad' + (errors.length ? ': ' + errors.join(' | ') : ''));
+  await context.close();
+}
