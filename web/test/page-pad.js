@@ -16,10 +16,11 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const kStandard = { A: 0, B: 1, X: 2, Y: 3, LB: 4, RB: 5, LT: 6, RT: 7, Back: 8, Start: 9,
                     Up: 12, Down: 13, Left: 14, Right: 15 };
 // From the title with the pad plugged in: each step's presses, then the frame
-// named pad-NAME. The first A lights the main action, the next starts the
-// game; the town menu's game data is two below the guild.
+// named pad-NAME. The first A lights the main action (Down and Up come back
+// to it), the next starts the game; the town menu's game data is two below
+// the guild.
 const kPadSteps = [
-  ['focus', ['A']], ['world', ['A']], ['welcome', ['A']], ['menu', ['A']], ['on-data', ['Down', 'Down']],
+  ['focus', ['A', 'Down', 'Up']], ['world', ['A']], ['welcome', ['A']], ['menu', ['A']], ['on-data', ['Down', 'Down']],
   ['files', ['A']], ['saved', ['A']], ['help', ['Back']], ['closed', ['Back']],
 ];
 
@@ -100,20 +101,26 @@ async function checkPad(browser, url, helpers) {
   const busy = await busyShare(page, 3);
   check(busy < 0.10, `the still title with a pad plugged in keeps the main thread busy ${(100 * busy).toFixed(1)}% ` +
                      'of the time (under 10%)');
-  // Its press ends the rest at once, long before the rest would end itself.
-  const before = await page.evaluate(() => karsoldeProbe.frameShownAt());
-  const pressedAt = await page.evaluate(() => {
-    karsoldeTestPad.set(0, true);
-    return performance.now();
-  });
-  await page.waitForFunction((t) => karsoldeProbe.frameShownAt() > t, { polling: 20, timeout: 5000 }, before)
-    .catch(() => {});
-  const answeredAt = await page.evaluate(() => karsoldeProbe.frameShownAt());
-  await page.evaluate(() => karsoldeTestPad.set(0, false));
+  // Each press ends the rest at once, long before the rest would end itself
+  // (it looks again after at most 1000 ms): A lights the main action, Down
+  // the button below, Up the main action again.
+  const answers = [];
+  for (const button of ['A', 'Down', 'Up']) {
+    await sleep(600);  // still again: the page rests
+    const before = await page.evaluate(() => karsoldeProbe.frameShownAt());
+    const pressedAt = await page.evaluate((i) => {
+      karsoldeTestPad.set(i, true);
+      return performance.now();
+    }, kStandard[button]);
+    await page.waitForFunction((t) => karsoldeProbe.frameShownAt() > t, { polling: 10, timeout: 3000 }, before)
+      .catch(() => {});
+    answers.push((await page.evaluate(() => karsoldeProbe.frameShownAt())) - pressedAt);
+    await page.evaluate((i) => karsoldeTestPad.set(i, false), kStandard[button]);
+  }
   [same, differ] = await frameIs('pad-focus');
-  check(same && answeredAt - pressedAt < 500,
-        `a still title wakes at the pad's press: the focus shows ${(answeredAt - pressedAt).toFixed(0)} ms after ` +
-        `it (a rest lasts up to 1000 ms)${differ}`);
+  check(same && Math.max(...answers) < 150,
+        `a still title wakes at each press of the pad: its frame changes ${answers.map((t) => t.toFixed(0)).join(', ')} ` +
+        `ms after A, Down and Up${differ}`);
 
   let played = same;
   for (const [name, presses] of kPadSteps.slice(1)) {
