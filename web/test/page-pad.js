@@ -16,11 +16,11 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const kStandard = { A: 0, B: 1, X: 2, Y: 3, LB: 4, RB: 5, LT: 6, RT: 7, Back: 8, Start: 9,
                     Up: 12, Down: 13, Left: 14, Right: 15 };
 // From the title with the pad plugged in: each step's presses, then the frame
-// named pad-NAME. The first A lights the main action (Down and Up come back
-// to it), the next starts the game; the town menu's game data is two below
-// the guild.
+// named pad-NAME ("stick": the left stick pushed down and back). The first A
+// lights the main action (Down and Up come back to it), the next starts the
+// game; the town menu's game data is two below the guild.
 const kPadSteps = [
-  ['focus', ['A', 'Down', 'Up']], ['world', ['A']], ['welcome', ['A']], ['menu', ['A']], ['on-data', ['Down', 'Down']],
+  ['focus', ['A', 'Down', 'Up']], ['world', ['A']], ['welcome', ['A']], ['menu', ['A']], ['on-data', ['Down', 'stick']],
   ['files', ['A']], ['saved', ['A']], ['help', ['Back']], ['closed', ['Back']],
 ];
 
@@ -28,7 +28,10 @@ const kPadSteps = [
 function padReferenceScript() {
   let script = 'frames 2\npad-plug\nframes 2\nshot pad-title.png\n';
   for (const [name, presses] of kPadSteps) {
-    for (const button of presses) script += `pad ${button}\nframes 3\n`;
+    for (const button of presses) {
+      script += button === 'stick' ? 'pad-axis lefty 32767\nframes 3\npad-axis lefty 0\nframes 3\n'
+                                   : `pad ${button}\nframes 3\n`;
+    }
     script += `frames 10\nshot pad-${name}.png\n`;
   }
   return script;
@@ -57,6 +60,10 @@ function testPad() {
       pad.buttons.forEach((b) => Object.assign(b, { pressed: false, value: 0 }));
       tell('gamepaddisconnected');
     },
+    stick(y) {
+      pad.axes[1] = y;
+      pad.timestamp = performance.now();
+    },
     set(index, down) {
       Object.assign(pad.buttons[index], { pressed: down, touched: down, value: down ? 1 : 0 });
       pad.timestamp = performance.now();
@@ -78,6 +85,13 @@ async function checkPad(browser, url, helpers) {
   await page.setViewport({ width: 1000, height: 800 });
   // A press as a hand gives it: down for a few of the browser's frames.
   const press = async (button) => {
+    if (button === 'stick') {
+      await page.evaluate(() => karsoldeTestPad.stick(1));
+      await sleep(120);
+      await page.evaluate(() => karsoldeTestPad.stick(0));
+      await sleep(120);
+      return;
+    }
     await page.evaluate((i) => karsoldeTestPad.set(i, true), kStandard[button]);
     await sleep(120);
     await page.evaluate((i) => karsoldeTestPad.set(i, false), kStandard[button]);
