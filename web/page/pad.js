@@ -26,6 +26,7 @@ const reading = { held: 0, pressed: 0, axes: [0, 0], triggers: [0, 0], playStati
 let swallowed = 0;  // buttons held while the pad was not the game's: not its until let go
 let zones = '';     // where the pad stood at the last look, as far as the game would tell
 let looking = false;
+const stage = document.getElementById('stage');
 
 // The game's names for its buttons, in the order of their codes from 1, and
 // its thresholds for the stick and the triggers (0 .. 32767).
@@ -92,6 +93,7 @@ function look() {
     swallowed |= holding;
   }
   const given = held & ~swallowed;
+  if (given & ~reading.held) stage.style.cursor = 'none';
   reading.pressed |= given & ~reading.held;
   reading.held = held;
   for (let t = 0; t < 2; ++t) {
@@ -106,6 +108,12 @@ function look() {
   }
   return pad;
 }
+
+// The pointer hides while the pad is played with, as in the desktop's
+// window, and shows again as the mouse moves.
+stage.addEventListener('pointermove', (event) => {
+  if (event.pointerType === 'mouse') stage.style.cursor = '';
+});
 
 // At each of the browser's frames while a pad is there, and no longer.
 function lookEachFrame() {

@@ -355,7 +355,8 @@ async function main() {
     await slowPhone(browser, url2);
     await playInEnglish(browser, url2);
     await checkBar(browser, url2, { check, gateState, probePage, kTexts, waitForCanvas, pageSpot });
-    await checkPad(browser, url2, { check, gateState, japanesePage, waitForCanvas, busyShare,
+    const pixelsDiffer = async (page, name) => differing(await canvasFrame(page), expected(name));
+    await checkPad(browser, url2, { check, gateState, japanesePage, waitForCanvas, pixelsDiffer, busyShare,
                                     desktopSave: fs.readFileSync(path.join(padReference, 'sav', '01.sav')) });
     await keptForGood(browser, url2);
     await restThatNeverComes(browser, url2);

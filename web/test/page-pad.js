@@ -6,7 +6,8 @@
 // the same pad presses (kPadSteps, played by karsolde-replay first) and the
 // save byte for byte the desktop's; the still title rests with the pad
 // plugged in and wakes at its press; a pad pulled out and another plugged in
-// is taken, and a PlayStation pad's help names its own buttons.
+// is taken, and a PlayStation pad's help names its own buttons; the pointer
+// hides while the pad plays.
 'use strict';
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -76,7 +77,7 @@ const kPlayStationId = 'Wireless Controller (STANDARD GAMEPAD Vendor: 054c Produ
 module.exports = { padReferenceScript, checkPad };
 
 async function checkPad(browser, url, helpers) {
-  const { check, gateState, japanesePage, waitForCanvas, busyShare, desktopSave } = helpers;
+  const { check, gateState, japanesePage, waitForCanvas, pixelsDiffer, busyShare, desktopSave } = helpers;
   const context = await browser.createBrowserContext();
   const page = await japanesePage(context);
   await page.evaluateOnNewDocument(testPad);
@@ -163,13 +164,21 @@ async function checkPad(browser, url, helpers) {
     await press('Back');
     await sleep(500);
     // Its labels are a few small glyphs: the rest of the help is the same.
-    const labels = await waitForCanvas(page, 'pad-help', 0), menu = await waitForCanvas(page, 'pad-closed', 0);
+    const labels = await pixelsDiffer(page, 'pad-help'), menu = await pixelsDiffer(page, 'pad-closed');
     await press('Back');
     [same, differ] = await frameIs('pad-closed');
     check(xboxHelp && labels > 0 && labels < menu / 10 && same,
           `a pad pulled out and a PlayStation pad plugged in: its Back opens the help with its own labels ` +
           `(${labels} pixels differ from the Xbox pad's help, ${menu} from the town), and closes it${differ}`);
   }
+  // The pointer hid while the pad played, and shows as the mouse moves.
+  const cursor = () => page.$eval('#stage', (e) => getComputedStyle(e).cursor);
+  const hidden = await cursor();
+  await page.mouse.move(200, 200);
+  await page.mouse.move(220, 210);
+  const shown = await cursor();
+  check(hidden === 'none' && shown !== 'none',
+        `the pointer hides while the pad plays (${hidden}) and shows as the mouse moves (${shown})`);
   check(errors.length === 0, 'no errors with the pad' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await context.close();
 }
