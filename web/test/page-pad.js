@@ -6,7 +6,8 @@
 // the same pad presses (kPadSteps, played by karsolde-replay first) and the
 // save byte for byte the desktop's; the still title rests with the pad
 // plugged in and wakes at its press; a pad pulled out and another plugged in
-// is taken, and a PlayStation pad's help names its own buttons; the pointer
+// is taken, and a PlayStation pad's help names its own buttons; the pad then
+// plays into a battle, which pauses when it is pulled out; the pointer
 // hides while the pad plays.
 'use strict';
 
@@ -17,22 +18,26 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const kStandard = { A: 0, B: 1, X: 2, Y: 3, LB: 4, RB: 5, LT: 6, RT: 7, Back: 8, Start: 9,
                     Up: 12, Down: 13, Left: 14, Right: 15 };
 // From the title with the pad plugged in: each step's presses, then the frame
-// named pad-NAME ("stick": the left stick pushed down and back). The first A
-// lights the main action (Down and Up come back to it), the next starts the
-// game; the town menu's game data is two below the guild.
+// named pad-NAME ("stick": the left stick pushed down and back; "unplug" and
+// "plug": the pad pulled out and one plugged in). The first A lights the main
+// action (Down and Up come back to it), the next starts the game; the town
+// menu's game data is two below the guild. The pad plugged in again is a
+// PlayStation pad in the browser: its help (help2) names its own buttons.
+// Then the guild's first exam, both units chosen, the battle, and the pad
+// pulled out pauses it.
 const kPadSteps = [
   ['focus', ['A', 'Down', 'Up']], ['world', ['A']], ['welcome', ['A']], ['menu', ['A']], ['on-data', ['Down', 'stick']],
-  ['files', ['A']], ['saved', ['A']], ['help', ['Back']], ['closed', ['Back']],
+  ['files', ['A']], ['saved', ['A']], ['help', ['Back']], ['closed', ['Back']], ['replugged', ['unplug', 'plug']],
+  ['help2', ['Back']], ['closed2', ['Back']], ['guild', ['A']], ['greeting', ['A', 'A']],
+  ['chosen', ['A', 'Down', 'A']], ['start', Array(7).fill('Down')], ['battle', ['A']], ['paused', ['unplug']],
 ];
+const kReplayLine = { stick: 'pad-axis lefty 32767\nframes 3\npad-axis lefty 0', unplug: 'pad-unplug', plug: 'pad-plug' };
 
 // The desktop's script of the same: the frames, and the save in sav/01.sav.
 function padReferenceScript() {
   let script = 'frames 2\npad-plug\nframes 2\nshot pad-title.png\n';
   for (const [name, presses] of kPadSteps) {
-    for (const button of presses) {
-      script += button === 'stick' ? 'pad-axis lefty 32767\nframes 3\npad-axis lefty 0\nframes 3\n'
-                                   : `pad ${button}\nframes 3\n`;
-    }
+    for (const button of presses) script += `${kReplayLine[button] || 'pad ' + button}\nframes 3\n`;
     script += `frames 10\nshot pad-${name}.png\n`;
   }
   return script;
@@ -86,6 +91,12 @@ async function checkPad(browser, url, helpers) {
   await page.setViewport({ width: 1000, height: 800 });
   // A press as a hand gives it: down for a few of the browser's frames.
   const press = async (button) => {
+    if (button === 'unplug' || button === 'plug') {
+      await page.evaluate((id) => (id ? karsoldeTestPad.plug(id) : karsoldeTestPad.unplug()),
+                          button === 'plug' ? kPlayStationId : '');
+      await sleep(240);
+      return;
+    }
     if (button === 'stick') {
       await page.evaluate(() => karsoldeTestPad.stick(1));
       await sleep(120);
@@ -137,39 +148,35 @@ async function checkPad(browser, url, helpers) {
         `a still title wakes at each press of the pad: its frame changes ${answers.map((t) => t.toFixed(0)).join(', ')} ` +
         `ms after A, Down and Up${differ}`);
 
+  const readSave = () => page.evaluate(async () => {
+    await karsoldeProbe.savesWritten();
+    try {
+      return Array.from(FS.readFile('/sav/01.sav'));
+    } catch (e) {
+      return null;
+    }
+  });
   let played = same;
   for (const [name, presses] of kPadSteps.slice(1)) {
     if (!played) break;
     for (const button of presses) await press(button);
+    if (name === 'help2') {
+      // A PlayStation pad's labels are a few small glyphs: the rest of the
+      // help is the desktop's (with an Xbox pad's labels).
+      await sleep(500);
+      const labels = await pixelsDiffer(page, 'pad-help2'), town = await pixelsDiffer(page, 'pad-closed2');
+      played = labels > 0 && labels < town / 10;
+      check(played, `a pad pulled out and a PlayStation pad plugged in: its Back opens the help with its own ` +
+                    `labels (${labels} pixels differ from the Xbox pad's help, ${town} from the town)`);
+      continue;
+    }
     [played, differ] = await frameIs('pad-' + name);
     check(played, `pad ${presses.join(' ')}: pad-${name} is the desktop's frame${differ}`);
-  }
-  if (played) {
-    const saved = await page.evaluate(async () => {
-      await karsoldeProbe.savesWritten();
-      try {
-        return Array.from(FS.readFile('/sav/01.sav'));
-      } catch (e) {
-        return null;
-      }
-    });
-    check(saved !== null && Buffer.from(saved).equals(desktopSave), 'the game saved by pad alone is byte for byte the desktop\'s save');
-
-    // Pulled out, then a PlayStation pad plugged in: it plays, and its help
-    // names its buttons as it prints them.
-    const xboxHelp = await waitForCanvas(page, 'pad-closed', 1) === 0;
-    await page.evaluate(() => karsoldeTestPad.unplug());
-    await sleep(300);
-    await page.evaluate((id) => karsoldeTestPad.plug(id), kPlayStationId);
-    await press('Back');
-    await sleep(500);
-    // Its labels are a few small glyphs: the rest of the help is the same.
-    const labels = await pixelsDiffer(page, 'pad-help'), menu = await pixelsDiffer(page, 'pad-closed');
-    await press('Back');
-    [same, differ] = await frameIs('pad-closed');
-    check(xboxHelp && labels > 0 && labels < menu / 10 && same,
-          `a pad pulled out and a PlayStation pad plugged in: its Back opens the help with its own labels ` +
-          `(${labels} pixels differ from the Xbox pad's help, ${menu} from the town), and closes it${differ}`);
+    if (name === 'saved') {
+      const saved = await readSave();
+      check(saved !== null && Buffer.from(saved).equals(desktopSave),
+            'the game saved by pad alone is byte for byte the desktop\'s save');
+    }
   }
   // The pointer hid while the pad played, and shows as the mouse moves.
   const cursor = () => page.$eval('#stage', (e) => getComputedStyle(e).cursor);
