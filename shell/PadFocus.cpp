@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/PadReadings.h"
 #include "platform/Platform.h"
 #include "core/Watch.h"
 #include "battle/BattleField.h"
@@ -17,9 +18,6 @@ namespace {
 // kRepeat milliseconds.
 constexpr int kFirstRepeat = 300;
 constexpr int kRepeat = 90;
-// The stick points once it is past kStickOn, and stops below kStickOff.
-constexpr int kStickOn = 16000;
-constexpr int kStickOff = 8000;
 
 struct Direction {
     int dx = 0, dy = 0;
@@ -110,7 +108,7 @@ void Hold(Direction direction) {
 Direction StickDirection() {
     const int x = focus.stick[PAD_AXIS_LEFT_X], y = focus.stick[PAD_AXIS_LEFT_Y];
     const bool heldBefore = focus.held.Any();
-    const int reach = heldBefore ? kStickOff : kStickOn;
+    const int reach = heldBefore ? kPadStickOff : kPadStickOn;
     if (std::abs(x) < reach && std::abs(y) < reach) return {};
     if (std::abs(x) >= std::abs(y)) return {x > 0 ? 1 : -1, 0};
     return {0, y > 0 ? 1 : -1};

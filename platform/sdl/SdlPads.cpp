@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/PadReadings.h"
+
 namespace {
 
 // The game's code of an SDL controller button, PAD_NONE for the others.
@@ -22,11 +24,6 @@ int GameButton(Uint8 button) {
     default: return PAD_NONE;
     }
 }
-
-// A trigger counts as down past half of its travel, and up again below a
-// quarter, so one that rests near the middle does not chatter.
-constexpr int kTriggerDown = 16384;
-constexpr int kTriggerUp = 8192;
 
 }  // namespace
 
@@ -98,7 +95,7 @@ bool SdlPads::Handle(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION: {
         if (event.caxis.which != id_) return true;
         const int value = event.caxis.value;
-        used_ = used_ || value >= kTriggerDown || value <= -kTriggerDown;
+        used_ = used_ || value >= kPadTriggerDown || value <= -kPadTriggerDown;
         switch (event.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX:
             events_.push_back({PadEvent::Axis, PAD_AXIS_LEFT_X, value});
@@ -110,7 +107,7 @@ bool SdlPads::Handle(const SDL_Event& event) {
         case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: {
             const bool left = event.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT;
             bool& down = left ? leftTriggerDown_ : rightTriggerDown_;
-            const bool now = down ? value >= kTriggerUp : value >= kTriggerDown;
+            const bool now = PadTriggerDown(down, value);
             if (now != down) {
                 down = now;
                 events_.push_back({now ? PadEvent::ButtonDown : PadEvent::ButtonUp,

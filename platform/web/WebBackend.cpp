@@ -1,5 +1,6 @@
 // The browser backend: the 640 x 480 frame on the page's canvas (scaled to
-// fill the page, FillFrame), the mouse through that scaling, the caption as
+// fill the page, FillFrame), the mouse through that scaling, the game
+// controller as the page reads it (platform/PadReadings), the caption as
 // the name of the canvas, and music and sounds through Web Audio. The page's
 // side of each operation is in page/bridge.js (Module.karsolde).
 //
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "platform/ButtonPresses.h"
 #include "platform/render/FrameScaling.h"
 #include "platform/KeyNames.h"
+#include "platform/PadReadings.h"
 #include "platform/system/MessageBox.h"
 #include "platform/Platform.h"
 
@@ -37,6 +40,14 @@ EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
 // the player's inputs so far.
 EM_JS(void, PageTakeMouse, (int* mouse), { Module.karsolde.takeMouse(mouse); });
 EM_JS(void, PageTakeKey, (char* name, int size), { Module.karsolde.takeKey(name, size); });
+// The game's names of its pad buttons (code 1 first, spaces between) and its
+// thresholds, for the page's look at the pads (page/pad.js).
+EM_JS(void, PageUsePad, (const char* names, int stickOn, int stickOff, int triggerDown, int triggerUp), {
+    Module.karsolde.usePad(UTF8ToString(names).split(' '), [stickOn, stickOff, triggerDown, triggerUp]);
+});
+// The pad as it stands: connected, which pad, the buttons held and pressed
+// since the last call, the stick's x and y, the triggers, PlayStation labels.
+EM_JS(void, PageTakePad, (int* pad), { Module.karsolde.takePad(pad); });
 // Milliseconds of the page's clock, which stands still while the page is hidden.
 EM_JS(double, PageClock, (), { return Module.karsolde.clock(); });
 // Gives the browser its turn for `ms` of the page's clock (at least one turn),
@@ -82,6 +93,10 @@ public:
         for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
         SetCaption(captionUtf8);
         Layout();
+        std::string names;
+        for (int button = PAD_NONE + 1; button < PAD_BUTTON_END; ++button)
+            names += (names.empty() ? "" : " ") + PadButtonName(button);
+        PageUsePad(names.c_str(), kPadStickOn, kPadStickOff, kPadTriggerDown, kPadTriggerUp);
         return true;
     }
     void Close() override { PageStopMusic(); }
@@ -93,6 +108,7 @@ public:
     }
 
     bool Pump() override {
+        TakePad();
         int mouse[5];
         PageTakeMouse(mouse);
         mouseX_ = mouse[0];
@@ -151,6 +167,14 @@ public:
         return KeyFromName(name);
     }
 
+    bool TakePadEvent(PadEvent& event) override {
+        if (padEvents_.empty()) return false;
+        event = padEvents_.front();
+        padEvents_.pop_front();
+        return true;
+    }
+    PadLabels PadButtonLabels() override { return padLabels_; }
+
     int ClockMilliseconds() override {
         busy_ = true;
         return int(PageClock() - start_);
@@ -208,6 +232,21 @@ public:
     }
 
 private:
+    // The pad's changes since the last pump, as the game's pad events.
+    void TakePad() {
+        int pad[10];
+        PageTakePad(pad);
+        PadReading reading;
+        reading.connected = pad[0] != 0;
+        reading.pad = pad[1];
+        reading.held = unsigned(pad[2]);
+        reading.pressed = unsigned(pad[3]);
+        std::copy(pad + 4, pad + 6, reading.axes);
+        std::copy(pad + 6, pad + 8, reading.triggers);
+        if (reading.connected) padLabels_ = pad[8] != 0 ? PAD_LABELS_PLAYSTATION : PAD_LABELS_XBOX;
+        padReadings_.Read(reading, padEvents_);
+    }
+
     // Places the canvas in the stage when the stage's size changed.
     void Layout() {
         int size[4];
@@ -251,6 +290,9 @@ private:
     FrameRect frame_;                  // the frame's place in the stage
     int mouseX_ = -1, mouseY_ = -1;
     ButtonPresses buttons_;
+    PadReadings padReadings_;
+    std::deque<PadEvent> padEvents_;
+    PadLabels padLabels_ = PAD_LABELS_XBOX;  // of the pad played with, or of the last
     int inputs_ = 0;           // the page's count of inputs at the last pump
     int inputsLastFrame_ = 0;  // the same at the frame before
     bool busy_ = false;        // the game asked for the clock or the audio since the last frame

@@ -5,6 +5,7 @@ import * as audio from './audio.js';
 import { clock, rest } from './clock.js';
 import { fetchRest, showGate } from './gate.js';
 import { inputCount, takeKey, takeMouse } from './input.js';
+import { takePad, usePad } from './pad.js';
 import { Module } from './runtime.js';
 import { frameBytes, nameScreen, placeFrame, showFrame, stageSize } from './screen.js';
 import { say } from './status.js';
@@ -28,6 +29,8 @@ Module.karsolde = {
     Module.HEAPU8[buffer + n] = 0;
   },
   takeMouse(pointer) { Module.HEAP32.set(takeMouse(), pointer >> 2); },
+  usePad,
+  takePad(pointer) { Module.HEAP32.set(takePad(), pointer >> 2); },
   clock,
   rest(ms, untilInput, seen) {
     return rest(ms, untilInput ? () => inputCount() !== seen : null);

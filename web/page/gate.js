@@ -1,7 +1,7 @@
 // The start gate and the rest of the game's data. Browsers let sound start
 // only from a click: the game's first frame shows under a gate whose click
-// (or Enter, or Space) starts the sound and the title's song; that click is
-// the gate's alone, the game never sees it.
+// (or Enter, or Space, or the pad's A) starts the sound and the title's song;
+// that click is the gate's alone, the game never sees it.
 // data.data holds what the title needs (the fonts, the translations, the
 // title's picture); rest.data (web/build.sh) the other pictures and the
 // sounds, which come down while the title is made. The gate opens only when the rest
@@ -9,6 +9,7 @@
 import { startAudio } from './audio.js';
 import { progressOver, restProgress, showProgress } from './progress.js';
 import { aimedAtGame, focusGame, noteInput } from './input.js';
+import { onPadPressWhileClosed } from './pad.js';
 import { Module } from './runtime.js';
 import { say } from './status.js';
 import { kText } from './language.js';
@@ -64,6 +65,9 @@ gate.addEventListener('pointerup', (event) => {
 });
 gate.addEventListener('pointermove', (event) => event.stopPropagation());
 gate.addEventListener('contextmenu', (event) => event.preventDefault());
+onPadPressWhileClosed((name) => {
+  if (name === 'A') passGate(false);
+});
 window.addEventListener('keydown', (event) => {
   if (gateCovers() && aimedAtGame(event) && (event.key === 'Enter' || event.key === ' ')) passGate(false);
 });

@@ -8,6 +8,7 @@ import './progress.js';
 import { gateCovers } from './gate.js';
 import { keysGoToGameWhen } from './input.js';
 import { kText, language } from './language.js';
+import { padGoesToGameWhen } from './pad.js';
 import { Module } from './runtime.js';
 import { installSaveFolder } from './saves.js';
 import { say } from './status.js';
@@ -40,3 +41,4 @@ Module.monitorRunDependencies = (left) => {
 (Module.postRun = Module.postRun || []).push(registerServiceWorker);
 
 keysGoToGameWhen(() => !gateCovers() && playsHere());
+padGoesToGameWhen(() => !gateCovers() && playsHere());

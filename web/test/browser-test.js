@@ -11,7 +11,8 @@
 // A phone's touches (Pixel 5 emulation) play the same frames, and the page
 // rests on a still screen and while hidden. With more tabs, the saves are
 // checked by save-tabs.js, a new version of the site by site-update.js,
-// and the bar (its languages, its keys, the accessible names) by page-bar.js.
+// the bar (its languages, its keys, the accessible names) by page-bar.js,
+// and the game controller by page-pad.js.
 // What the test reads inside a page it reads through
 // page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
@@ -28,6 +29,7 @@ const { serveSite } = require('./site-server');
 const checkSavesAcrossTabs = require('./save-tabs');
 const checkSiteUpdate = require('./site-update');
 const checkBar = require('./page-bar');
+const { checkPad, padReferenceScript } = require('./page-pad');
 const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -104,6 +106,12 @@ fs.mkdirSync(path.join(battleReference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(battleReference, 'data'));
 replay(battleReference, battleSession, cancelThenTap('long') + tapAt(...kPanelUnit) + 'frames 10\n' +
        cancelThenTap('two'), true);
+// A new game played by pad alone and saved in slot 1 (page-pad.js).
+const padReference = path.join(work, 'desktop-pad');
+fs.mkdirSync(path.join(padReference, 'sav'), { recursive: true });
+fs.symlinkSync(dataDir, path.join(padReference, 'data'));
+fs.writeFileSync(path.join(padReference, 'script.txt'), padReferenceScript() + 'quit\n');
+execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: padReference });
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -150,7 +158,7 @@ function readPng(file) {
   return out;
 }
 const expected = (name) => readPng(path.join(
-  [reference, englishReference, battleReference].find((f) => fs.existsSync(path.join(f, name + '.png'))) ||
+  [reference, englishReference, battleReference, padReference].find((f) => fs.existsSync(path.join(f, name + '.png'))) ||
   battleReference, name + '.png'));
 
 // The canvas's pixels as 0xRRGGBB.
@@ -347,6 +355,9 @@ async function main() {
     await slowPhone(browser, url2);
     await playInEnglish(browser, url2);
     await checkBar(browser, url2, { check, gateState, probePage, kTexts, waitForCanvas, pageSpot });
+    const pixelsDiffer = async (page, name) => differing(await canvasFrame(page), expected(name));
+    await checkPad(browser, url2, { check, gateState, japanesePage, waitForCanvas, pixelsDiffer, busyShare,
+                                    desktopSave: fs.readFileSync(path.join(padReference, 'sav', '01.sav')) });
     await keptForGood(browser, url2);
     await restThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
