@@ -25,8 +25,10 @@ struct Bounds {
     int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom just outside
 };
 
-// The smallest box holding every pixel that is not black.
+// The smallest box holding every pixel that is not black; none when the
+// grab failed (the window was being resized as it was read).
 Bounds PictureBounds(const std::vector<uint32_t>& pixels, int width, int height) {
+    if (pixels.size() != static_cast<size_t>(width) * height) return {};
     Bounds b{width, height, 0, 0};
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -81,8 +83,10 @@ TEST(SlowFillOnXServer, AHandheldsScreenIsFilledAndClicksLandWhereTheButtonsAreD
     // Open once the panel's black covers the sky at frame pixel (450, 100).
     const size_t panel = static_cast<size_t>(ScreenY(100)) * kScreenW + ScreenX(450);
     bool open = false;
-    for (long long end = NowMilliseconds() + kSettleMs; !open && NowMilliseconds() < end; usleep(50000))
-        open = server.Grab(seen.id, kScreenW, kScreenH).at(panel) == 0;
+    for (long long end = NowMilliseconds() + kSettleMs; !open && NowMilliseconds() < end; usleep(50000)) {
+        const std::vector<uint32_t> pixels = server.Grab(seen.id, kScreenW, kScreenH);
+        open = pixels.size() > panel && pixels[panel] == 0;
+    }
     ASSERT_TRUE(open) << "F2 opened the settings";
     const ScreenRect down = settings_buttons::VolumeDown(settings_buttons::kMusic);
     const int x = ScreenX(down.x + down.w / 2), y = ScreenY(down.y + down.h / 2);
