@@ -11,7 +11,8 @@
 // A phone's touches (Pixel 5 emulation) play the same frames, and the page
 // rests on a still screen and while hidden. With more tabs, the saves are
 // checked by save-tabs.js, a new version of the site by site-update.js,
-// and the bar (its languages, its keys, the accessible names) by page-bar.js.
+// the bar (its languages, its keys, the accessible names) by page-bar.js,
+// and the players' mission files added from disk by page-missions.js.
 // What the test reads inside a page it reads through
 // page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
@@ -28,6 +29,7 @@ const { serveSite } = require('./site-server');
 const checkSavesAcrossTabs = require('./save-tabs');
 const checkSiteUpdate = require('./site-update');
 const checkBar = require('./page-bar');
+const checkMissions = require('./page-missions');
 const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -104,6 +106,8 @@ fs.mkdirSync(path.join(battleReference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(battleReference, 'data'));
 replay(battleReference, battleSession, cancelThenTap('long') + tapAt(...kPanelUnit) + 'frames 10\n' +
        cancelThenTap('two'), true);
+// Murray's request office with a player's mission file and without.
+const missionReference = checkMissions.missionReference(work, buildDir, dataDir);
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -150,7 +154,8 @@ function readPng(file) {
   return out;
 }
 const expected = (name) => readPng(path.join(
-  [reference, englishReference, battleReference].find((f) => fs.existsSync(path.join(f, name + '.png'))) ||
+  [reference, englishReference, battleReference, missionReference.folder]
+    .find((f) => fs.existsSync(path.join(f, name + '.png'))) ||
   battleReference, name + '.png'));
 
 // The canvas's pixels as 0xRRGGBB.
@@ -348,6 +353,8 @@ async function main() {
     await playInEnglish(browser, url2);
     await checkBar(browser, url2, { check, gateState, probePage, kTexts, waitForCanvas, pageSpot });
     await keptForGood(browser, url2);
+    await checkMissions(browser, url2, missionReference,
+                        { check, gateState, japanesePage, waitForCanvas, pageSpot, clickOnFrame, kText });
     await restThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
     await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });
