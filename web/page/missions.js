@@ -16,6 +16,7 @@ import { onPlayingChange } from './tabs.js';
 const kFolder = '/missions';
 const kEnding = '.stage';  // the game reads only files so named
 const folder = saveFolder(kFolder);
+folder.hooks.waiting = () => say(kText.savesWaiting);  // another page holds the database
 const reason = (error) => (error && error.name) || String(error);
 
 const addButton = document.getElementById('add-mission');
@@ -24,8 +25,7 @@ const added = document.getElementById('missions-added');
 const list = document.getElementById('missions');
 const removeButton = document.getElementById('remove-mission');
 
-// The names of the mission files in the (memory) folder, sorted as the game
-// sorts them.
+// The names of the mission files in the (memory) folder, by name.
 function missionNames() {
   let names = [];
   try {
@@ -70,7 +70,11 @@ async function addMission(file) {
     return kText.missionsFull(name, most);
   }
   const path = kFolder + '/' + name;
-  Module.FS.writeFile(path, bytes);
+  try {
+    Module.FS.writeFile(path, bytes);
+  } catch (error) {
+    return kText.missionRefused(name, reason(error));
+  }
   showList();
   askToKeepSaves();
   try {
