@@ -52,7 +52,7 @@ function refusal(bytes) {
 }
 
 // Puts one file from disk in the folder when the game would read it; what
-// the page has to say of it.
+// the page has to say of it (null: it is added and kept).
 async function addMission(file) {
   const name = file.name;
   if (name.length <= kEnding.length || !name.endsWith(kEnding) || name.includes('/')) {
@@ -82,16 +82,22 @@ async function addMission(file) {
   } catch (error) {
     return kText.missionNotKept(name, reason(error));
   }
-  return kText.missionAdded(name);
+  return null;
 }
 
 addButton.addEventListener('click', () => upload.click());
 upload.addEventListener('change', async () => {
   const files = [...upload.files];
   upload.value = '';
-  const said = [];
-  for (const file of files) said.push(await addMission(file));
-  say(said.filter((text) => text !== '').join(' '));
+  const added = [], said = [];
+  for (const file of files) {
+    const text = await addMission(file);
+    if (text === null) added.push(file.name);
+    else if (text !== '') said.push(text);
+  }
+  if (added.length === 1) said.unshift(kText.missionAdded(added[0]));
+  if (added.length > 1) said.unshift(kText.missionsAdded(added.length));
+  say(said.join(' '));
 });
 
 removeButton.addEventListener('click', async () => {

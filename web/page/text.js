@@ -52,6 +52,8 @@ export const kTexts = {
       ' を追加するには、先にどれかを外してください。',
     replaceMission: (file) => '追加してある ' + file + ' を置き換えますか？',
     missionAdded: (file) => file + ' を追加しました。次に依頼紹介所に入ると一覧の最後に出ます（その依頼の階級になっていれば）。',
+    missionsAdded: (count) => '依頼ファイルを ' + count + ' 個追加しました。次に依頼紹介所に入ると一覧の最後に出ます' +
+      '（その依頼の階級になっていれば）。',
     missionNotKept: (file, why) => file + ' をこのブラウザに残せませんでした（' + why + '）。ページを閉じるまでは依頼紹介所に出ます。',
     removeMissionAsk: (file) => file + ' を外しますか？',
     missionRemoved: (file) => file + ' を外しました。次に依頼紹介所に入ると一覧から消えています。',
@@ -105,6 +107,8 @@ export const kTexts = {
     replaceMission: (file) => 'Replace the added ' + file + '?',
     missionAdded: (file) => file + ' is added: it shows at the end of the Request Office\'s list the next time ' +
       'you go in (once your rank is the one it asks for).',
+    missionsAdded: (count) => count + ' mission files are added: they show at the end of the Request Office\'s ' +
+      'list the next time you go in (once your rank is the one each asks for).',
     missionNotKept: (file, why) => file + ' could not be kept in this browser (' + why + '); the Request Office ' +
       'lists it until the page is closed.',
     removeMissionAsk: (file) => 'Remove ' + file + '?',

@@ -3,8 +3,10 @@
 // bar says why; a mission file added from disk (by keyboard, as a player
 // without a mouse would) is kept over a reload and drawn at the end of the
 // request office's list, pixel for pixel as the desktop draws it with the
-// same file in its missions folder; removed, it is gone from the list after
-// a reload too; and missions added in two tabs are both kept.
+// same file in its missions folder; a file of the same name replaces it
+// once the player agrees; removed, it is gone from the list after a reload
+// too; missions added in two tabs are both kept; and past the most the game
+// reads, the bar refuses more.
 // The office is Murray's, reached from a save standing there (made by
 // karsolde-content save), loaded through the bar as a player loads one.
 'use strict';
@@ -17,8 +19,9 @@ const kMission = 'pass.stage';
 const kTown = 'murray', kRank = '1';
 
 // The files of the test and the desktop's frames of Murray's office: with
-// the mission file in the missions folder beside sav/ ('office-custom') and
-// without it ('office-plain'). The folder of the frames.
+// the mission file in the missions folder beside sav/ ('office-custom', and
+// its row pointed at, its map previewed: 'office-custom-row') and without it
+// ('office-plain'). The folder of the frames.
 function missionReference(work, buildDir, dataDir) {
   const content = (...args) => execFileSync(path.join(buildDir, 'karsolde-content'), args);
   const buttons = JSON.parse(content('buttons'));
@@ -33,20 +36,26 @@ function missionReference(work, buildDir, dataDir) {
   const at = buttons.screens, office = buttons.towns[kTown]['town.office'];
   const steps = [at['title.continue'], at['file.slot1'], office];
   const folder = path.join(work, 'desktop-missions');
-  for (const [name, missions] of [['office-custom', [kMission]], ['office-plain', []]]) {
-    const run = path.join(work, 'desktop-' + name);
+  const row = at['office.row5'];
+  const runs = [
+    ['custom', [kMission], [['office-custom', kAside], ['office-custom-row', row]]],
+    ['plain', [], [['office-plain', kAside]]],
+  ];
+  for (const [name, missions, shots] of runs) {
+    const run = path.join(work, 'desktop-office-' + name);
     fs.mkdirSync(path.join(run, 'sav'), { recursive: true });
     fs.mkdirSync(path.join(run, 'missions'));
     fs.symlinkSync(dataDir, path.join(run, 'data'));
     fs.copyFileSync(path.join(files, '01.sav'), path.join(run, 'sav', '01.sav'));
     for (const file of missions) fs.copyFileSync(path.join(files, file), path.join(run, 'missions', file));
     const script = 'frames 2\n' + steps.map(([x, y]) => `click ${x} ${y}\nframes 12\n`).join('') +
-      `move ${kAside[0]} ${kAside[1]}\nframes 4\nshot ${path.join(folder, name + '.png')}\nquit\n`;
+      shots.map(([shot, [x, y]]) => `move ${x} ${y}\nframes 4\nshot ${path.join(folder, shot + '.png')}\n`).join('') +
+      'quit\n';
     fs.mkdirSync(folder, { recursive: true });
     fs.writeFileSync(path.join(run, 'script.txt'), script);
     execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: run });
   }
-  return { folder, files, steps };
+  return { folder, files, steps, row };
 }
 // Where the pointer rests on the office's screen: on nothing that answers it.
 const kAside = [600, 300];
@@ -84,7 +93,11 @@ module.exports = async function checkMissions(browser, url, reference, helpers) 
   const page = await japanesePage(context);
   page.on('pageerror', (e) => errors.push(String(e)));
   page.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  page.on('dialog', (d) => d.accept());
+  const dialogs = [];
+  page.on('dialog', (d) => {
+    dialogs.push(d.message());
+    d.accept();
+  });
   const passGate = async () => {
     const state = await gateState(page);
     const spot = await pageSpot(page, 320, 240);
@@ -159,6 +172,13 @@ module.exports = async function checkMissions(browser, url, reference, helpers) 
   const listed = await page.$$eval('#missions option', (o) => o.map((e) => e.value).join(' '));
   check(said === kText.missionAdded(kMission) && listed === kMission && await listShown(),
         `the file is added, the bar says when the office lists it ("${said}") and lists it (${listed})`);
+  // The same name again: asked first, then replaced.
+  await input.uploadFile(path.join(reference.files, kMission));
+  for (let i = 0; i < 50 && dialogs.length === 0; ++i) await sleep(100);
+  await sleep(300);
+  const again = await page.$$eval('#missions option', (o) => o.map((e) => e.value).join(' '));
+  check(dialogs.join() === kText.replaceMission(kMission) && again === kMission,
+        `a file of a name added before replaces it once the player agrees (${JSON.stringify(dialogs)}; ${again})`);
   // The save in Murray, loaded into slot 1 through the bar.
   await page.select('#slot', '1');
   await (await page.$('#upload')).uploadFile(path.join(reference.files, '01.sav'));
@@ -174,6 +194,11 @@ module.exports = async function checkMissions(browser, url, reference, helpers) 
         `after a reload the mission file is there byte for byte (${Object.keys(kept).join(' ')})`);
   let n = await toOffice('office-custom');
   check(n === 0, 'the request office lists the added mission last, marked custom, as the desktop draws it' +
+                 (n ? ` (${n} pixels differ)` : ''));
+  const row = await pageSpot(page, ...reference.row);
+  await page.mouse.move(row.x, row.y);
+  n = await waitForCanvas(page, 'office-custom-row');
+  check(n === 0, 'pointed at, its row previews the mission\'s map as on the desktop' +
                  (n ? ` (${n} pixels differ)` : ''));
 
   // Removed: the bar says so, and after a reload the office lists only its own.
@@ -225,6 +250,19 @@ module.exports = async function checkMissions(browser, url, reference, helpers) 
   const both = Object.keys(await missionsIn(b)).join(' ');
   check(addedA === kText.missionAdded('a.stage') && addedB === kText.missionAdded('b.stage') && both === 'a.stage b.stage',
         `missions added in two tabs are both kept (${both})`);
+  // Past the most the game reads: the files up to it are added, the rest
+  // refused, and the bar says so in one line.
+  const most = await b.evaluate(() => Module._karsolde_most_missions());
+  const many = Array.from({ length: most - 1 }, (_, i) => `m${String(i).padStart(2, '0')}.stage`);
+  for (const name of many) fs.writeFileSync(path.join(reference.files, name), good);
+  await (await b.$('#mission-upload')).uploadFile(...many.map((name) => path.join(reference.files, name)));
+  const last = many[many.length - 1];
+  const full = kText.missionsAdded(most - 2) + ' ' + kText.missionsFull(last, most);
+  const saidFull = await saying(b, full);
+  const held = Object.keys(await missionsIn(b));
+  check(saidFull === full && held.length === most && !held.includes(last),
+        `with ${most} files, the most the game reads, another is refused and the bar says so ` +
+        `(${held.length} files; "${saidFull}")`);
   await two.close();
 };
 module.exports.missionReference = missionReference;
