@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/GameState.h"
+#include "core/SaveFile.h"
+#include "core/SceneId.h"
 #include "tests/support/Files.h"
 #include "tests/support/Tier.h"
 
@@ -209,6 +212,30 @@ TEST(SlowContentTool, Buttons) {
     EXPECT_EQ(towns["murray"].size(), 7u);
     EXPECT_EQ(towns["yukon"]["town.office"], Json({75, 20}));
     EXPECT_FALSE(towns["rio_grande"].contains("town.customs")) << "open after the ending only";
+}
+
+// `save TOWN RANK`: a save the game loads, standing in that town's menu.
+TEST(SlowContentTool, SaveInATown) {
+    const ToolRun run = RunTool("save murray 3");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    GameState state;
+    ASSERT_TRUE(DecodeSaveFile(reinterpret_cast<const uint8_t*>(run.out.data()), run.out.size(), state));
+    EXPECT_EQ(run.out.size(), kSaveFileSize);
+    EXPECT_EQ(state.sceneId, SCENE_TOWN);
+    EXPECT_EQ(state.cityIndex, 1);
+    EXPECT_EQ(state.rank, 3);
+    EXPECT_EQ(state.money, NewGameState().money);
+    for (int c = 0; c < kCityCount; ++c) {
+        EXPECT_EQ(state.permit[c], c <= 1 ? 1 : 0) << c;
+        EXPECT_EQ(state.visited[c], c <= 1 ? 1 : 0) << c;
+    }
+    for (const char* args : {"save nowhere 1", "save murray 11", "save murray -1", "save murray", "save 1 murray"}) {
+        SCOPED_TRACE(args);
+        const ToolRun wrong = RunTool(args);
+        EXPECT_EQ(wrong.exitCode, 2);
+        EXPECT_TRUE(wrong.out.empty());
+        EXPECT_NE(wrong.err.find("usage"), std::string::npos);
+    }
 }
 
 TEST(SlowContentTool, UnknownArgumentPrintsUsage) {

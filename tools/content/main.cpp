@@ -2,7 +2,8 @@
 // game does and prints it as JSON (UTF-8) on standard output; or the screens'
 // buttons by name, each with the point a click on it takes (its middle); or
 // one built-in stage as a players' mission file (`stage mission N`,
-// `stage exam N`).
+// `stage exam N`); or a save file of a game standing in a town (`save TOWN
+// RANK`), for tests that start there.
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,9 @@
 #include "content/MissionTable.h"
 #include "content/StageFile.h"
 #include "content/UnitTable.h"
+#include "core/GameState.h"
+#include "core/SaveFile.h"
+#include "core/SceneId.h"
 #include "tools/Output.h"
 #include "screens/ButtonNames.h"
 
@@ -242,15 +246,43 @@ bool PrintStage(const std::string& kind, const std::string& number) {
     return true;
 }
 
+// `save TOWN RANK`: the save file of a new game come to the menu of the town
+// named TOWN on the map (as `buttons` names it), of rank RANK, every town up
+// to it permitted and visited; false on a wrong name or rank.
+bool PrintSave(const std::string& town, const std::string& rank) {
+    int city = -1;
+    for (int i = 0; i < kCityCount; ++i)
+        if (town == CityButtonName(i)) city = i;
+    const int r = StageNumber(rank, kRankCount);
+    if (city < 0 || r < 0) return false;
+    GameState state = NewGameState();
+    state.sceneId = SCENE_TOWN;
+    state.townStep = 1;
+    state.cityIndex = city;
+    state.rank = r;
+    for (int c = 0; c <= city; ++c) state.permit[c] = state.visited[c] = 1;
+    const std::string bytes = EncodeSaveFile(state);
+    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+    return true;
+}
+
 constexpr const char* kUsage =
     "usage: karsolde-content units|weapons|missions|exams|cities|buttons\n"
-    "       karsolde-content stage mission 0..36|exam 0..9\n";
+    "       karsolde-content stage mission 0..36|exam 0..9\n"
+    "       karsolde-content save TOWN 0..10\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 4 && std::string(argv[1]) == "stage") {
         if (!PrintStage(argv[2], argv[3])) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return FinishOutput("karsolde-content");
+    }
+    if (argc == 4 && std::string(argv[1]) == "save") {
+        if (!PrintSave(argv[2], argv[3])) {
             std::fputs(kUsage, stderr);
             return 2;
         }

@@ -9,6 +9,7 @@ import { gateCovers } from './gate.js';
 import { keysGoToGameWhen } from './input.js';
 import { kText, language } from './language.js';
 import { padGoesToGameWhen } from './pad.js';
+import { installMissionsFolder, readMissions } from './missions.js';
 import { Module } from './runtime.js';
 import { installSaveFolder } from './saves.js';
 import { say } from './status.js';
@@ -30,11 +31,13 @@ Module.canvas = document.getElementById('canvas');
 Module.monitorRunDependencies = (left) => {
   if (left === 0) say(kText.starting);
 };
-// The game starts once its saves are read, in the tab that plays it.
+// The game starts once its saves and mission files are read, in the tab
+// that plays it.
 (Module.preRun = Module.preRun || []).push(() => {
   Module.addRunDependency('karsolde-saves');
   installSaveFolder();
-  claimTheGame(() => Module.removeRunDependency('karsolde-saves'));
+  installMissionsFolder();
+  claimTheGame(() => readMissions().then(() => Module.removeRunDependency('karsolde-saves')));
 });
 // Registered once the game runs, so the worker's copy of the site comes
 // after the page's own loading (mostly from the browser's HTTP cache).

@@ -5,8 +5,9 @@
 // 21, its store FILE_DATA with the index 'timestamp', each file at its full
 // path as { timestamp, mode, contents }): the saves kept then are read as
 // they are, and an earlier build would read these.
-// The page's saves (saves.js) make it with saveFolder('/sav'), and tell
-// the player what comes of it.
+// The page's saves (saves.js) make it with saveFolder('/sav'), the players'
+// mission files (missions.js) with saveFolder('/missions'), and tell the
+// player what comes of it.
 import { Module } from './runtime.js';
 
 export function saveFolder(name) {
@@ -133,6 +134,16 @@ export function saveFolder(name) {
         return Promise.reject(e);
       }
       const done = transact('readwrite', (store) => [store.put(record, path)]).then(() => undefined);
+      writes.add(done);
+      const over = () => writes.delete(done);
+      done.then(over, over);
+      return done;
+    },
+    // Deletes the record of the file at `path` (of the folder), and no
+    // other; resolves once it is gone from the database.
+    remove(path) {
+      if (!inFolder(path)) return Promise.reject(new Error('NotInFolder'));
+      const done = transact('readwrite', (store) => [store.delete(path)]).then(() => undefined);
       writes.add(done);
       const over = () => writes.delete(done);
       done.then(over, over);

@@ -42,6 +42,23 @@ export const kTexts = {
     noSaves: 'セーブのあるスロットがありません。ダウンロードするものはありません。',
     newVersion: '新しい版があります — 再読み込みしてください',
     changeLanguage: '言語を変えるとページを読み込み直し、セーブしていない進み具合は失われます。変えますか？',
+    addMission: '依頼ファイルを追加…',
+    missions: '追加した依頼',
+    removeMission: '外す',
+    missionName: '名前が .stage で終わっていません',
+    missionTooLarge: '64 KiB を超えています',
+    missionRefused: (file, why) => file + ' はゲームが読める依頼ファイルではありません（' + why + '）。追加していません。',
+    missionsFull: (file, most) => 'ゲームが読む依頼ファイルは ' + most + ' 個までです。' + file +
+      ' を追加するには、先にどれかを外してください。',
+    replaceMission: (file) => '追加してある ' + file + ' を置き換えますか？',
+    missionAdded: (file) => file + ' を追加しました。次に依頼紹介所に入ると一覧の最後に出ます（その依頼の階級になっていれば）。',
+    missionsAdded: (count) => '依頼ファイルを ' + count + ' 個追加しました。次に依頼紹介所に入ると一覧の最後に出ます' +
+      '（その依頼の階級になっていれば）。',
+    missionNotKept: (file, why) => file + ' をこのブラウザに残せませんでした（' + why + '）。ページを閉じるまでは依頼紹介所に出ます。',
+    removeMissionAsk: (file) => file + ' を外しますか？',
+    missionRemoved: (file) => file + ' を外しました。次に依頼紹介所に入ると一覧から消えています。',
+    missionNotRemoved: (file, why) => file + ' をこのブラウザから消せませんでした（' + why + '）。再読み込みすると戻ります。',
+    missionsUnread: (why) => 'このブラウザの依頼ファイルを読み込めませんでした（' + why + '）。それなしで始めます。',
   },
   en: {
     pageTitle: 'Karsolde — a tower-defence game',
@@ -80,5 +97,25 @@ export const kTexts = {
     noSaves: 'No slot holds a save: there is nothing to download.',
     newVersion: 'A new version is ready — reload',
     changeLanguage: 'Changing the language reloads the page: play not saved is lost. Change it?',
+    addMission: 'Add mission…',
+    missions: 'Added missions',
+    removeMission: 'Remove',
+    missionName: 'its name does not end in .stage',
+    missionTooLarge: 'over 64 KiB',
+    missionRefused: (file, why) => file + ' is not a mission file the game reads (' + why + '); it was not added.',
+    missionsFull: (file, most) => 'The game reads at most ' + most + ' mission files: remove one to add ' + file + '.',
+    replaceMission: (file) => 'Replace the added ' + file + '?',
+    missionAdded: (file) => file + ' is added: it shows at the end of the Request Office\'s list the next time ' +
+      'you go in (once your rank is the one it asks for).',
+    missionsAdded: (count) => count + ' mission files are added: they show at the end of the Request Office\'s ' +
+      'list the next time you go in (once your rank is the one each asks for).',
+    missionNotKept: (file, why) => file + ' could not be kept in this browser (' + why + '); the Request Office ' +
+      'lists it until the page is closed.',
+    removeMissionAsk: (file) => 'Remove ' + file + '?',
+    missionRemoved: (file) => file + ' is removed: the Request Office no longer lists it the next time you go in.',
+    missionNotRemoved: (file, why) => file + ' could not be removed from this browser (' + why + '); it comes back ' +
+      'when the page is reloaded.',
+    missionsUnread: (why) => 'The mission files in this browser could not be read (' + why + '); the game starts ' +
+      'without them.',
   },
 };

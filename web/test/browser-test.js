@@ -12,7 +12,8 @@
 // rests on a still screen and while hidden. With more tabs, the saves are
 // checked by save-tabs.js, a new version of the site by site-update.js,
 // the bar (its languages, its keys, the accessible names) by page-bar.js,
-// and the game controller by page-pad.js.
+// the game controller by page-pad.js, and the players' mission files
+// added from disk by page-missions.js.
 // What the test reads inside a page it reads through
 // page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
@@ -30,6 +31,7 @@ const checkSavesAcrossTabs = require('./save-tabs');
 const checkSiteUpdate = require('./site-update');
 const checkBar = require('./page-bar');
 const { checkPad, padReferenceScript } = require('./page-pad');
+const checkMissions = require('./page-missions');
 const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -112,6 +114,8 @@ fs.mkdirSync(path.join(padReference, 'sav'), { recursive: true });
 fs.symlinkSync(dataDir, path.join(padReference, 'data'));
 fs.writeFileSync(path.join(padReference, 'script.txt'), padReferenceScript() + 'quit\n');
 execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: padReference });
+// Murray's request office with a player's mission file and without.
+const missionReference = checkMissions.missionReference(work, buildDir, dataDir);
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -158,7 +162,8 @@ function readPng(file) {
   return out;
 }
 const expected = (name) => readPng(path.join(
-  [reference, englishReference, battleReference, padReference].find((f) => fs.existsSync(path.join(f, name + '.png'))) ||
+  [reference, englishReference, battleReference, padReference, missionReference.folder]
+    .find((f) => fs.existsSync(path.join(f, name + '.png'))) ||
   battleReference, name + '.png'));
 
 // The canvas's pixels as 0xRRGGBB.
@@ -359,6 +364,8 @@ async function main() {
     await checkPad(browser, url2, { check, gateState, japanesePage, waitForCanvas, pixelsDiffer, busyShare,
                                     desktopSave: fs.readFileSync(path.join(padReference, 'sav', '01.sav')) });
     await keptForGood(browser, url2);
+    await checkMissions(browser, url2, missionReference,
+                        { check, gateState, japanesePage, waitForCanvas, pageSpot, clickOnFrame, kText });
     await restThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
     await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });

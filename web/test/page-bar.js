@@ -12,7 +12,8 @@ const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 // the table.
 const kShown = [
   ['#fullscreen', 'fullscreen'], ['label[for=slot]', 'saveSlot'], ['#download', 'download'],
-  ['#load', 'load'], ['#download-all', 'downloadAll'], ['label[for=language]', 'language'],
+  ['#load', 'load'], ['#download-all', 'downloadAll'], ['#add-mission', 'addMission'],
+  ['label[for=missions]', 'missions'], ['#remove-mission', 'removeMission'], ['label[for=language]', 'language'],
   ['.hint.touch', 'touchHint'], ['.hint.upright', 'turnHint'],
   ['#gate strong', 'gateStart'], ['#gate .sound', 'gateSound'], ['#gate .loading', 'loading'],
 ];
