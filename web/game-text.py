@@ -14,7 +14,7 @@ import pathlib
 import re
 import sys
 
-GAME_FOLDERS = ["battle", "content", "core", "platform", "shell", "town", "ui"]
+GAME_FOLDERS = ["battle", "content", "core", "platform", "screens", "shell", "ui"]
 
 # A C++ comment, or a string or character literal (escapes kept).
 TOKEN = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)*\'', re.S)
