@@ -125,7 +125,7 @@ private:
     // remembered of the window meanwhile, its frame's place among it.
     bool fullscreen_ = false;
     bool wasMaximized_ = false;
-    int savedX_ = 0, savedY_ = 0, savedW_ = kScreenWidth, savedH_ = kScreenHeight;
+    int savedX_ = 0, savedY_ = 0, savedW_ = FrameWidth(), savedH_ = FrameHeight();
     WindowPlacement windowed_;
     FrameBorders windowedBorders_;
 
@@ -167,7 +167,7 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
     CreateWindowAndRenderer(captionUtf8, window);
     if (renderer_ != nullptr) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+                                     SDL_TEXTUREACCESS_STREAMING, FrameWidth(), FrameHeight());
     }
     if (texture_ == nullptr) {
         LogWarning(std::string("cannot open the window: ") + SDL_GetError());
@@ -218,7 +218,7 @@ void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8,
                                        SDL_WINDOW_HIDDEN);
         if (window_ == nullptr) return;
         SetGameIcon(window_);
-        SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+        SDL_SetWindowMinimumSize(window_, FrameWidth() / 4, FrameHeight() / 4);
         renderer_ = software ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE)
                              : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED |
                                                                    SDL_RENDERER_PRESENTVSYNC);
@@ -374,8 +374,8 @@ int SdlBackend::WindowScale() {
     if (window_ == nullptr) return 0;
     const WindowPlacement place = fullscreen_ ? windowed_ : WindowedPlacement();
     if (place.maximized) return 0;
-    const int scale = place.width / kScreenWidth;
-    return place.width == scale * kScreenWidth && place.height == scale * kScreenHeight ? scale : 0;
+    const int scale = place.width / FrameWidth();
+    return place.width == scale * FrameWidth() && place.height == scale * FrameHeight() ? scale : 0;
 }
 
 // Out of fullscreen and maximised, the window at that scale, moved only as
@@ -385,8 +385,8 @@ void SdlBackend::SetWindowScale(int scale) {
     if (fullscreen_) ToggleFullscreen();
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
     WindowPlacement wanted = WindowedPlacement();
-    wanted.width = scale * kScreenWidth;
-    wanted.height = scale * kScreenHeight;
+    wanted.width = scale * FrameWidth();
+    wanted.height = scale * FrameHeight();
     wanted.maximized = false;
     const FrameBorders borders = Borders();
     const WindowPlacement fitted = FitWindow(wanted, DisplayAreas(), borders);
@@ -462,7 +462,7 @@ void SdlBackend::RememberPlacement() {
 
 void SdlBackend::Present(const uint32_t* pixels) {
     if (texture_ == nullptr) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, kScreenWidth * 4);
+    SDL_UpdateTexture(texture_, nullptr, pixels, FrameWidth() * 4);
     DrawFrame();
     PaceFrame();
 }

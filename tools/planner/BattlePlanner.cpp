@@ -1,4 +1,4 @@
-#include "tools/autoplay/BattlePlanner.h"
+#include "tools/planner/BattlePlanner.h"
 
 #include <algorithm>
 #include <cmath>
