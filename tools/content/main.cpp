@@ -1,6 +1,8 @@
 // karsolde-content: builds one of the game's content tables exactly as the
 // game does and prints it as JSON (UTF-8) on standard output; or the screens'
-// buttons by name, each with the point a click on it takes (its middle).
+// buttons by name, each with the point a click on it takes (its middle); or
+// one built-in stage as a players' mission file (`stage mission N`,
+// `stage exam N`).
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -10,6 +12,7 @@
 #include "content/CityTable.h"
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
+#include "content/StageFile.h"
 #include "content/UnitTable.h"
 #include "tools/Output.h"
 #include "screens/ButtonNames.h"
@@ -212,9 +215,47 @@ Json Buttons() {
     return Json{{"screens", Points(FixedButtonPoints())}, {"towns", std::move(towns)}};
 }
 
+// A whole number in 0..count-1, or -1.
+int StageNumber(const std::string& word, int count) {
+    if (word.empty() || word.size() > 3 || word.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const int n = std::stoi(word);
+    return n < count ? n : -1;
+}
+
+// `stage mission N` or `stage exam N` as a mission file; false on a wrong kind or number.
+bool PrintStage(const std::string& kind, const std::string& number) {
+    CustomStage custom;
+    if (kind == "mission") {
+        const int n = StageNumber(number, kMissionCount);
+        if (n < 0) return false;
+        custom.stage = GetMission(BuildMissionTable(), n);
+    } else if (kind == "exam") {
+        const int n = StageNumber(number, kExamCount);
+        if (n < 0) return false;
+        custom.stage = BuildExamTable()[static_cast<size_t>(n)];  // the stage, without the fee
+    } else {
+        return false;
+    }
+    const std::string text = StageFileText(custom);
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return true;
+}
+
+constexpr const char* kUsage =
+    "usage: karsolde-content units|weapons|missions|exams|cities|buttons\n"
+    "       karsolde-content stage mission 0..36|exam 0..9\n";
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 4 && std::string(argv[1]) == "stage") {
+        if (!PrintStage(argv[2], argv[3])) {
+            std::fputs(kUsage, stderr);
+            return 2;
+        }
+        return FinishOutput("karsolde-content");
+    }
     const std::string table = argc == 2 ? argv[1] : "";
     Json out;
     if (table == "units") out = Units();
@@ -224,7 +265,7 @@ int main(int argc, char** argv) {
     else if (table == "cities") out = Cities();
     else if (table == "buttons") out = Buttons();
     else {
-        std::fputs("usage: karsolde-content units|weapons|missions|exams|cities|buttons\n", stderr);
+        std::fputs(kUsage, stderr);
         return 2;
     }
     const std::string text = out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
