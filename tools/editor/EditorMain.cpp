@@ -1,0 +1,111 @@
+// karsolde-editor [--lang ja|en] [--data DIR] [FILE]: the mission editor in
+// a window of its own, editing FILE (default "mission.txt"; opened when it is
+// there, saved there).
+// karsolde-editor --playtest FILE [--seeds N] [--sortie T,T,...] [--units N]
+// [--rank R]: the automatic playtest of the mission file, its report on
+// standard output.
+// Exit codes: 0 done (for --playtest: the planner won at least once), 1 the
+// playtest found no win, 2 bad usage or an unreadable file, 3 no window or
+// no data folder.
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "content/StageFile.h"
+#include "core/GamePaths.h"
+#include "core/Translate.h"
+#include "platform/Backend.h"
+#include "platform/Platform.h"
+#include "platform/system/UserFolders.h"
+#include "tools/editor/EditorLayout.h"
+#include "tools/editor/EditorWindow.h"
+#include "tools/editor/Playtest.h"
+
+namespace {
+
+int Usage() {
+    std::fprintf(stderr,
+                 "usage: karsolde-editor [--lang ja|en] [--data DIR] [FILE]\n"
+                 "       karsolde-editor --playtest FILE [--seeds N] [--sortie T,T,...] "
+                 "[--units N] [--rank R]\n");
+    return 2;
+}
+
+bool ReadNumber(const std::string& text, int low, int high, int& out) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || value < low || value > high) return false;
+    out = static_cast<int>(value);
+    return true;
+}
+
+bool ReadSortie(const std::string& text, std::vector<int>& sortie) {
+    sortie.clear();
+    std::stringstream list(text);
+    std::string item;
+    while (std::getline(list, item, ',')) {
+        int type = 0;
+        if (!ReadNumber(item, 0, kUnitTypeCount - 1, type) || sortie.size() == kSortieSlots) return false;
+        sortie.push_back(type);
+    }
+    return !sortie.empty();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string file = "mission.txt", playtest, data, lang;
+    PlaytestSetup setup;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg.rfind("--", 0) != 0) {
+            file = arg;
+            continue;
+        }
+        if (!hasValue) return Usage();
+        const std::string value = argv[++i];
+        bool ok = true;
+        if (arg == "--playtest") playtest = value;
+        else if (arg == "--data") data = value;
+        else if (arg == "--lang") lang = value;
+        else if (arg == "--seeds") ok = ReadNumber(value, 1, 100, setup.seeds);
+        else if (arg == "--units") ok = ReadNumber(value, 1, kMaxUnitsOfType, setup.unitsOfType);
+        else if (arg == "--rank") ok = ReadNumber(value, 0, kRankCount - 1, setup.rank);
+        else if (arg == "--sortie") ok = ReadSortie(value, setup.sortie);
+        else ok = false;
+        if (!ok) return Usage();
+    }
+    Language language = SystemLanguage();
+    if (!lang.empty() && !LanguageFromName(lang, language)) return Usage();
+    UseLanguage(language);
+
+    if (!playtest.empty()) {
+        const StageFileRead read = ReadStageFileAt(playtest);
+        if (!read.ok) {
+            std::fprintf(stderr, "karsolde-editor: %s: %s\n", playtest.c_str(), read.error.c_str());
+            return 2;
+        }
+        const PlaytestReport report = RunPlaytest(read.stage.stage, setup);
+        std::fputs(PlaytestText(report).c_str(), stdout);
+        return report.Wins() > 0 ? 0 : 1;
+    }
+
+    const GameFolders folders = FindGameFolders({data, "", RunningProgramFile()});
+    if (folders.data.empty()) {
+        std::fprintf(stderr, "karsolde-editor: no data folder (run karsolde-assets, or give --data DIR)\n");
+        return 3;
+    }
+    UseGameFolders(folders);
+    PlayerSettings settings;
+    settings.window.width = editor_layout::kWidth;
+    settings.window.height = editor_layout::kHeight;
+    UseBackend(MakeWindowBackend(), settings);
+    if (RunEditor(file) == -1) {
+        std::fprintf(stderr, "karsolde-editor: no window could open\n");
+        return 3;
+    }
+    return 0;
+}
