@@ -14,6 +14,7 @@ inline constexpr const char* kImageFolder = "data/bmp";
 inline constexpr const char* kMusicFolder = "data/mid";
 inline constexpr const char* kSoundFolder = "data/wav";
 inline constexpr const char* kSaveFolder = "sav";
+inline constexpr const char* kMissionsFolder = "missions";  // beside the save folder
 
 // Music.
 inline constexpr const char* kTitleMusic = "title.mid";

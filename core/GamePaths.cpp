@@ -88,3 +88,10 @@ std::string InDataFolder(const std::string& path) {
 }
 
 const std::optional<fs::path>& ChosenSaveFolder() { return chosenSaves; }
+
+fs::path MissionsFolder() {
+    fs::path saves = chosenSaves.value_or(kSaveFolder);
+    if (saves.empty()) return saves;
+    if (!saves.has_filename()) saves = saves.parent_path();  // "DIR/"
+    return saves.parent_path() / kMissionsFolder;
+}

@@ -71,3 +71,8 @@ std::string InDataFolder(const std::string& path);
 
 // The save folder chosen at start-up, if any.
 const std::optional<std::filesystem::path>& ChosenSaveFolder();
+
+// The players' mission files: "missions" beside the save folder in use
+// ($XDG_DATA_HOME/karsolde/missions, or "missions" in the current folder
+// beside "sav"); empty when no save folder can be kept.
+std::filesystem::path MissionsFolder();

@@ -5,6 +5,7 @@
 #include "battle/Battle.h"
 #include "platform/Platform.h"
 #include "core/Constants.h"
+#include "core/GamePaths.h"
 #include "core/Guide.h"
 #include "core/SceneId.h"
 #include "core/Translate.h"
@@ -34,10 +35,36 @@ std::string MissionListText(const Stage& mission) {
     return FormatText(_(format), _(mission.name.c_str()), mission.reward);
 }
 
+std::string CustomListText(const CustomMission& mission, int font, int width) {
+    // TRANSLATORS: a row of the mission list: a player's own mission (from a
+    // mission file), which pays no reward.
+    const char* format = _("%s ： 自作");
+    const auto fits = [&](const std::string& text) {
+        return TextWidthWithFont(text.c_str(), TextColumns(text.c_str()), font) <= width;
+    };
+    std::string title = CustomMissionTitle(mission);
+    std::string text = FormatText(format, title.c_str());
+    if (fits(text)) return text;
+    // Drop whole UTF-8 characters from the end until the row holds it.
+    while (!title.empty()) {
+        while (!title.empty()) {  // one UTF-8 character: its trailing bytes, then its first
+            const unsigned char last = static_cast<unsigned char>(title.back());
+            title.pop_back();
+            if ((last & 0xc0) != 0x80) break;
+        }
+        text = FormatText(format, (title + "…").c_str());
+        if (fits(text)) return text;
+    }
+    return text;
+}
+
 RequestOfficeMode::RequestOfficeMode(GameState state) : state_(state) {
     const CityTable cities = BuildCityTable();
     const City& city = cities[state_.cityIndex];
     missions_ = OfferedMissions(city, state_.rank);
+    cityMissions_ = missions_.size();
+    custom_ = OfferedCustomMissions(ReadCustomMissions(MissionsFolder()), state_.rank);
+    for (const CustomMission& mission : custom_) missions_.push_back(mission.stage.stage);
     music_ = city.officeMusic;
     background_ = MakeFacilityBackground(kRequestOfficeImage, city.officeRect);
 }
@@ -77,11 +104,14 @@ GameState RequestOfficeMode::run() {
 void RequestOfficeMode::MissionList() {
     Button back(facility_buttons::kBack, _("戻る"));
     ListBox list(facility_buttons::kMissionRows);
-    for (const Stage& mission : missions_) list.AddItem(MissionListText(mission));
+    const FontHandle font = CreateButtonFont();
+    for (size_t i = 0; i < cityMissions_; ++i) list.AddItem(MissionListText(missions_[i]));
+    // Inside the row's 2-pixel frame with a pixel to spare on each side.
+    const int room = facility_buttons::kMissionList.rowWidth - 6;
+    for (const CustomMission& mission : custom_) list.AddItem(CustomListText(mission, font, room));
     list.Place(facility_buttons::kMissionList);
     list.CreatePrevPageButton(facility_buttons::kMissionPrevPage);
     list.CreateNextPageButton(facility_buttons::kMissionNextPage);
-    const FontHandle font = CreateButtonFont();
     const FontHandle smallFont = CreateSmallFont();
     const MapPreviews previews(missions_);
 
@@ -114,6 +144,11 @@ void RequestOfficeMode::Fight() {
 }
 
 void RequestOfficeMode::Won() {
+    if (CustomPicked()) {  // the player's own mission: no reward, nothing else changes
+        ShowResultMessage(background_, kWinMusic, _("自作の依頼を達成しました"));
+        state_.officeStep = kOfficeLeave;
+        return;
+    }
     const int reward = missions_[selected_].reward;
     const char* message = GuideOn() ? N_("依頼金 %d G を得ました") : N_("依頼金%dGを得ました");
     ShowResultMessage(background_, kWinMusic, FormatText(_(message), reward));

@@ -8,61 +8,19 @@
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
 #include "content/StageFile.h"
+#include "StageFields.h"
+#include "tests/support/Files.h"
 
 namespace {
 
-// Every field of a stage record, one by one, so a failure names it.
-void ExpectSameStage(const Stage& a, const Stage& b, const std::string& what) {
-    SCOPED_TRACE(what);
-    EXPECT_EQ(a.requiredRank, b.requiredRank);
-    EXPECT_EQ(a.name, b.name);
-    EXPECT_EQ(a.music, b.music);
-    EXPECT_EQ(a.reward, b.reward);
-    EXPECT_EQ(a.map, b.map);
-    EXPECT_EQ(a.tileset, b.tileset);
-    EXPECT_EQ(a.entrances, b.entrances);
-    ASSERT_EQ(a.waves.size(), b.waves.size());
-    for (size_t i = 0; i < a.waves.size(); ++i) {
-        EXPECT_EQ(a.waves[i].unitType, b.waves[i].unitType) << "wave " << i;
-        EXPECT_EQ(a.waves[i].level, b.waves[i].level) << "wave " << i;
-        EXPECT_EQ(a.waves[i].count, b.waves[i].count) << "wave " << i;
-        EXPECT_EQ(a.waves[i].entrances, b.waves[i].entrances) << "wave " << i;
-    }
-    ASSERT_EQ(a.facilities.size(), b.facilities.size());
-    for (size_t i = 0; i < a.facilities.size(); ++i) {
-        const Facility& f = a.facilities[i];
-        const Facility& g = b.facilities[i];
-        EXPECT_EQ(f.x, g.x);
-        EXPECT_EQ(f.y, g.y);
-        EXPECT_EQ(f.maxHp, g.maxHp);
-        EXPECT_EQ(f.hp, g.hp);
-        EXPECT_EQ(f.spriteX, g.spriteX);
-        EXPECT_EQ(f.spriteY, g.spriteY);
-        EXPECT_EQ(f.width, g.width);
-        EXPECT_EQ(f.height, g.height);
-        EXPECT_EQ(f.barColour, g.barColour);
-    }
-}
-
-std::vector<std::pair<std::string, Stage>> BuiltInStages() {
-    std::vector<std::pair<std::string, Stage>> stages;
-    const MissionTable missions = BuildMissionTable();
-    for (int i = 0; i < kMissionCount; ++i)
-        stages.emplace_back("mission " + std::to_string(i), GetMission(missions, i));
-    const ExamTable exams = BuildExamTable();
-    for (int i = 0; i < kExamCount; ++i)
-        stages.emplace_back("exam " + std::to_string(i), exams[static_cast<size_t>(i)]);
-    return stages;
-}
-
 TEST(StageFile, EveryBuiltInStageReadsBackFieldForField) {
-    for (const auto& [what, stage] : BuiltInStages()) {
+    for (const auto& [what, stage] : testsupport::BuiltInStages()) {
         CustomStage custom;
         custom.stage = stage;
         const std::string text = StageFileText(custom);
         const StageFileRead read = ReadStageFile(text);
         ASSERT_TRUE(read.ok) << what << ": " << read.error << "\n" << text;
-        ExpectSameStage(read.stage.stage, stage, what);
+        testsupport::ExpectSameStage(read.stage.stage, stage, what);
         EXPECT_EQ(StageFileText(read.stage), text) << what;
         EXPECT_TRUE(StageWarnings(stage).empty()) << what;
     }
@@ -212,6 +170,69 @@ TEST(StageFile, BrokenFilesAreRefusedNamingThePlace) {
         EXPECT_FALSE(read.ok) << c.name;
         EXPECT_EQ(read.error, c.error) << c.name;
     }
+}
+
+// Mangled files: every one is read or refused with a message, never more.
+TEST(StageFile, MangledFilesAreReadOrRefusedWithAMessage) {
+    const std::string good = GoodText();
+    uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1103515245u + 12345u, seed >> 8; };
+    const char bytes[] = {'\0', '\n', '\r', ' ', '=', ',', '.', '#', '-', '9', 'x', '\xff', '\xe3'};
+    int refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string text = good;
+        const int edits = 1 + static_cast<int>(next() % 4);
+        for (int e = 0; e < edits; ++e) {
+            const size_t at = next() % text.size();
+            switch (next() % 3) {
+                case 0: text[at] = bytes[next() % sizeof bytes]; break;
+                case 1: text.erase(at, 1 + next() % 8); break;
+                default: text.insert(at, text.substr(next() % text.size(), next() % 40)); break;
+            }
+            if (text.empty()) text = "x";
+        }
+        const StageFileRead read = ReadStageFile(text);
+        if (!read.ok) ++refused;
+        EXPECT_EQ(read.ok, read.error.empty()) << text;
+        if (read.ok) {
+            EXPECT_TRUE(ReadStageFile(StageFileText(read.stage)).ok) << text;
+        }
+    }
+    EXPECT_GT(refused, 1000);
+}
+
+TEST(StageFile, TheReadmesExampleIsAGoodFile) {
+    const std::string readme = testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/README.md");
+    const size_t start = readme.find("```\nkarsolde-stage 1\n");
+    ASSERT_NE(start, std::string::npos);
+    const size_t end = readme.find("```", start + 3);
+    ASSERT_NE(end, std::string::npos);
+    const StageFileRead read = ReadStageFile(readme.substr(start + 4, end - start - 4));
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.stage.titleEn, "Watch on the Pass");
+    EXPECT_EQ(read.stage.stage.waves.size(), 2u);
+    EXPECT_TRUE(StageWarnings(read.stage.stage).empty());
+}
+
+// The warnings of a stage being made, in Japanese (no catalogue loaded).
+TEST(StageFile, WarningsOfAStageBeingMade) {
+    Stage empty = NewStage();
+    EXPECT_EQ(StageWarnings(empty), (std::vector<std::string>{
+                                        "敵の出現地点がありません", "守る施設がありません", "敵の部隊がありません"}));
+
+    Stage stage = GetMission(BuildMissionTable(), 4);  // road along row 7 to 13,6 and 13,8
+    stage.map[7 * kMapSize + 5] = kGroundCell;         // the road cut
+    stage.entrances.push_back({0, 0});                  // in the ground
+    stage.facilities.push_back(MakeFacility(3, 3, 10, 0));
+    Wave halved;
+    SetWave(halved, 7, 1, 1);  // a type counted half: 0.5 rounds to none
+    AddWaveEntrance(halved, 14, 7);
+    stage.waves.push_back(halved);
+    EXPECT_EQ(StageWarnings(stage), (std::vector<std::string>{
+                                        "出現地点 0,7 から施設への道がありません",
+                                        "出現地点 0,0 から施設への道がありません",
+                                        "施設 3,3 が道の上にありません",
+                                        "第6部隊は数が0になります"}));
 }
 
 }  // namespace

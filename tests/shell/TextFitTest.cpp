@@ -78,6 +78,9 @@ static_assert(confirm_buttons::kBox.y + 12 + 3 * (2 * 14 + 4) <= confirm_buttons
 // The Guide's page of the help: each tip in up to three lines.
 const Box kGuideTip = {Box::Wrapped, 536, 3, Small12};
 
+// A warning of a stage being made: two lines of a 300-pixel column.
+const Box kStageWarning = {Box::Wrapped, 300, 2, Small12};
+
 // A place: a text (a msgid, or "" for a table text drawn as it is) with the
 // values each of its printf directives takes, in order; a %s directive
 // takes every text of its table in turn (those texts are then placed too).
@@ -309,6 +312,18 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         // The request office.
         {"%s ： %dG", RowBox(facility_buttons::kMissionList, Button14), {missions, {"2000"}}},
         {"%s ： %d G", RowBox(facility_buttons::kMissionList, Button14), {missions, {"2000"}}},
+        // A player's mission: its title is cut to the row (CustomListText);
+        // the mark fits after a title of a few characters.
+        {"%s ： 自作", RowBox(facility_buttons::kMissionList, Button14), {{english ? "Night Watch on the Pass" : "峠の見張りと夜の砦"}}},
+        {"自作の依頼を達成しました", townResult, {}},
+        // The warnings of a stage being made (content/StageFile), each in
+        // two lines of a 300-pixel column at most.
+        {"敵の出現地点がありません", kStageWarning, {}},
+        {"守る施設がありません", kStageWarning, {}},
+        {"敵の部隊がありません", kStageWarning, {}},
+        {"出現地点 %d,%d から施設への道がありません", kStageWarning, {{"14"}, {"14"}}},
+        {"施設 %d,%d が道の上にありません", kStageWarning, {{"14"}, {"14"}}},
+        {"第%d部隊は数が0になります", kStageWarning, {{"40"}}},
         // The guild.
         {"はじめまして、ギルドへようこそ。", kDialogue, {}},
         {"おかえりなさい。ギルドへようこそ。", kDialogue, {}},

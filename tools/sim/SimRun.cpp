@@ -38,6 +38,7 @@ GameState SimGameState(const SimScript& script) {
 }
 
 Stage SimStage(const SimScript& script) {
+    if (script.stageKind == StageKind::File) return script.fileStage;
     if (script.stageKind == StageKind::Exam) {
         const Stage stage = BuildExamTable().at(script.stageIndex);  // without the fee
         return stage;

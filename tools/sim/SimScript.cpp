@@ -6,6 +6,7 @@
 
 #include "content/ExamTable.h"
 #include "content/MissionTable.h"
+#include "content/StageFile.h"
 #include "core/GameState.h"
 
 namespace {
@@ -50,7 +51,7 @@ struct LineParser {
         if (sawAction) return Fail("'" + command + "' after the first 'at'");
         const size_t n = w.size();
         if (command == "stage") {
-            if (n != 3) return Fail("expected: stage mission N | stage exam N");
+            if (n != 3) return Fail("expected: stage mission N | stage exam N | stage file PATH");
             if (w[1] == "mission") {
                 if (!ReadInt(w[2], 0, kMissionCount - 1, script.stageIndex))
                     return Fail("mission number out of 0..36");
@@ -59,8 +60,13 @@ struct LineParser {
                 if (!ReadInt(w[2], 0, kExamCount - 1, script.stageIndex))
                     return Fail("exam number out of 0..9");
                 script.stageKind = StageKind::Exam;
+            } else if (w[1] == "file") {
+                const StageFileRead read = ReadStageFileAt(w[2]);
+                if (!read.ok) return Fail("mission file " + w[2] + ": " + read.error);
+                script.fileStage = read.stage.stage;
+                script.stageKind = StageKind::File;
             } else {
-                return Fail("expected: stage mission N | stage exam N");
+                return Fail("expected: stage mission N | stage exam N | stage file PATH");
             }
             return true;
         }

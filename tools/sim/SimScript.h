@@ -7,7 +7,9 @@
 #include <utility>
 #include <vector>
 
-enum class StageKind { None, Mission, Exam };
+#include "content/Stage.h"
+
+enum class StageKind { None, Mission, Exam, File };
 
 struct SimAction {
     enum Kind { Place, Upgrade, Recall, Next, Speed, Mark };
@@ -21,6 +23,7 @@ struct SimAction {
 struct SimScript {
     StageKind stageKind = StageKind::None;
     int stageIndex = 0;
+    Stage fileStage;  // StageKind::File: the stage read from the mission file
     int rank = 0;
     std::vector<int> sortie;               // up to 8 types, in slot order
     std::vector<std::pair<int, int>> own;  // (type, count) in script order
@@ -33,7 +36,8 @@ struct SimScript {
 // the battle clock's int.
 constexpr long long kMaxSimTicks = 10000000;
 
-// Parses a script. On a malformed line (or a script without a stage) returns
+// Parses a script; a "stage file PATH" line reads the mission file at PATH
+// (relative to the current directory) there and then. On a malformed line (or a script without a stage) returns
 // false with the 1-based line number (0 for a missing stage) and a message.
 bool ParseSimScript(const std::string& text, SimScript& script, int& errorLine,
                     std::string& errorMessage);
