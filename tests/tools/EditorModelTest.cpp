@@ -142,8 +142,9 @@ TEST(EditorModel, PlacingHoldsToTheFileLimits) {
     model.SetWaveLevel(0, 0);
     EXPECT_EQ(model.Map().waves[0].count, kMostWaveCount);
     EXPECT_EQ(model.Map().waves[0].level, 1);
-    // Whatever was made reads back as it was written.
-    const StageFileRead read = ReadStageFile(StageFileText(model.Document()));
+    // Whatever was made reads back as it was written, a draft with no entry
+    // as well.
+    const StageFileRead read = ReadStageDraft(StageFileText(model.Document()));
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_EQ(StageFileText(read.stage), StageFileText(model.Document()));
 }
@@ -181,7 +182,9 @@ TEST(EditorModel, SavingAndOpeningNeverLoseTheDocumentOrTheFile) {
     EXPECT_TRUE(Has(model, "reward 80"));
     EXPECT_TRUE(model.CanUndo());
 
-    // Opening the saved file brings it back, with nothing to undo.
+    // Opening the saved file brings it back, with nothing to undo: a draft
+    // the game would not play (it has no entry yet) opens in the editor.
+    ASSERT_FALSE(ReadStageFileAt(file.string()).ok);
     ASSERT_TRUE(model.Open(file.string(), error)) << error;
     EXPECT_TRUE(Has(model, "reward 70"));
     EXPECT_FALSE(model.CanUndo());

@@ -231,7 +231,7 @@ bool EditorModel::Save(const std::string& path, std::string& error) {
 }
 
 bool EditorModel::Open(const std::string& path, std::string& error) {
-    StageFileRead read = ReadStageFileAt(path);
+    StageFileRead read = ReadStageDraftAt(path);
     if (!read.ok) {
         error = read.error;
         return false;

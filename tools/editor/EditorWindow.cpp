@@ -190,8 +190,15 @@ void EditorWindow::Command(int index) {
             else Say(FormatText(_("%s を開けません: %s"), file_.c_str(), error.c_str()));
             break;
         case 2:
-            if (model.Save(file_, error)) Say(FormatText(_("%s に保存しました"), file_.c_str()));
-            else Say(error);
+            if (!model.Save(file_, error)) {
+                Say(error);
+            } else if (const StageFileRead check = ReadStageFile(StageFileText(model.Document()));
+                       !check.ok) {
+                Say(FormatText(_("%s に保存しました (まだ遊べません: %s)"), file_.c_str(),
+                               check.error.c_str()));
+            } else {
+                Say(FormatText(_("%s に保存しました"), file_.c_str()));
+            }
             break;
         case 3: Say(model.Undo() ? _("元に戻しました") : _("戻せる操作がありません")); break;
         case 4: Say(model.Redo() ? _("やり直しました") : _("やり直せる操作がありません")); break;
