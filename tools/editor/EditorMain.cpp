@@ -1,12 +1,15 @@
 // karsolde-editor [--lang ja|en] [--data DIR] [FILE]: the mission editor in
 // a window of its own, editing FILE (default "mission.txt"; opened when it is
 // there, saved there).
+// karsolde-editor --replay SCRIPT [FILE]: the same, headless, driven by a
+// replay script (platform/headless/ReplayScript.h; its clicks land where
+// tools/editor/EditorLayout.h places things), its shots at the editor's size.
 // karsolde-editor --playtest FILE [--seeds N] [--sortie T,T,...] [--units N]
 // [--rank R]: the automatic playtest of the mission file, its report on
 // standard output.
 // Exit codes: 0 done (for --playtest: the planner won at least once), 1 the
 // playtest found no win, 2 bad usage or an unreadable file, 3 no window or
-// no data folder.
+// no data folder, 4 a replay's shot could not be written.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -18,7 +21,9 @@
 #include "core/Translate.h"
 #include "platform/Backend.h"
 #include "platform/Platform.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/system/UserFolders.h"
+#include "tools/ScriptArgument.h"
 #include "tools/editor/EditorLayout.h"
 #include "tools/editor/EditorWindow.h"
 #include "tools/editor/Playtest.h"
@@ -28,6 +33,7 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
                  "usage: karsolde-editor [--lang ja|en] [--data DIR] [FILE]\n"
+                 "       karsolde-editor --replay SCRIPT [--data DIR] [FILE]\n"
                  "       karsolde-editor --playtest FILE [--seeds N] [--sortie T,T,...] "
                  "[--units N] [--rank R]\n");
     return 2;
@@ -56,7 +62,7 @@ bool ReadSortie(const std::string& text, std::vector<int>& sortie) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string file = "mission.txt", playtest, data, lang;
+    std::string file = "mission.txt", playtest, data, lang, replay;
     PlaytestSetup setup;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -70,6 +76,7 @@ int main(int argc, char** argv) {
         bool ok = true;
         if (arg == "--playtest") playtest = value;
         else if (arg == "--data") data = value;
+        else if (arg == "--replay") replay = value;
         else if (arg == "--lang") lang = value;
         else if (arg == "--seeds") ok = ReadNumber(value, 1, 100, setup.seeds);
         else if (arg == "--units") ok = ReadNumber(value, 1, kMaxUnitsOfType, setup.unitsOfType);
@@ -77,6 +84,13 @@ int main(int argc, char** argv) {
         else if (arg == "--sortie") ok = ReadSortie(value, setup.sortie);
         else ok = false;
         if (!ok) return Usage();
+    }
+    ReplayScript script;
+    if (!replay.empty()) {
+        const char* args[2] = {"karsolde-editor", replay.c_str()};
+        if (!ReadScriptArgument(2, const_cast<char**>(args), "karsolde-editor", ParseReplayScript, script))
+            return 2;
+        if (lang.empty()) lang = script.language;
     }
     Language language = SystemLanguage();
     if (!lang.empty() && !LanguageFromName(lang, language)) return Usage();
@@ -102,6 +116,13 @@ int main(int argc, char** argv) {
     PlayerSettings settings;
     settings.window.width = editor_layout::kWidth;
     settings.window.height = editor_layout::kHeight;
+    if (!replay.empty()) {
+        auto backend = std::make_unique<HeadlessBackend>(std::move(script));
+        const HeadlessBackend& played = *backend;
+        UseBackend(std::move(backend), settings);
+        RunEditor(file);
+        return played.FailedShots() == 0 ? 0 : 4;
+    }
     UseBackend(MakeWindowBackend(), settings);
     if (RunEditor(file) == -1) {
         std::fprintf(stderr, "karsolde-editor: no window could open\n");

@@ -105,6 +105,7 @@ FontHandle leaveFont;
 
 void DrawLeaveButton() {
     DrawRectangle(kScreenWidth, 0, FrameWidth(), FrameHeight(), kPanelColour, 1);
+    DrawRectangle(0, kScreenHeight, kScreenWidth, FrameHeight(), kPanelColour, 1);
     Label(L::LeaveTestPlay(), _("試し遊びをやめる (編集に戻る)"), leaveFont, kBlack);
 }
 
@@ -458,7 +459,7 @@ void EditorWindow::DrawPanel() {
         DrawTextWithFont(L::kPanelX, L::kWarningsY + 16 * i, line.c_str(), kWarningColour, smallFont_);
     }
     const std::string status = (model.Modified() ? std::string("* ") : std::string()) + status_;
-    DrawTextWithFont(16, L::kStatusY + 4, status.c_str(), kWhite, smallFont_);
+    DrawTextWithFont(L::kPanelX, L::kStatusY + 4, status.c_str(), kWhite, smallFont_);
 }
 
 void EditorWindow::TestPlay() {
