@@ -65,8 +65,13 @@ constexpr ScreenRect ResourcesPlus() { return {kPanelX + kPanelW - 26, kResource
 
 // The warnings and the last message, at the panel's foot.
 constexpr int kWarningsY = kResourcesY + 28;  // 498
-constexpr int kWarningLines = 3;
-constexpr int kStatusY = kHeight - 22;
+constexpr int kLineH = 13;
+constexpr int kWarningLines = 5;
+constexpr int kStatusY = kHeight - 2 * kLineH - 6;  // two lines
+// A wave's row: its icon, its line, and how many own entries it has at the
+// row's right end.
+constexpr int kWaveTextX = 38;
+constexpr int kWaveEntriesW = 84;
 
 // During a test play the battle fills the frame's top-left 640 x 480; the
 // button that leaves it stands right of it.

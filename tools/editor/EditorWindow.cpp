@@ -17,6 +17,7 @@
 #include "ui/ClickLatch.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/WrappedText.h"
 
 namespace L = editor_layout;
 
@@ -56,7 +57,7 @@ constexpr int kToolCount = static_cast<int>(std::size(kTools));
 
 // The selected wave's commands.
 const char* const kWaveCommands[L::kWaveButtons] = {
-    N_("追加"), N_("削除"), N_("上へ"), N_("下へ"), N_("種-"), N_("種+"), N_("Lv-"), N_("Lv+"),
+    N_("追加"), N_("削除"), N_("上へ"), N_("下へ"), N_("種-"), N_("種+"), "Lv-", "Lv+",  // the same in every language
     N_("数-"),  N_("数+"),
 };
 
@@ -401,7 +402,7 @@ void EditorWindow::DrawPanel() {
     const CustomStage& c = model.Document();
     const Stage& s = c.stage;
     const std::string values[kFieldCount] = {
-        s.name, c.titleJa, c.titleEn, FormatText(_("%d G"), s.reward),
+        s.name, c.titleJa, c.titleEn, FormatText("%d G", s.reward),
         FormatText("%d", s.requiredRank), s.music};
     for (int f = 0; f < kFieldCount; ++f) {
         const ScreenRect r = L::FieldRow(f);
@@ -427,9 +428,12 @@ void EditorWindow::DrawPanel() {
         DrawImageRegion(r.x + 2, r.y + 1, icon.x, icon.y + 6, icon.w, std::min(icon.h, r.h - 2),
                         art_.facingSheets[0], 1);
         const std::string line =
-            FormatText(_("%2d. %s  Lv%d  %d体"), w + 1, UnitName(unit).c_str(), wave.level, wave.count) +
-            (wave.entrances.empty() ? std::string() : FormatText(_("  出現 %d か所"), static_cast<int>(wave.entrances.size())));
-        DrawTextWithFont(r.x + 38, r.y + 4, line.c_str(), kWhite, smallFont_);
+            FormatText(_("%2d. %s  Lv%d  %d体"), w + 1, UnitName(unit).c_str(), wave.level, wave.count);
+        DrawTextWithFont(r.x + L::kWaveTextX, r.y + 4, line.c_str(), kWhite, smallFont_);
+        if (!wave.entrances.empty())
+            DrawTextWithFont(r.x + r.w - L::kWaveEntriesW, r.y + 4,
+                             FormatText(_("出現 %d か所"), static_cast<int>(wave.entrances.size())).c_str(),
+                             kWaveEntryColour, smallFont_);
     }
     Label(L::WavePageUp(), "^", smallFont_, kBlack);
     Label(L::WavePageDown(), "v", smallFont_, kBlack);
@@ -450,16 +454,25 @@ void EditorWindow::DrawPanel() {
     Label(L::ResourcesMinus(), "-", smallFont_, kBlack);
     Label(L::ResourcesPlus(), "+", smallFont_, kBlack);
 
+    // The warnings, each wrapped in the panel's width, as many as there is
+    // room for; then the last message.
     const std::vector<std::string> warnings = model.Warnings();
-    for (int i = 0; i < L::kWarningLines && i < static_cast<int>(warnings.size()); ++i) {
-        std::string line = warnings[static_cast<size_t>(i)];
-        if (i == L::kWarningLines - 1 && static_cast<int>(warnings.size()) > L::kWarningLines)
-            line = FormatText(_("ほかに %d 件の注意があります"),
-                              static_cast<int>(warnings.size()) - L::kWarningLines + 1);
-        DrawTextWithFont(L::kPanelX, L::kWarningsY + 16 * i, line.c_str(), kWarningColour, smallFont_);
+    std::vector<std::string> lines;
+    size_t shown = 0;
+    for (; shown < warnings.size(); ++shown) {
+        const std::vector<std::string> wrapped = WrapText(L::kPanelW, smallFont_, warnings[shown]);
+        if (static_cast<int>(lines.size() + wrapped.size()) > L::kWarningLines - 1 &&
+            shown + 1 < warnings.size())
+            break;
+        lines.insert(lines.end(), wrapped.begin(), wrapped.end());
     }
+    if (shown < warnings.size())
+        lines.push_back(FormatText(_("ほかに %d 件の注意があります"), static_cast<int>(warnings.size() - shown)));
+    for (size_t i = 0; i < lines.size() && static_cast<int>(i) < L::kWarningLines; ++i)
+        DrawTextWithFont(L::kPanelX + 5, L::kWarningsY + L::kLineH * static_cast<int>(i), lines[i].c_str(),
+                         kWarningColour, smallFont_);
     const std::string status = (model.Modified() ? std::string("* ") : std::string()) + status_;
-    DrawTextWithFont(L::kPanelX, L::kStatusY + 4, status.c_str(), kWhite, smallFont_);
+    DrawWrappedText(L::kPanelX, L::kStatusY, L::kPanelW, smallFont_, kWhite, status);
 }
 
 void EditorWindow::TestPlay() {
