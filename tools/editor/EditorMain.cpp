@@ -1,5 +1,5 @@
 // karsolde-editor [--lang ja|en] [--data DIR] [FILE]: the mission editor in
-// a window of its own, editing FILE (default "mission.txt"; opened when it is
+// a window of its own, editing FILE (default "mission.stage"; opened when it is
 // there, saved there).
 // karsolde-editor --replay SCRIPT [FILE]: the same, headless, driven by a
 // replay script (platform/headless/ReplayScript.h; its clicks land where
@@ -62,7 +62,7 @@ bool ReadSortie(const std::string& text, std::vector<int>& sortie) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string file = "mission.txt", playtest, data, lang, replay;
+    std::string file = "mission.stage", playtest, data, lang, replay;
     PlaytestSetup setup;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
