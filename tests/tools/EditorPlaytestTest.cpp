@@ -88,7 +88,7 @@ struct Command {
 };
 
 Command RunPlaytestCommand(const fs::path& file, const std::string& more) {
-    const fs::path out = ScratchFolder() / "report.txt";
+    const fs::path out = file.parent_path() / "report.txt";
     const std::string command = (BuildFolder() / "karsolde-editor").string() + " --lang en --playtest " +
                                 file.string() + " " + more + " > " + out.string() + " 2>&1";
     const int status = std::system(command.c_str());
