@@ -128,6 +128,27 @@ TEST(EditorWindow, APaintedStageIsSavedAsExpected) {
     EXPECT_TRUE(ReadStageFileAt(file.string()).ok);
 }
 
+TEST(EditorWindow, ThePadPaintsAndSaves) {
+    const fs::path file = ScratchFolder() / "pad.txt";
+    const ScreenPoint start = L::Cell(3, 4);
+    // The pointer on cell (3, 4); the D-pad takes it two cells right and
+    // one down, A paints road there; an entry (two tools on) put on the
+    // cell left of it is undone by X; Back saves.
+    const std::string script = "pad-plug\nframes 2\nmove " + std::to_string(start.x) + " " +
+                               std::to_string(start.y) +
+                               "\nframes 1\npad Right\npad Right\npad Down\nframes 1\npad A\nframes 3\n"
+                               "pad RB\npad RB\npad Left\nframes 1\npad A\nframes 3\npad X\nframes 1\n"
+                               "pad Back\nframes 2\n";
+    const EditorRun run = RunEditorScript(file, script);
+    EXPECT_EQ(run.result, 0);
+    const StageFileRead read = ReadStageDraftAt(file.string());
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_TRUE(read.stage.stage.entrances.empty());
+    for (int i = 0; i < kMapCells; ++i)
+        EXPECT_EQ(read.stage.stage.map[static_cast<size_t>(i)], i == 5 * kMapSize + 5 ? kRoadCell : kGroundCell)
+            << "cell " << i % kMapSize << "," << i / kMapSize;
+}
+
 TEST(EditorWindow, AnUnsavableFileLeavesTheOldOneWhole) {
     // The file's folder is a file: nothing can be written there.
     const fs::path folder = ScratchFolder();

@@ -11,6 +11,7 @@
 #include "core/TextMark.h"
 #include "core/Translate.h"
 #include "platform/KeyNames.h"
+#include "platform/PadNames.h"
 #include "platform/Platform.h"
 #include "platform/text/Encoding.h"
 #include "tools/editor/EditorLayout.h"
@@ -54,6 +55,23 @@ const ToolChoice kTools[] = {
     {N_("消す"), MapTool::Erase, false},      {N_("部隊の出現"), MapTool::Entry, true},
 };
 constexpr int kToolCount = static_cast<int>(std::size(kTools));
+
+// The pad: what each button does in the editor (in a test play, the
+// battle's own pad commands). The D-pad moves the pointer a cell.
+enum class PadDoes { Step, Click, RightClick, Undo, Redo, PreviousTool, NextTool, TestPlay, Save };
+struct PadBinding {
+    int button;
+    PadDoes does;
+    int dx, dy;  // Step
+};
+const PadBinding kPadBindings[] = {
+    {PAD_UP, PadDoes::Step, 0, -32},         {PAD_DOWN, PadDoes::Step, 0, 32},
+    {PAD_LEFT, PadDoes::Step, -32, 0},       {PAD_RIGHT, PadDoes::Step, 32, 0},
+    {PAD_A, PadDoes::Click, 0, 0},           {PAD_B, PadDoes::RightClick, 0, 0},
+    {PAD_X, PadDoes::Undo, 0, 0},            {PAD_Y, PadDoes::Redo, 0, 0},
+    {PAD_LEFT_SHOULDER, PadDoes::PreviousTool, 0, 0}, {PAD_RIGHT_SHOULDER, PadDoes::NextTool, 0, 0},
+    {PAD_START, PadDoes::TestPlay, 0, 0},    {PAD_BACK, PadDoes::Save, 0, 0},
+};
 
 // The selected wave's commands.
 const char* const kWaveCommands[L::kWaveButtons] = {
@@ -132,6 +150,9 @@ void EditorWindow::Run() {
 
 void EditorWindow::Frame() {
     for (int key = ReadKeyPress(); key != KEY_NONE; key = ReadKeyPress()) HandleKey(key);
+    PadEvent pad;
+    while (ReadPadEvent(&pad) == 1)
+        if (pad.kind == PadEvent::ButtonDown) HandlePad(pad.code);
     HandleMouse();
     Draw();
     PresentFrame();
@@ -176,6 +197,34 @@ void EditorWindow::HandleKey(int key) {
     if (key >= '1' && key < '1' + kToolCount) {
         tool_ = kTools[key - '1'].tool;
         waveEntryTool_ = kTools[key - '1'].waveEntry;
+    }
+}
+
+void EditorWindow::HandlePad(int button) {
+    for (const PadBinding& b : kPadBindings) {
+        if (b.button != button) continue;
+        int x = 0, y = 0;
+        ReadMousePosition(&x, &y);
+        int tool = 0;
+        while (tool < kToolCount && !(kTools[tool].tool == tool_ && kTools[tool].waveEntry == waveEntryTool_))
+            ++tool;
+        switch (b.does) {
+            case PadDoes::Step:
+                PointPadAt(std::clamp(x + b.dx, 0, FrameWidth() - 1), std::clamp(y + b.dy, 0, FrameHeight() - 1));
+                break;
+            case PadDoes::Click: ClickPadPointer(MOUSE_LEFT); break;
+            case PadDoes::RightClick: ClickPadPointer(MOUSE_RIGHT); break;
+            case PadDoes::Undo: Command(3); break;
+            case PadDoes::Redo: Command(4); break;
+            case PadDoes::PreviousTool:
+            case PadDoes::NextTool:
+                tool = (tool + (b.does == PadDoes::NextTool ? 1 : kToolCount - 1)) % kToolCount;
+                tool_ = kTools[tool].tool;
+                waveEntryTool_ = kTools[tool].waveEntry;
+                break;
+            case PadDoes::TestPlay: Command(5); break;
+            case PadDoes::Save: Command(2); break;
+        }
     }
 }
 

@@ -39,6 +39,7 @@ private:
     void DrawPanel();
     void HandleMouse();
     void HandleKey(int key);
+    void HandlePad(int button);
     bool Click(int x, int y, bool right);
     void Command(int index);
     void RefreshField();
