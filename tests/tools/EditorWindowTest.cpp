@@ -149,6 +149,17 @@ TEST(EditorWindow, ThePadPaintsAndSaves) {
             << "cell " << i % kMapSize << "," << i / kMapSize;
 }
 
+TEST(EditorWindow, ChangesAreDroppedOnlyWhenAskedTwice) {
+    const fs::path file = ScratchFolder() / "twice.txt";
+    // A road painted, N once (kept), saved; a second road, N twice (a new
+    // mission), saved: the file is blank again.
+    const EditorRun once = RunEditorScript(file, "frames 2\n" + OnCell(1, 1) + "key N\nframes 1\nkey S\nframes 2\n");
+    EXPECT_EQ(once.result, 0);
+    EXPECT_NE(ReadFile(file).find("map .=............."), std::string::npos) << ReadFile(file);
+    RunEditorScript(file, "frames 2\n" + OnCell(2, 2) + "key N\nframes 1\nkey N\nframes 1\nkey S\nframes 2\n");
+    EXPECT_EQ(ReadFile(file), StageFileText(NewCustomStage()));
+}
+
 TEST(EditorWindow, AnUnsavableFileLeavesTheOldOneWhole) {
     // The file's folder is a file: nothing can be written there.
     const fs::path folder = ScratchFolder();

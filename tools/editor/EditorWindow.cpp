@@ -229,6 +229,14 @@ void EditorWindow::HandlePad(int button) {
 }
 
 void EditorWindow::Command(int index) {
+    // New and reopen drop the changes not saved: only when asked twice.
+    const bool drops = index == 0 || index == 1;
+    if (drops && model.Modified() && discardAsked_ != index) {
+        discardAsked_ = index;
+        Say(_("保存していない変更があります。もう一度押すと捨てます"));
+        return;
+    }
+    discardAsked_ = -1;
     std::string error;
     switch (index) {
         case 0:

@@ -56,6 +56,7 @@ private:
     std::string fieldBefore_;
     TestPlaySetup setup_;
     std::string status_;
+    int discardAsked_ = -1;  // the command that would drop unsaved changes, asked once
     std::vector<PlacedUnit> shownPlan_;  // the playtest's units, drawn until the next edit
     std::string shownPlanFor_;           // the stage's text they were planned for
 
