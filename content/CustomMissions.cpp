@@ -33,7 +33,8 @@ std::vector<CustomMission> ReadCustomMissions(const fs::path& folder) {
         const std::string name = Utf8OfPath(it->path().filename());
         if (IsMissionFileName(name)) names.push_back(name);
     }
-    if (error) LogWarning("the missions folder " + Utf8OfPath(folder) + " could not be read through");
+    if (error)
+        LogWarning("the missions folder " + Utf8OfPath(folder) + " could not be read through");
     std::sort(names.begin(), names.end());
     if (names.size() > kMostCustomMissions) {
         LogWarning("the missions folder holds more than " + std::to_string(kMostCustomMissions) +
@@ -52,7 +53,8 @@ std::vector<CustomMission> ReadCustomMissions(const fs::path& folder) {
 }
 
 std::vector<CustomMission> OfferedCustomMissions(std::vector<CustomMission> missions, int rank) {
-    std::erase_if(missions, [rank](const CustomMission& m) { return m.stage.stage.requiredRank > rank; });
+    std::erase_if(missions,
+                  [rank](const CustomMission& m) { return m.stage.stage.requiredRank > rank; });
     return missions;
 }
 
@@ -64,5 +66,6 @@ std::string CustomMissionTitle(const CustomMission& mission) {
     if (!first.empty()) return first;
     if (!second.empty()) return second;
     if (!s.stage.name.empty()) return s.stage.name;
-    return mission.fileName.substr(0, mission.fileName.size() - std::string(kMissionFileEnding).size());
+    return mission.fileName.substr(
+        0, mission.fileName.size() - std::string(kMissionFileEnding).size());
 }

@@ -10,7 +10,7 @@
 
 // At most this many files are read, the first by name; and at most this many
 // entries of the folder looked at, so a folder of a million files costs little.
-inline constexpr size_t kMostCustomMissions = 100;
+inline constexpr size_t kMostCustomMissions = 50;  // each list row keeps a map preview
 inline constexpr size_t kMostMissionFolderEntries = 2000;
 // The ending of a mission file's name.
 inline constexpr const char* kMissionFileEnding = ".stage";

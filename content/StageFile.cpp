@@ -71,13 +71,25 @@ size_t Utf8Length(std::string_view s, size_t i) {
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = byte(i);
     if (c < 0x80) return 1;
+    // The sequences by their first byte: its mask and mark, the length and
+    // the least code point a sequence of that length may carry.
+    struct Form {
+        unsigned char mask, mark;
+        size_t length;
+        unsigned least;
+    };
+    constexpr Form kForms[] = {{0xe0, 0xc0, 2, 0x80}, {0xf0, 0xe0, 3, 0x800}, {0xf8, 0xf0, 4, 0x10000}};
     size_t n = 0;
     unsigned min = 0;
     unsigned cp = 0;
-    if ((c & 0xe0) == 0xc0) n = 2, min = 0x80, cp = c & 0x1f;
-    else if ((c & 0xf0) == 0xe0) n = 3, min = 0x800, cp = c & 0x0f;
-    else if ((c & 0xf8) == 0xf0) n = 4, min = 0x10000, cp = c & 0x07;
-    else return 0;
+    for (const Form& f : kForms) {
+        if ((c & f.mask) != f.mark) continue;
+        n = f.length;
+        min = f.least;
+        cp = c & static_cast<unsigned char>(~f.mask);
+        break;
+    }
+    if (n == 0) return 0;
     if (i + n > s.size()) return 0;
     for (size_t k = 1; k < n; ++k) {
         if ((byte(i + k) & 0xc0) != 0x80) return 0;
@@ -141,9 +153,13 @@ struct Reader {
         const std::string shown(word);
         const bool negative = !word.empty() && word[0] == '-';
         const std::string_view digits = negative ? word.substr(1) : word;
-        if (digits.empty() || digits.size() > 10 ||
+        if (digits.empty() ||
             !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
             return Fail(field, "'" + shown + "' is not a whole number");
+        // Past ten digits every number is out of range: no need to add them up.
+        if (digits.size() > 10 && negative)
+            return Fail(field, shown + " is less than " + std::to_string(low));
+        if (digits.size() > 10) return Fail(field, shown + " is more than " + std::to_string(high));
         long long read = 0;
         for (char c : digits) read = read * 10 + (c - '0');
         if (negative) read = -read;
@@ -213,7 +229,8 @@ struct Reader {
         for (size_t i = from; i < w.size(); ++i) {
             const size_t eq = w[i].find('=');
             const std::string_view key = w[i].substr(0, eq == std::string_view::npos ? 0 : eq);
-            if (eq == std::string_view::npos || std::find(keys.begin(), keys.end(), key) == keys.end())
+            if (eq == std::string_view::npos ||
+                std::find(keys.begin(), keys.end(), key) == keys.end())
                 return Fail(field, "'" + std::string(w[i]) + "' is not a field of " + kind);
             pairs.emplace_back(key, w[i].substr(eq + 1));
         }
@@ -267,7 +284,8 @@ struct Reader {
                 const std::string name =
                     field + ".entries[" + std::to_string(wave.entrances.size()) + "]";
                 if (static_cast<int>(wave.entrances.size()) == kMostStageEntries)
-                    return Fail(name, "more than " + std::to_string(kMostStageEntries) + " entries");
+                    return Fail(name,
+                                "more than " + std::to_string(kMostStageEntries) + " entries");
                 TilePoint cell;
                 if (!ReadCell(text, name, cell)) return false;
                 wave.entrances.push_back(cell);
@@ -292,8 +310,8 @@ struct Reader {
     bool Once(std::string_view key) {
         const auto found = seen.find(key);
         if (found != seen.end())
-            return Fail(std::string(key), "given again (first on line " +
-                                              std::to_string(found->second) + ")");
+            return Fail(std::string(key),
+                        "given again (first on line " + std::to_string(found->second) + ")");
         seen.emplace(std::string(key), line);
         return true;
     }
@@ -358,7 +376,8 @@ struct Reader {
             const TilePoint cell{s.facilities[i].x / 32, s.facilities[i].y / 32};
             if (!OnRoad(cell, facilityLines[i], field)) return false;
             for (size_t j = 0; j < i; ++j)
-                if (s.facilities[j].x == s.facilities[i].x && s.facilities[j].y == s.facilities[i].y)
+                if (s.facilities[j].x == s.facilities[i].x &&
+                    s.facilities[j].y == s.facilities[i].y)
                     return FailAt(facilityLines[i], field,
                                   "cell " + Cell(cell) + " already holds facilities[" +
                                       std::to_string(j) + "]");
@@ -394,8 +413,8 @@ struct Reader {
 
     bool Read(std::string_view text) {
         if (text.size() > kMostStageFileBytes)
-            return Fail("", "the file is longer than " + std::to_string(kMostStageFileBytes) +
-                                " bytes");
+            return Fail(
+                "", "the file is longer than " + std::to_string(kMostStageFileBytes) + " bytes");
         if (text.substr(0, 3) == "\xef\xbb\xbf") text.remove_prefix(3);  // a byte-order mark
         out.stage = NewStage();
         size_t at = 0;
@@ -469,8 +488,10 @@ StageFileRead ReadText(std::string_view text, bool draft) {
     reader.draft = draft;
     StageFileRead result;
     result.ok = reader.Read(text);
-    if (result.ok) result.stage = std::move(reader.out);
-    else result.error = reader.error;
+    if (result.ok)
+        result.stage = std::move(reader.out);
+    else
+        result.error = reader.error;
     return result;
 }
 
@@ -510,7 +531,8 @@ std::vector<std::string> StageWarnings(const Stage& stage) {
     };
     const auto entryWarning = [&](TilePoint p) {
         if (inside(p) && !stage.facilities.empty() && !ReachesFacility(stage, p))
-            warnings.push_back(FormatText(_("出現地点 %d,%d から施設への道がありません"), p.col, p.row));
+            warnings.push_back(
+                FormatText(_("出現地点 %d,%d から施設への道がありません"), p.col, p.row));
     };
     for (const TilePoint& p : stage.entrances) entryWarning(p);
     for (const Facility& f : stage.facilities) {

@@ -21,7 +21,7 @@ inline constexpr size_t kMostStageFileBytes = 64 * 1024;
 inline constexpr size_t kMostStageLineBytes = 1024;
 inline constexpr size_t kMostStageNameBytes = 200;         // name, title.ja, title.en
 inline constexpr size_t kMostStageDescriptionBytes = 600;  // description.ja, description.en
-inline constexpr int kMostStageEntries = 8;   // the stage's, and each wave's own
+inline constexpr int kMostStageEntries = 8;                // the stage's, and each wave's own
 inline constexpr int kMostStageWaves = 40;
 inline constexpr int kMostWaveCount = 100;
 inline constexpr int kMostFacilityHp = 9999;
@@ -46,7 +46,8 @@ std::string StageFileText(const CustomStage& stage);
 struct StageFileRead {
     bool ok = false;
     CustomStage stage;
-    std::string error;  // on failure: names the place, e.g. "line 12: waves[3].count: 100000 is more than 999"
+    // On failure: names the place, e.g. "line 12: waves[3].count: 100000 is more than 100".
+    std::string error;
 };
 StageFileRead ReadStageFile(std::string_view text);
 // Regular files only (a pipe, device or folder is refused without waiting),

@@ -15,7 +15,8 @@ using namespace testsupport;
 namespace {
 
 // Mission 4 as a file, with the rank and the titles given.
-std::string MissionText(int rank, const std::string& titleJa = "", const std::string& titleEn = "") {
+std::string MissionText(int rank, const std::string& titleJa = "",
+                        const std::string& titleEn = "") {
     CustomStage custom;
     custom.stage = GetMission(BuildMissionTable(), 4);
     custom.stage.requiredRank = rank;
@@ -54,7 +55,7 @@ TEST(CustomMissions, NoFolderIsNoMissionsAndAFullOneIsReadUpToTheCap) {
     const fs::path folder = ScratchFolder() / "missions";
     fs::create_directories(folder);
     const std::string text = MissionText(1);
-    for (int i = 0; i < 105; ++i) {
+    for (int i = 0; i < 55; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "m%03d.stage", i);
         WriteFile(folder / name, text);
@@ -62,7 +63,7 @@ TEST(CustomMissions, NoFolderIsNoMissionsAndAFullOneIsReadUpToTheCap) {
     const std::vector<CustomMission> missions = ReadCustomMissions(folder);
     ASSERT_EQ(missions.size(), kMostCustomMissions);
     EXPECT_EQ(missions.front().fileName, "m000.stage");
-    EXPECT_EQ(missions.back().fileName, "m099.stage");
+    EXPECT_EQ(missions.back().fileName, "m049.stage");
 }
 
 TEST(CustomMissions, TheTitleFallsBackToTheOtherLanguageTheNameAndTheFileName) {

@@ -30,7 +30,7 @@ TEST(StageFile, TitlesAndDescriptionsReadBack) {
     CustomStage custom;
     custom.stage = GetMission(BuildMissionTable(), 4);
     custom.titleJa = "砦の夜";
-    custom.titleEn = "Night at the fort";
+    custom.titleEn = "Night at the fort \xf0\x9f\x8f\xb0";  // four bytes of UTF-8
     custom.descriptionJa = "東の道から来る敵を止めよ。";
     custom.descriptionEn = "Stop them on the east road.";
     const StageFileRead read = ReadStageFile(StageFileText(custom));
@@ -96,8 +96,11 @@ TEST(StageFile, BrokenFilesAreRefusedNamingThePlace) {
          "line 1: version: 2 is not a version this game reads (1)"},
         {"huge count", Replace(good, wave0, "wave type=5 level=2 count=100000\n"),
          waveLine + ": waves[0].count: 100000 is more than 100"},
-        {"overflowing count", Replace(good, wave0, "wave type=5 level=2 count=99999999999999999999\n"),
-         waveLine + ": waves[0].count: '99999999999999999999' is not a whole number"},
+        {"overflowing count",
+         Replace(good, wave0, "wave type=5 level=2 count=99999999999999999999\n"),
+         waveLine + ": waves[0].count: 99999999999999999999 is more than 100"},
+        {"not a number", Replace(good, wave0, "wave type=5 level=2 count=1e3\n"),
+         waveLine + ": waves[0].count: '1e3' is not a whole number"},
         {"unknown unit type", Replace(good, wave0, "wave type=60 level=2 count=10\n"),
          waveLine + ": waves[0].type: 60 is more than 59"},
         {"level 0", Replace(good, wave0, "wave type=5 level=0 count=10\n"),
@@ -121,24 +124,27 @@ TEST(StageFile, BrokenFilesAreRefusedNamingThePlace) {
          mapLine + ": map[0][6]: 'x' is neither '.' (ground) nor '=' (road)"},
         {"fourteen map rows", Replace(good, "map ...............\n", ""),
          LineOf(good, "map ", 13) + ": map: 14 rows, expected 15"},
-        {"sixteen map rows", Replace(good, "map ...............\n", "map ...............\nmap ...............\n"),
+        {"sixteen map rows",
+         Replace(good, "map ...............\n", "map ...............\nmap ...............\n"),
          LineOf(good, "map ", 15) + ": map: a 16th row (a map has 15)"},
         {"entry off the map", Replace(good, "entry 0,7", "entry 15,7"),
          LineOf(good, "entry") + ": entries[0].col: 15 is more than 14"},
         {"entry in the ground", Replace(good, "entry 0,7", "entry 0,5"),
          LineOf(good, "entry") + ": entries[0]: no road from 0,5 to any facility"},
-        {"no road to a facility",
-         Replace(good, "map ==============.", "map =====.========."),
+        {"no road to a facility", Replace(good, "map ==============.", "map =====.========."),
          LineOf(good, "entry") + ": entries[0]: no road from 0,7 to any facility"},
         {"facility hp 0", Replace(good, "facility 13,6 hp=30", "facility 13,6 hp=0"),
          LineOf(good, "facility") + ": facilities[0].hp: 0 is less than 1"},
         {"two facilities on one cell", Replace(good, "facility 13,8", "facility 13,6"),
          LineOf(good, "facility", 1) + ": facilities[1]: cell 13,6 already holds facilities[0]"},
         {"no waves", noWaves, "waves: none (a 'wave' line is needed)"},
-        {"no facilities", Replace(Replace(good, "facility 13,6 hp=30 look=0\n", ""), "facility 13,8 hp=30 look=0\n", ""),
+        {"no facilities",
+         Replace(Replace(good, "facility 13,6 hp=30 look=0\n", ""), "facility 13,8 hp=30 look=0\n",
+                 ""),
          "facilities: none (a 'facility' line is needed)"},
         {"facility on ground", Replace(good, "facility 13,6", "facility 12,5"),
-         LineOf(good, "facility") + ": facilities[0]: cell 12,5 is ground; a facility stands on road"},
+         LineOf(good, "facility") +
+             ": facilities[0]: cell 12,5 is ground; a facility stands on road"},
         {"wave entry with no road",
          Replace(good, wave0, "wave type=5 level=2 count=10 entry=0,14\n"),
          waveLine + ": waves[0].entries[0]: no road from 0,14 to any facility"},
@@ -149,6 +155,8 @@ TEST(StageFile, BrokenFilesAreRefusedNamingThePlace) {
         {"NUL byte", Replace(good, "name 周辺警備", std::string("name 周辺\0警備", 17)),
          nameLine + ": a NUL byte"},
         {"invalid UTF-8", Replace(good, "name 周辺警備", "name \xe5\x91\xa8\xff"),
+         nameLine + ": not UTF-8 text"},
+        {"surrogate in UTF-8", Replace(good, "name 周辺警備", "name \xed\xa0\x80"),
          nameLine + ": not UTF-8 text"},
         {"overlong UTF-8", Replace(good, "name 周辺警備", "name \xc0\xaf"),
          nameLine + ": not UTF-8 text"},
@@ -185,9 +193,15 @@ TEST(StageFile, MangledFilesAreReadOrRefusedWithAMessage) {
         for (int e = 0; e < edits; ++e) {
             const size_t at = next() % text.size();
             switch (next() % 3) {
-                case 0: text[at] = bytes[next() % sizeof bytes]; break;
-                case 1: text.erase(at, 1 + next() % 8); break;
-                default: text.insert(at, text.substr(next() % text.size(), next() % 40)); break;
+                case 0:
+                    text[at] = bytes[next() % sizeof bytes];
+                    break;
+                case 1:
+                    text.erase(at, 1 + next() % 8);
+                    break;
+                default:
+                    text.insert(at, text.substr(next() % text.size(), next() % 40));
+                    break;
             }
             if (text.empty()) text = "x";
         }
@@ -202,7 +216,8 @@ TEST(StageFile, MangledFilesAreReadOrRefusedWithAMessage) {
 }
 
 TEST(StageFile, TheReadmesExampleIsAGoodFile) {
-    const std::string readme = testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/README.md");
+    const std::string readme =
+        testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/README.md");
     const size_t start = readme.find("```\nkarsolde-stage 1\n");
     ASSERT_NE(start, std::string::npos);
     const size_t end = readme.find("```", start + 3);
@@ -217,22 +232,23 @@ TEST(StageFile, TheReadmesExampleIsAGoodFile) {
 // The warnings of a stage being made, in Japanese (no catalogue loaded).
 TEST(StageFile, WarningsOfAStageBeingMade) {
     Stage empty = NewStage();
-    EXPECT_EQ(StageWarnings(empty), (std::vector<std::string>{
-                                        "敵の出現地点がありません", "守る施設がありません", "敵の部隊がありません"}));
+    EXPECT_EQ(StageWarnings(empty),
+              (std::vector<std::string>{"敵の出現地点がありません", "守る施設がありません",
+                                        "敵の部隊がありません"}));
 
     Stage stage = GetMission(BuildMissionTable(), 4);  // road along row 7 to 13,6 and 13,8
     stage.map[7 * kMapSize + 5] = kGroundCell;         // the road cut
-    stage.entrances.push_back({0, 0});                  // in the ground
+    stage.entrances.push_back({0, 0});                 // in the ground
     stage.facilities.push_back(MakeFacility(3, 3, 10, 0));
     Wave halved;
     SetWave(halved, 7, 1, 1);  // a type counted half: 0.5 rounds to none
     AddWaveEntrance(halved, 14, 7);
     stage.waves.push_back(halved);
-    EXPECT_EQ(StageWarnings(stage), (std::vector<std::string>{
-                                        "出現地点 0,7 から施設への道がありません",
-                                        "出現地点 0,0 から施設への道がありません",
-                                        "施設 3,3 が道の上にありません",
-                                        "第6部隊は数が0になります"}));
+    EXPECT_EQ(
+        StageWarnings(stage),
+        (std::vector<std::string>{"出現地点 0,7 から施設への道がありません",
+                                  "出現地点 0,0 から施設への道がありません",
+                                  "施設 3,3 が道の上にありません", "第6部隊は数が0になります"}));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST(SlowStageFileTools, EveryBuiltInStagePrintsReadsBackAndPlaysTheSame) {
         SCOPED_TRACE(what);
         const ToolRun printed = RunTool("karsolde-content", "stage " + what, folder);
         ASSERT_EQ(printed.exitCode, 0) << printed.err;
-        const fs::path file = folder / (what.substr(0, what.find(' ')) + what.substr(what.find(' ') + 1) + ".stage");
+        const fs::path file =
+            folder / (what.substr(0, what.find(' ')) + what.substr(what.find(' ') + 1) + ".stage");
         WriteFile(file, printed.out);
         const StageFileRead read = ReadStageFileAt(file.string());
         ASSERT_TRUE(read.ok) << read.error;
@@ -72,8 +73,10 @@ TEST(SlowStageFileTools, EveryBuiltInStagePrintsReadsBackAndPlaysTheSame) {
 
         WriteFile(folder / "table.txt", Battle("stage " + what, stage));
         WriteFile(folder / "file.txt", Battle("stage file " + file.string(), stage));
-        const ToolRun fromTable = RunTool("karsolde-sim", "'" + (folder / "table.txt").string() + "'", folder);
-        const ToolRun fromFile = RunTool("karsolde-sim", "'" + (folder / "file.txt").string() + "'", folder);
+        const ToolRun fromTable =
+            RunTool("karsolde-sim", "'" + (folder / "table.txt").string() + "'", folder);
+        const ToolRun fromFile =
+            RunTool("karsolde-sim", "'" + (folder / "file.txt").string() + "'", folder);
         EXPECT_EQ(fromTable.exitCode, 0) << fromTable.err;
         EXPECT_EQ(fromFile.exitCode, 0) << fromFile.err;
         EXPECT_GT(fromTable.out.size(), 1000u) << "a battle with events";
@@ -100,7 +103,8 @@ TEST(SlowStageFileTools, BrokenFilesAreRefusedByTheSimulatorWithThePlace) {
     const std::vector<Case> cases = {
         {"count", replaced("count=10\n", "count=1000000\n"),
          "line 26: waves[0].count: 1000000 is more than 100"},
-        {"unit type", replaced("type=5 ", "type=77 "), "line 26: waves[0].type: 77 is more than 59"},
+        {"unit type", replaced("type=5 ", "type=77 "),
+         "line 26: waves[0].type: 77 is more than 59"},
         {"tile set", replaced("tileset 2", "tileset 0"), "line 7: tileset: 0 is less than 1"},
         {"music", replaced("music battle1.ogg", "music title.ogg"),
          "line 6: music: 'title.ogg' is not one of battle1.ogg, battle2.ogg, battle3.ogg"},
@@ -119,7 +123,8 @@ TEST(SlowStageFileTools, BrokenFilesAreRefusedByTheSimulatorWithThePlace) {
         const fs::path file = folder / "broken.stage";
         WriteFile(file, c.text);
         WriteFile(folder / "script.txt", "stage file " + file.string() + "\n");
-        const ToolRun run = RunTool("karsolde-sim", "'" + (folder / "script.txt").string() + "'", folder);
+        const ToolRun run =
+            RunTool("karsolde-sim", "'" + (folder / "script.txt").string() + "'", folder);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, (folder / "script.txt").string() + ":1: mission file " + file.string() +
                                ": " + c.error + "\n");
@@ -139,7 +144,8 @@ TEST(SlowStageFileTools, BrokenFilesAreRefusedByTheSimulatorWithThePlace) {
                   {folder, "not a readable regular file"}};
     for (const auto& p : places) {
         WriteFile(folder / "script.txt", "stage file " + p.file.string() + "\n");
-        const ToolRun run = RunTool("karsolde-sim", "'" + (folder / "script.txt").string() + "'", folder);
+        const ToolRun run =
+            RunTool("karsolde-sim", "'" + (folder / "script.txt").string() + "'", folder);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.err, (folder / "script.txt").string() + ":1: mission file " +
                                p.file.string() + ": " + p.error + "\n");

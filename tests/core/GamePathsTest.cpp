@@ -207,6 +207,20 @@ TEST_F(GamePathsTest, DataPathsStartWithTheChosenFolder) {
     EXPECT_FALSE(ChosenSaveFolder().has_value());
 }
 
+TEST_F(GamePathsTest, TheMissionsFolderStandsBesideTheSaveFolder) {
+    EXPECT_EQ(MissionsFolder(), fs::path("missions")) << "beside sav/ here";
+    const GameFolders home = Find();  // no data here: the saves go home
+    UseGameFolders(home);
+    EXPECT_EQ(MissionsFolder(), folder / "home" / ".local" / "share" / "karsolde" / "missions");
+    setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
+    UseGameFolders(Find());
+    EXPECT_EQ(MissionsFolder(), folder / "xdg" / "karsolde" / "missions");
+    UseGameFolders(Find("", (folder / "slots/").string()));
+    EXPECT_EQ(MissionsFolder(), folder / "missions") << "--saves DIR/";
+    UseGameFolders({folder, {}, {}});
+    EXPECT_TRUE(MissionsFolder().empty()) << "no save folder, no missions";
+}
+
 // The whole game, headless: a new game saved in Ural. The music comes from
 // the chosen data folder and the save lands in the chosen save folder.
 TEST_F(GamePathsTest, TheGameReadsAndSavesInTheChosenFolders) {

@@ -39,7 +39,8 @@ std::string Row(int r) { return PressAndWait("office.row" + std::to_string(r + 1
 std::string OwnedRow(int r) { return PressAndWait("sortie.owned" + std::to_string(r + 1)); }
 std::string DismissBox() { return ClickAndWait(kScreenWidth / 2, kScreenHeight / 2); }
 std::string Place(int slot, int col, int row) {
-    return PressAndWait("battle.slot" + std::to_string(slot + 1)) + ClickAndWait(CellMiddle(col, row));
+    return PressAndWait("battle.slot" + std::to_string(slot + 1)) +
+           ClickAndWait(CellMiddle(col, row));
 }
 
 }  // namespace
