@@ -122,6 +122,7 @@ int EndKit() {
     for (const auto& [path, sound] : onceSounds) backend->DeleteSound(sound);
     onceSounds.clear();
     soundVolumes.clear();
+    backend->SetTextInput(false);
     kitOpen = false;
     padPointer = PadPointer{};
     presentHook = nullptr;
@@ -342,6 +343,22 @@ int ClickPadPointer(int buttons) {
 // --- keyboard -------------------------------------------------------------
 
 int ReadKeyPress() { return kitOpen ? backend->TakeKeyPress() : KEY_NONE; }
+
+// --- text input -------------------------------------------------------------
+
+int StartTextInput() {
+    if (!kitOpen) return -1;
+    backend->SetTextInput(true);
+    return 0;
+}
+
+int StopTextInput() {
+    if (!kitOpen) return -1;
+    backend->SetTextInput(false);
+    return 0;
+}
+
+std::string ReadTextInput() { return kitOpen ? backend->TakeText() : std::string(); }
 
 // --- game controller ------------------------------------------------------
 

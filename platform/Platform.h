@@ -152,6 +152,15 @@ int ReadMouseButtons();  // MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE
 // The earliest key pressed and not yet read (platform/KeyNames.h), or 0.
 int ReadKeyPress();
 
+// --- text input -------------------------------------------------------------
+// Typed text for a tool's text field, between StartTextInput and
+// StopTextInput (off at first; the game never turns it on): ReadTextInput
+// gives the earliest text typed and not yet read (UTF-8; "" when none), and
+// ReadKeyPress gives Backspace as KEY_BACKSPACE meanwhile.
+int StartTextInput();
+int StopTextInput();
+std::string ReadTextInput();
+
 // --- game controller ------------------------------------------------------
 // The earliest pad event not yet read (platform/PadNames.h): 1 with it in
 // *event, or 0 when there is none.

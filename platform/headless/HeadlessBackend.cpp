@@ -90,6 +90,9 @@ void HeadlessBackend::Advance() {
         case ReplayStep::RightPress: buttons_.Press(MOUSE_RIGHT); break;
         case ReplayStep::RightRelease: buttons_.Release(MOUSE_RIGHT); break;
         case ReplayStep::Key: keys_.push_back(step.count); break;
+        case ReplayStep::Text:
+            if (textInput_) texts_.push_back(step.file);
+            break;
         case ReplayStep::Pad: pads_.push_back(step.pad); break;
         case ReplayStep::Frames: pendingFrames_ = step.count; break;
         case ReplayStep::Shot:
@@ -170,6 +173,18 @@ void HeadlessBackend::MousePosition(int& x, int& y) {
 
 int HeadlessBackend::MouseButtons() {
     return buttons_.Read();
+}
+
+void HeadlessBackend::SetTextInput(bool on) {
+    textInput_ = on;
+    if (!on) texts_.clear();
+}
+
+std::string HeadlessBackend::TakeText() {
+    if (texts_.empty()) return "";
+    std::string text = std::move(texts_.front());
+    texts_.pop_front();
+    return text;
 }
 
 int HeadlessBackend::TakeKeyPress() {

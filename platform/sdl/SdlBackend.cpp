@@ -75,6 +75,8 @@ public:
     void MousePosition(int& x, int& y) override;
     int MouseButtons() override;
     int TakeKeyPress() override;
+    void SetTextInput(bool on) override;
+    std::string TakeText() override;
     bool TakePadEvent(PadEvent& event) override { return pads_.Take(event); }
     void SetPadMapping(const std::string& mapping) override { padMapping_ = mapping; }
     PadLabels PadButtonLabels() override { return pads_.Labels(); }
@@ -133,6 +135,8 @@ private:
     int mouseX_ = -1, mouseY_ = -1;
     ButtonPresses buttons_;
     std::deque<int> keys_;  // pressed, not yet taken
+    bool textInput_ = false;
+    std::deque<std::string> texts_;  // typed while text input is on, not yet taken
 
     // Our own pacing where vsync does not wait.
     uint64_t nextFrame_ = 0;
@@ -273,6 +277,21 @@ void SdlBackend::SetCaption(const std::string& captionUtf8) {
 
 // --- window and frames ----------------------------------------------------
 
+void SdlBackend::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    texts_.clear();
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+std::string SdlBackend::TakeText() {
+    if (texts_.empty()) return "";
+    std::string text = std::move(texts_.front());
+    texts_.pop_front();
+    return text;
+}
+
 int SdlBackend::TakeKeyPress() {
     if (keys_.empty()) return KEY_NONE;
     const int key = keys_.front();
@@ -327,8 +346,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         else if ((event.key.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) == 0 &&
                  GameKey(key) != KEY_NONE)
             keys_.push_back(GameKey(key));
+        else if (textInput_ && key == SDLK_BACKSPACE)
+            keys_.push_back(KEY_BACKSPACE);
         break;
     }
+    case SDL_TEXTINPUT:
+        if (textInput_) texts_.push_back(event.text.text);
+        break;
     default:
         // The pointer hides while the pad is played with.
         if (pads_.Handle(event) && pads_.TakeUse()) SDL_ShowCursor(SDL_DISABLE);

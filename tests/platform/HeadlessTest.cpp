@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/KeyNames.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
@@ -130,6 +131,26 @@ TEST_F(HeadlessTest, ShotWritesTheLastPresentedFrame) {
     EXPECT_EQ(after[60 * 640 + 110], 0u);
     // The backend keeps the frame shown last, the cleared one.
     EXPECT_EQ(backend.LastFrame()[50 * 640 + 100], 0u);
+}
+
+// Typed text reaches the program only while text input is on, and
+// Backspace comes as a key.
+TEST_F(HeadlessTest, TextIsTakenOnlyWhileTextInputIsOn) {
+    HeadlessBackend& backend =
+        StartHeadlessPlatform("text dropped\nframes 1\nframes 1\ntext 峠の 道\nkey Backspace\nframes 1\nframes 1\n");
+    (void)backend;
+    PresentFrame();
+    PumpMessages();
+    EXPECT_EQ(ReadTextInput(), "");
+    StartTextInput();
+    PresentFrame();
+    PumpMessages();
+    PresentFrame();
+    PumpMessages();
+    EXPECT_EQ(ReadTextInput(), "峠の 道");
+    EXPECT_EQ(ReadTextInput(), "");
+    EXPECT_EQ(ReadKeyPress(), KEY_BACKSPACE);
+    StopTextInput();
 }
 
 // A tool's frame of another size: chosen between UseBackend and InitKit,

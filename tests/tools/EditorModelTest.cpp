@@ -142,6 +142,11 @@ TEST(EditorModel, PlacingHoldsToTheFileLimits) {
     model.SetWaveLevel(0, 0);
     EXPECT_EQ(model.Map().waves[0].count, kMostWaveCount);
     EXPECT_EQ(model.Map().waves[0].level, 1);
+    // A name too long is cut between characters, never inside one.
+    std::string longName;
+    for (int i = 0; i < 100; ++i) longName += "峠";
+    model.SetName(longName);
+    EXPECT_EQ(model.Map().name.size(), kMostStageNameBytes / 3 * 3);
     // Whatever was made reads back as it was written, a draft with no entry
     // as well.
     const StageFileRead read = ReadStageDraft(StageFileText(model.Document()));

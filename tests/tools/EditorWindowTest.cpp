@@ -91,8 +91,12 @@ TEST(EditorWindow, APaintedStageIsSavedAsExpected) {
     script += Click(L::StepPlus(0)) + Click(L::StepPlus(0));
     script += Click(L::FieldPlus(3)) + Click(L::FieldPlus(3)) + Click(L::FieldPlus(3));
     script += Click(L::FieldPlus(5));
-    script += Click(L::FieldRow(0).x + 200, L::FieldRow(0).y + 10) +
-              "key R\nkey O\nkey A\nkey D\nkey Return\nframes 2\n";
+    script += Click(L::FieldRow(0).x + 200, L::FieldRow(0).y + 10) + "text Road\nkey Return\nframes 2\n";
+    // A Japanese title typed, a character too many taken back; then an
+    // English one typed and dropped with Esc.
+    script += Click(L::FieldRow(1).x + 200, L::FieldRow(1).y + 10) +
+              "text 峠の道X\nframes 1\nkey Backspace\nframes 1\nkey Return\nframes 2\n";
+    script += Click(L::FieldRow(2).x + 200, L::FieldRow(2).y + 10) + "text Pass\nframes 1\nkey Esc\nframes 2\n";
     script += "key S\nframes 2\n";
     const EditorRun run = RunEditorScript(file, script);
     EXPECT_EQ(run.result, 0);
@@ -100,7 +104,8 @@ TEST(EditorWindow, APaintedStageIsSavedAsExpected) {
     const std::string expected =
         "karsolde-stage 1\n"
         "# A Karsolde mission file: its fields are told in the README, \"Mission files\".\n"
-        "name ROAD\n"
+        "name Road\n"
+        "title.ja 峠の道\n"
         "rank 0\n"
         "reward 30\n"
         "music battle2.ogg\n"

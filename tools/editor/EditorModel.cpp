@@ -27,6 +27,14 @@ bool At(const TilePoint& p, int col, int row) { return p.col == col && p.row == 
 
 bool FacilityOn(const Facility& f, int col, int row) { return f.x / 32 == col && f.y / 32 == row; }
 
+// At most `bytes` bytes of text, never cutting a character in two.
+std::string Cut(const std::string& text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    size_t end = bytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 bool ValidWave(const Stage& s, int index) {
     return index >= 0 && index < static_cast<int>(s.waves.size());
 }
@@ -170,13 +178,13 @@ void EditorModel::ToggleWaveEntry(int index, int col, int row) {
 
 void EditorModel::SetTitle(const std::string& ja, const std::string& en) {
     Change([&](CustomStage& c) {
-        c.titleJa = ja.substr(0, kMostStageNameBytes);
-        c.titleEn = en.substr(0, kMostStageNameBytes);
+        c.titleJa = Cut(ja, kMostStageNameBytes);
+        c.titleEn = Cut(en, kMostStageNameBytes);
     });
 }
 
 void EditorModel::SetName(const std::string& name) {
-    Change([&](CustomStage& c) { c.stage.name = name.substr(0, kMostStageNameBytes); });
+    Change([&](CustomStage& c) { c.stage.name = Cut(name, kMostStageNameBytes); });
 }
 
 void EditorModel::SetReward(int reward) {

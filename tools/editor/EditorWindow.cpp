@@ -149,6 +149,9 @@ void EditorWindow::Run() {
 }
 
 void EditorWindow::Frame() {
+    // Text typed before the keys of the same pass: a Return after a word
+    // keeps the word.
+    TakeTypedText();
     for (int key = ReadKeyPress(); key != KEY_NONE; key = ReadKeyPress()) HandleKey(key);
     PadEvent pad;
     while (ReadPadEvent(&pad) == 1)
@@ -172,25 +175,10 @@ void EditorWindow::RefreshField() {
 
 void EditorWindow::HandleKey(int key) {
     if (editingField_ >= 0) {
-        const int f = editingField_;
-        const CustomStage& c = model.Document();
-        std::string text = f == kName ? c.stage.name : f == kTitleJa ? c.titleJa : c.titleEn;
-        if (key == KEY_RETURN) {
-            editingField_ = -1;
-            return;
-        }
-        if (key == KEY_ESCAPE) {
-            text = fieldBefore_;
-            editingField_ = -1;
-        } else if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9') || key == KEY_SPACE) {
-            text += static_cast<char>(key);
-        } else {
-            return;
-        }
-        if (f == kName) model.SetName(text);
-        else if (f == kTitleJa) model.SetTitle(text, c.titleEn);
-        else model.SetTitle(c.titleJa, text);
-        return;
+        if (key == KEY_RETURN) return EndEditing(false);
+        if (key == KEY_ESCAPE) return EndEditing(true);
+        if (key == KEY_BACKSPACE) SetFieldText(WithoutLast(FieldText(editingField_)));
+        return;  // letters and digits come as typed text
     }
     for (int i = 0; i < kBarCommands; ++i)
         if (kBar[i].key == key) return Command(i);
@@ -225,6 +213,40 @@ void EditorWindow::HandlePad(int button) {
             case PadDoes::TestPlay: Command(5); break;
             case PadDoes::Save: Command(2); break;
         }
+    }
+}
+
+std::string EditorWindow::FieldText(int field) const {
+    const CustomStage& c = model.Document();
+    return field == kName ? c.stage.name : field == kTitleJa ? c.titleJa : c.titleEn;
+}
+
+void EditorWindow::SetFieldText(const std::string& text) {
+    const CustomStage& c = model.Document();
+    if (editingField_ == kName) model.SetName(text);
+    else if (editingField_ == kTitleJa) model.SetTitle(text, c.titleEn);
+    else if (editingField_ == kTitleEn) model.SetTitle(c.titleJa, text);
+}
+
+void EditorWindow::StartEditing(int field) {
+    if (editingField_ >= 0) EndEditing(false);
+    editingField_ = field;
+    fieldBefore_ = FieldText(field);
+    StartTextInput();
+}
+
+void EditorWindow::EndEditing(bool drop) {
+    if (editingField_ < 0) return;
+    if (drop) SetFieldText(fieldBefore_);
+    editingField_ = -1;
+    StopTextInput();
+}
+
+void EditorWindow::TakeTypedText() {
+    for (std::string typed = ReadTextInput(); !typed.empty(); typed = ReadTextInput()) {
+        if (editingField_ < 0) continue;
+        std::erase_if(typed, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+        SetFieldText(FieldText(editingField_) + typed);
     }
 }
 
@@ -290,7 +312,7 @@ void EditorWindow::HandleMouse() {
     }
     if (!edges.left && !edges.right) return;
     if (onMap && edges.left) {
-        editingField_ = -1;
+        EndEditing(false);
         if (waveEntryTool_) {
             if (selectedWave_ >= 0) model.ToggleWaveEntry(selectedWave_, col, row);
             else Say(_("先に部隊を選んでください"));
@@ -342,9 +364,7 @@ bool EditorWindow::Click(int x, int y, bool right) {
                 return true;
             }
             if (Inside(L::FieldRow(f), x, y)) {
-                editingField_ = f;
-                const CustomStage& c = model.Document();
-                fieldBefore_ = f == kName ? c.stage.name : f == kTitleJa ? c.titleJa : c.titleEn;
+                StartEditing(f);
                 return true;
             }
             continue;

@@ -40,6 +40,12 @@ private:
     void HandleMouse();
     void HandleKey(int key);
     void HandlePad(int button);
+    // The text field being typed into: its text, and the edits to it.
+    std::string FieldText(int field) const;
+    void SetFieldText(const std::string& text);
+    void StartEditing(int field);
+    void EndEditing(bool drop);  // drop: back to the text it had
+    void TakeTypedText();
     bool Click(int x, int y, bool right);
     void Command(int index);
     void RefreshField();
