@@ -487,7 +487,10 @@ void EditorWindow::DrawPanel() {
         DrawTextWithFont(r.x + 4, r.y + 4, _(kFieldLabels[f]), kWhite, smallFont_);
         std::string value = values[f];
         if (editingField_ == f) value += "_";
+        // A long title is cut at the row's buttons.
+        SetClipArea(r.x + 120, r.y, L::FieldMinus(f).x - 2, r.y + r.h);
         DrawTextWithFont(r.x + 120, r.y + 4, value.c_str(), kWhite, smallFont_);
+        SetClipArea(0, 0, FrameWidth(), FrameHeight());
         Label(L::FieldMinus(f), "-", smallFont_, kBlack);
         if (!IsTextField(f)) Label(L::FieldPlus(f), "+", smallFont_, kBlack);
     }
