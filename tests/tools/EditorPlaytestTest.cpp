@@ -76,6 +76,9 @@ TEST(EditorPlaytest, StartsFromTheSortieAndRankGiven) {
     EXPECT_EQ(state.sortie[2], -1);
     EXPECT_EQ(state.unitStock[3], 7);
     EXPECT_EQ(state.unitStock[0], 0);
+    EXPECT_EQ(StartingResources(state), StartingResources(PlaytestState(FirstMission(), {})) + 40 * 3);
+    setup.resources = 345;
+    EXPECT_EQ(StartingResources(PlaytestState(FirstMission(), setup)), 345);
     setup.rank = -1;  // the stage's own
     EXPECT_EQ(PlaytestState(FirstMission(), setup).rank, FirstMission().requiredRank);
 }

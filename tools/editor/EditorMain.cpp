@@ -5,7 +5,7 @@
 // replay script (platform/headless/ReplayScript.h; its clicks land where
 // tools/editor/EditorLayout.h places things), its shots at the editor's size.
 // karsolde-editor --playtest FILE [--seeds N] [--sortie T,T,...] [--units N]
-// [--rank R]: the automatic playtest of the mission file, its report on
+// [--rank R] [--resources N]: the automatic playtest of the mission file, its report on
 // standard output.
 // Exit codes: 0 done (for --playtest: the planner won at least once), 1 the
 // playtest found no win, 2 bad usage or an unreadable file, 3 no window or
@@ -35,7 +35,7 @@ int Usage() {
                  "usage: karsolde-editor [--lang ja|en] [--data DIR] [FILE]\n"
                  "       karsolde-editor --replay SCRIPT [--data DIR] [FILE]\n"
                  "       karsolde-editor --playtest FILE [--seeds N] [--sortie T,T,...] "
-                 "[--units N] [--rank R]\n");
+                 "[--units N] [--rank R] [--resources N]\n");
     return 2;
 }
 
@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
         else if (arg == "--seeds") ok = ReadNumber(value, 1, 100, setup.seeds);
         else if (arg == "--units") ok = ReadNumber(value, 1, kMaxUnitsOfType, setup.unitsOfType);
         else if (arg == "--rank") ok = ReadNumber(value, 0, kRankCount - 1, setup.rank);
+        else if (arg == "--resources") ok = ReadNumber(value, 0, 99999, setup.resources);
         else if (arg == "--sortie") ok = ReadSortie(value, setup.sortie);
         else ok = false;
         if (!ok) return Usage();

@@ -407,7 +407,7 @@ bool EditorWindow::Click(int x, int y, bool right) {
         return true;
     }
     // Test play's sortie: a click steps the slot's type on, a right click back.
-    std::vector<int>& sortie = setup_.sortie.sortie;
+    std::vector<int>& sortie = setup_.sortie;
     for (int i = 0; i < kSortieSlots; ++i) {
         if (!Inside(L::SortieSlot(i), x, y)) continue;
         if (static_cast<int>(sortie.size()) <= i) sortie.resize(static_cast<size_t>(i) + 1, -1);
@@ -416,7 +416,10 @@ bool EditorWindow::Click(int x, int y, bool right) {
         return true;
     }
     const int by = Inside(L::ResourcesMinus(), x, y) ? -1 : Inside(L::ResourcesPlus(), x, y) ? 1 : 0;
-    if (by != 0) setup_.resources = std::clamp(setup_.resources + by * (right ? 100 : 10), 0, 99990);
+    if (by != 0) {
+        const int now = StartingResources(PlaytestState(model.Map(), setup_));
+        setup_.resources = std::clamp(now + by * (right ? 100 : 10), 0, 99990);
+    }
     return by != 0;
 }
 
@@ -523,14 +526,14 @@ void EditorWindow::DrawPanel() {
     for (int i = 0; i < kSortieSlots; ++i) {
         const ScreenRect r = L::SortieSlot(i);
         Box(r, kBlack, kGrey);
-        const std::vector<int>& sortie = setup_.sortie.sortie;
+        const std::vector<int>& sortie = setup_.sortie;
         const int type = i < static_cast<int>(sortie.size()) ? sortie[static_cast<size_t>(i)] : -1;
         if (type < 0) continue;
         const ImageRect& icon = units_.rows[static_cast<size_t>(type)].iconRect;
         DrawImageRegion(r.x + 2, r.y + 2, icon.x, icon.y, icon.w, icon.h, art_.facingSheets[0], 1);
     }
     DrawTextWithFont(L::kPanelX, L::kResourcesY + 4,
-                     FormatText(_("試し遊びの資源 %d"), setup_.resources).c_str(), kWhite, smallFont_);
+                     FormatText(_("試し遊びの資源 %d"), StartingResources(PlaytestState(model.Map(), setup_))).c_str(), kWhite, smallFont_);
     Label(L::ResourcesMinus(), "-", smallFont_, kBlack);
     Label(L::ResourcesPlus(), "+", smallFont_, kBlack);
 
@@ -561,8 +564,7 @@ void EditorWindow::TestPlay() {
         Say(_("注意を直すまで試し遊びはできません"));
         return;
     }
-    GameState state = PlaytestState(model.Map(), setup_.sortie);
-    state.baseResources = setup_.resources - 40 * state.rank;
+    const GameState state = PlaytestState(model.Map(), setup_);
     SetDrawTarget(BACK);
     ClearDrawTarget();
     leaveFont = CreateSmallFont();
@@ -595,7 +597,7 @@ void EditorWindow::Playtest() {
     Say(_("自動テスト中です..."));
     Draw();
     PresentFrame();
-    const PlaytestReport report = RunPlaytest(model.Map(), setup_.sortie);
+    const PlaytestReport report = RunPlaytest(model.Map(), setup_);
     const PlaytestRun* best = nullptr;
     for (const PlaytestRun& run : report.runs)
         if (best == nullptr || run.plan.outcome.Score() > best->plan.outcome.Score()) best = &run;

@@ -17,13 +17,6 @@
 // when no window could open.
 int RunEditor(const std::string& file);
 
-// What a test play starts with: the sortie of the playtest and the battle's
-// resources.
-struct TestPlaySetup {
-    PlaytestSetup sortie;
-    int resources = 100;
-};
-
 class EditorWindow {
 public:
     explicit EditorWindow(std::string file);
@@ -60,7 +53,7 @@ private:
     int waveTop_ = 0;
     int editingField_ = -1;  // the text field keys type into, -1 none
     std::string fieldBefore_;
-    TestPlaySetup setup_;
+    PlaytestSetup setup_;  // a test play's and a playtest's sortie, rank and resources
     std::string status_;
     int discardAsked_ = -1;  // the command that would drop unsaved changes, asked once
     std::vector<PlacedUnit> shownPlan_;  // the playtest's units, drawn until the next edit

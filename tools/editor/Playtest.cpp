@@ -22,6 +22,7 @@ GameState PlaytestState(const Stage& stage, const PlaytestSetup& setup) {
         if (state.sortie[i] >= 0)
             state.unitStock[type] = std::clamp(setup.unitsOfType, 0, kMaxUnitsOfType);
     }
+    if (setup.resources >= 0) state.baseResources = setup.resources - StartingResources(state) + state.baseResources;
     return state;
 }
 

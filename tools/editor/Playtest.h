@@ -16,6 +16,7 @@ struct PlaytestSetup {
     std::vector<int> sortie = {0, 1};  // unit types, at most kSortieSlots
     int unitsOfType = 5;               // owned of each sortie type
     int rank = -1;                     // -1: the stage's required rank
+    int resources = -1;                // the battle's starting resources; -1: the rank's
     int seeds = 3;
 };
 
@@ -30,7 +31,8 @@ struct PlaytestReport {
     int Wins() const;
 };
 
-// The game state a test play or a playtest starts the battle from.
+// The game state a test play or a playtest starts the battle from: its
+// battles start with the resources given (StartingResources).
 GameState PlaytestState(const Stage& stage, const PlaytestSetup& setup);
 
 PlaytestReport RunPlaytest(const Stage& stage, const PlaytestSetup& setup);
