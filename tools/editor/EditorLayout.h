@@ -60,8 +60,12 @@ constexpr ScreenRect WaveButton(int i) { return {kPanelX + i * 42, kWaveEditY, 4
 constexpr int kSortieY = kWaveEditY + 30;  // 428
 constexpr ScreenRect SortieSlot(int i) { return {kPanelX + 96 + i * 40, kSortieY, 36, 36}; }
 constexpr int kResourcesY = kSortieY + 42;  // 470
-constexpr ScreenRect ResourcesMinus() { return {kPanelX + kPanelW - 52, kResourcesY, 24, 22}; }
-constexpr ScreenRect ResourcesPlus() { return {kPanelX + kPanelW - 26, kResourcesY, 24, 22}; }
+// The resources' "-" and "+", then the rank's label and its own.
+constexpr ScreenRect ResourcesMinus() { return {kPanelX + 180, kResourcesY, 24, 22}; }
+constexpr ScreenRect ResourcesPlus() { return {kPanelX + 206, kResourcesY, 24, 22}; }
+constexpr int kTestRankX = kPanelX + 250;
+constexpr ScreenRect TestRankMinus() { return {kPanelX + kPanelW - 52, kResourcesY, 24, 22}; }
+constexpr ScreenRect TestRankPlus() { return {kPanelX + kPanelW - 26, kResourcesY, 24, 22}; }
 
 // The warnings and the last message, at the panel's foot.
 constexpr int kWarningsY = kResourcesY + 28;  // 498

@@ -419,8 +419,12 @@ bool EditorWindow::Click(int x, int y, bool right) {
     if (by != 0) {
         const int now = StartingResources(PlaytestState(model.Map(), setup_));
         setup_.resources = std::clamp(now + by * (right ? 100 : 10), 0, 99990);
+        return true;
     }
-    return by != 0;
+    // The rank: changing it keeps the resources the rank gives, unless chosen.
+    const int rankBy = Inside(L::TestRankMinus(), x, y) ? -1 : Inside(L::TestRankPlus(), x, y) ? 1 : 0;
+    if (rankBy != 0) setup_.rank = std::clamp(PlaytestState(model.Map(), setup_).rank + rankBy, 0, kRankCount - 1);
+    return rankBy != 0;
 }
 
 void EditorWindow::Draw() {
@@ -536,6 +540,11 @@ void EditorWindow::DrawPanel() {
                      FormatText(_("試し遊びの資源 %d"), StartingResources(PlaytestState(model.Map(), setup_))).c_str(), kWhite, smallFont_);
     Label(L::ResourcesMinus(), "-", smallFont_, kBlack);
     Label(L::ResourcesPlus(), "+", smallFont_, kBlack);
+    DrawTextWithFont(L::kTestRankX, L::kResourcesY + 4,
+                     FormatText(_("試し遊びのランク %d"), PlaytestState(model.Map(), setup_).rank).c_str(), kWhite,
+                     smallFont_);
+    Label(L::TestRankMinus(), "-", smallFont_, kBlack);
+    Label(L::TestRankPlus(), "+", smallFont_, kBlack);
 
     // The warnings, each wrapped in the panel's width, as many as there is
     // room for; then the last message.
