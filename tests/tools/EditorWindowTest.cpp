@@ -97,6 +97,8 @@ TEST(EditorWindow, APaintedStageIsSavedAsExpected) {
     script += Click(L::FieldRow(1).x + 200, L::FieldRow(1).y + 10) +
               "text 峠の道X\nframes 1\nkey Backspace\nframes 1\nkey Return\nframes 2\n";
     script += Click(L::FieldRow(2).x + 200, L::FieldRow(2).y + 10) + "text Pass\nframes 1\nkey Esc\nframes 2\n";
+    // A title typed is one step of undo: typed and undone, it is gone.
+    script += Click(L::FieldRow(2).x + 200, L::FieldRow(2).y + 10) + "text Pass\nframes 1\ntext word\nframes 1\nkey Return\nframes 1\nkey Z\nframes 1\n";
     script += "key S\nframes 2\n";
     const EditorRun run = RunEditorScript(file, script);
     EXPECT_EQ(run.result, 0);

@@ -232,12 +232,15 @@ void EditorWindow::StartEditing(int field) {
     if (editingField_ >= 0) EndEditing(false);
     editingField_ = field;
     fieldBefore_ = FieldText(field);
+    // What is typed into the field until it is left is one step of undo.
+    model.BeginStroke();
     StartTextInput();
 }
 
 void EditorWindow::EndEditing(bool drop) {
     if (editingField_ < 0) return;
     if (drop) SetFieldText(fieldBefore_);
+    model.EndStroke();
     editingField_ = -1;
     StopTextInput();
 }
@@ -251,6 +254,7 @@ void EditorWindow::TakeTypedText() {
 }
 
 void EditorWindow::Command(int index) {
+    EndEditing(false);
     // New and reopen drop the changes not saved: only when asked twice.
     const bool drops = index == 0 || index == 1;
     if (drops && model.Modified() && discardAsked_ != index) {
@@ -331,6 +335,8 @@ void EditorWindow::HandleMouse() {
 }
 
 bool EditorWindow::Click(int x, int y, bool right) {
+    // A click anywhere but on the field being typed into leaves it.
+    if (editingField_ >= 0 && !Inside(L::FieldRow(editingField_), x, y)) EndEditing(false);
     for (int i = 0; i < kBarCommands; ++i)
         if (!right && Inside(L::BarButton(i), x, y)) return Command(i), true;
     for (int i = 0; i < kToolCount; ++i) {
