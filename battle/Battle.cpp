@@ -40,7 +40,7 @@ GameState Battle::run() {
     SetDrawTarget(BACK);
 
     int result = kBattleRunning;
-    while (result == kBattleRunning && !windowClosed_ && PumpMessages() != -1) {
+    while (result == kBattleRunning && !windowClosed_ && !left_ && PumpMessages() != -1) {
         if (!TakeShortcuts()) break;
         const int now = ReadProcessClock();
         ReadMousePosition(&mouseX, &mouseY);
@@ -49,7 +49,7 @@ GameState Battle::run() {
             if (sim.FrameDue(now)) DrawFrame();
         });
         // Between ticks the loop only polls: the window rests instead.
-        if (result == kBattleRunning && !windowClosed_) IdleUntilClock(sim.NextDueTime());
+        if (result == kBattleRunning && !windowClosed_ && !left_) IdleUntilClock(sim.NextDueTime());
     }
 
     if (result != kBattleRunning) {

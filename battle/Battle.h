@@ -27,6 +27,9 @@ public:
     // One drawn frame of the loop: field, cursor box, objects, the click
     // edges, enemy marking, the panel, PresentFrame.
     void DrawFrame();
+    // Ends the battle at the next pass, with no result: run() hands back the
+    // state as it was (a test play left from the mission editor).
+    void Leave() { left_ = true; }
 
     BattleSim sim;
     BattleArt art;
@@ -54,5 +57,6 @@ private:
 
     bool guidedPauseDue_ = false;
     bool windowClosed_ = false;
+    bool left_ = false;
     std::vector<Shortcut> heldKeys_;  // battle keys pressed in a guided pause, taken after it
 };

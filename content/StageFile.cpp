@@ -128,6 +128,7 @@ std::vector<std::string_view> Words(std::string_view text) {
 }
 
 struct Reader {
+    bool draft = false;  // a stage still being made: the whole stage's checks are left out
     CustomStage out;
     std::string error;
     int line = 0;
@@ -366,6 +367,7 @@ struct Reader {
         if (mapRows < kMapSize)
             return FailAt(lastMapLine, "map", std::to_string(mapRows) + " rows, expected 15");
         if (!sawTileset) return Fail("tileset", "missing");
+        if (draft) return true;
         if (s.entrances.empty()) return Fail("entries", "none (an 'entry' line is needed)");
         if (s.facilities.empty()) return Fail("facilities", "none (a 'facility' line is needed)");
         if (s.waves.empty()) return Fail("waves", "none (a 'wave' line is needed)");
@@ -479,8 +481,11 @@ std::string StageFileText(const CustomStage& custom) {
     return t;
 }
 
-StageFileRead ReadStageFile(std::string_view text) {
+namespace {
+
+StageFileRead ReadText(std::string_view text, bool draft) {
     Reader reader;
+    reader.draft = draft;
     StageFileRead result;
     result.ok = reader.Read(text);
     if (result.ok)
@@ -490,7 +495,7 @@ StageFileRead ReadStageFile(std::string_view text) {
     return result;
 }
 
-StageFileRead ReadStageFileAt(const std::string& path) {
+StageFileRead ReadPath(const std::string& path, bool draft) {
     StageFileRead result;
     std::FILE* file = OpenRegularFile(path);
     if (file == nullptr) {
@@ -506,8 +511,15 @@ StageFileRead ReadStageFileAt(const std::string& path) {
         result.error = "could not be read";
         return result;
     }
-    return ReadStageFile(text);
+    return ReadText(text, draft);
 }
+
+}  // namespace
+
+StageFileRead ReadStageFile(std::string_view text) { return ReadText(text, false); }
+StageFileRead ReadStageFileAt(const std::string& path) { return ReadPath(path, false); }
+StageFileRead ReadStageDraft(std::string_view text) { return ReadText(text, true); }
+StageFileRead ReadStageDraftAt(const std::string& path) { return ReadPath(path, true); }
 
 std::vector<std::string> StageWarnings(const Stage& stage) {
     std::vector<std::string> warnings;

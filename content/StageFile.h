@@ -53,6 +53,12 @@ StageFileRead ReadStageFile(std::string_view text);
 // Regular files only (a pipe, device or folder is refused without waiting),
 // at most kMostStageFileBytes read.
 StageFileRead ReadStageFileAt(const std::string& path);
+// The same for a stage still being made (the mission editor's drafts): every
+// line is read and checked as above, but the checks of the whole stage (an
+// entry, a facility and a wave there, facilities on road, a road from every
+// entry) are left to StageWarnings.
+StageFileRead ReadStageDraft(std::string_view text);
+StageFileRead ReadStageDraftAt(const std::string& path);
 
 // Warnings an editor shows while a stage is made (empty when none): an entry with
 // no road to any facility, a wave whose count rounds to 0, ... Each a translated text.

@@ -52,6 +52,15 @@ public:
     // The earliest pad event not yet taken (platform/PadNames.h): true with
     // it in `event`, false when there is none. Pad events come in with the
     // window events Pump handles; a backend without pads has none.
+    // Typed text for a tool's text field (the mission editor's titles): on
+    // between SetTextInput(true) and SetTextInput(false), off at first; an
+    // input method may show its window meanwhile. Text comes in with the
+    // window events Pump handles, and Backspace as the key KEY_BACKSPACE;
+    // while it is off, typed text is dropped. The game never turns it on. A
+    // backend without text input takes none.
+    virtual void SetTextInput(bool on) { (void)on; }
+    // The earliest text typed and not yet taken (UTF-8), "" when there is none.
+    virtual std::string TakeText() { return ""; }
     virtual bool TakePadEvent(PadEvent& event) {
         (void)event;
         return false;

@@ -13,6 +13,7 @@ constexpr NamedKey kNamedKeys[] = {
     {KEY_SPACE, "Space"},
     {KEY_ESCAPE, "Esc"},
     {KEY_RETURN, "Return"},
+    {KEY_BACKSPACE, "Backspace"},
 };
 
 bool IsLetterOrDigit(int key) { return (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9'); }

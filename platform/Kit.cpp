@@ -79,6 +79,7 @@ void UseBackend(std::unique_ptr<Backend> newBackend, const PlayerSettings& setti
     backend = OwnedBackend().get();
     player = settings;
     if (backend != nullptr) backend->OwnSettings(player);
+    framebuffer::SetFrameSize(kScreenWidth, kScreenHeight);
     clockOffset = 0;
     clockHolds = 0;
     clockResync = false;
@@ -93,6 +94,15 @@ int SetWindowCaption(const char* text) {
     if (kitOpen) backend->SetCaption(captionUtf8);
     return 0;
 }
+
+int SetFrameSize(int width, int height) {
+    if (kitOpen || width < 320 || height < 240 || width > 1920 || height > 1200) return -1;
+    framebuffer::SetFrameSize(width, height);
+    return 0;
+}
+
+int FrameWidth() { return framebuffer::FrameWidth(); }
+int FrameHeight() { return framebuffer::FrameHeight(); }
 
 int InitKit() {
     if (kitOpen) return 0;
@@ -112,6 +122,7 @@ int EndKit() {
     for (const auto& [path, sound] : onceSounds) backend->DeleteSound(sound);
     onceSounds.clear();
     soundVolumes.clear();
+    backend->SetTextInput(false);
     kitOpen = false;
     padPointer = PadPointer{};
     presentHook = nullptr;
@@ -162,9 +173,8 @@ int PresentFrame() {
     }
     std::shared_ptr<const std::vector<uint32_t>> frame = framebuffer::SharedFront();
     if (frame == nullptr) {
-        static const auto black =
-            std::make_shared<const std::vector<uint32_t>>(kScreenWidth * kScreenHeight, 0u);
-        frame = black;
+        frame = std::make_shared<const std::vector<uint32_t>>(
+            static_cast<size_t>(FrameWidth()) * FrameHeight(), 0u);
     }
     backend->PresentShared(frame);
     ++framesShown;
@@ -341,6 +351,22 @@ int ClickPadPointer(int buttons) {
 
 int ReadKeyPress() { return kitOpen ? backend->TakeKeyPress() : KEY_NONE; }
 
+// --- text input -------------------------------------------------------------
+
+int StartTextInput() {
+    if (!kitOpen) return -1;
+    backend->SetTextInput(true);
+    return 0;
+}
+
+int StopTextInput() {
+    if (!kitOpen) return -1;
+    backend->SetTextInput(false);
+    return 0;
+}
+
+std::string ReadTextInput() { return kitOpen ? backend->TakeText() : std::string(); }
+
 // --- game controller ------------------------------------------------------
 
 int ReadPadEvent(PadEvent* event) {
@@ -357,7 +383,7 @@ int ReadPadEvent(PadEvent* event) {
 int SaveShownFrame(const std::function<std::string(int copy)>& name, int copies) {
     const uint32_t* pixels = framebuffer::SurfacePixels(BACK);
     if (pixels == nullptr) return -1;
-    const std::vector<unsigned char> png = EncodePng(pixels, kScreenWidth, kScreenHeight);
+    const std::vector<unsigned char> png = EncodePng(pixels, FrameWidth(), FrameHeight());
     for (int copy = 0; copy < copies; ++copy) {
         const std::string path = name(copy);
         // "x": created here or not at all, so an existing file is never replaced.

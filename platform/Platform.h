@@ -41,6 +41,13 @@ constexpr int FONT_OUTLINED = 1;  // black outline around the glyphs
 
 // --- window ---------------------------------------------------------------
 int SetWindowCaption(const char* text);
+// The size of the frame, BACK and FRONT: the game's 640 x 480, or another a
+// tool asks for (the mission editor's larger window) after UseBackend, which
+// brings it back to 640 x 480, and before InitKit. -1 once the kit is open or
+// for a size outside 320 x 240 .. 1920 x 1200.
+int SetFrameSize(int width, int height);
+int FrameWidth();
+int FrameHeight();
 int InitKit();  // 0 on success, -1 on failure (no backend, or no window)
 int EndKit();
 
@@ -148,6 +155,15 @@ int ReadMouseButtons();  // MOUSE_LEFT | MOUSE_RIGHT | MOUSE_MIDDLE
 // --- keyboard -------------------------------------------------------------
 // The earliest key pressed and not yet read (platform/KeyNames.h), or 0.
 int ReadKeyPress();
+
+// --- text input -------------------------------------------------------------
+// Typed text for a tool's text field, between StartTextInput and
+// StopTextInput (off at first; the game never turns it on): ReadTextInput
+// gives the earliest text typed and not yet read (UTF-8; "" when none), and
+// ReadKeyPress gives Backspace as KEY_BACKSPACE meanwhile.
+int StartTextInput();
+int StopTextInput();
+std::string ReadTextInput();
 
 // --- game controller ------------------------------------------------------
 // The earliest pad event not yet read (platform/PadNames.h): 1 with it in

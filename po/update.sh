@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 sources=$(git ls-files 'platform/*.cpp' 'ui/*.cpp' 'core/*.cpp' 'core/*.h' 'content/*.cpp' \
-    'battle/*.cpp' 'screens/*.cpp' 'screens/*.h' 'shell/*.cpp' | sort)
+    'battle/*.cpp' 'screens/*.cpp' 'screens/*.h' 'shell/*.cpp' 'tools/editor/*.cpp' | sort)
 # shellcheck disable=SC2086
 xgettext --from-code=UTF-8 --language=C++ --keyword=_ --keyword=N_ \
     --add-comments=TRANSLATORS: --sort-by-file --package-name=Karsolde \

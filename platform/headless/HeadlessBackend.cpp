@@ -11,7 +11,7 @@
 
 HeadlessBackend::HeadlessBackend(ReplayScript script)
     : script_(std::move(script)),
-      lastFrame_(std::make_shared<const std::vector<uint32_t>>(kScreenWidth * kScreenHeight, 0u)) {
+      lastFrame_(std::make_shared<const std::vector<uint32_t>>(FrameWidth() * FrameHeight(), 0u)) {
     // The first clock read has no earlier read to compare with: it reads 0.
     presentedSinceClockRead_ = true;
 }
@@ -23,6 +23,10 @@ bool HeadlessBackend::Open(const std::string& captionUtf8, const WindowPlacement
     window_ = window;
     closed_ = false;
     pumpsWithoutFrame_ = 0;
+    // Black at the frame's size, which the program may have chosen since.
+    if (lastFrame_->size() != static_cast<size_t>(FrameWidth()) * FrameHeight())
+        lastFrame_ = std::make_shared<const std::vector<uint32_t>>(
+            static_cast<size_t>(FrameWidth()) * FrameHeight(), 0u);
     Advance();
     return true;
 }
@@ -86,10 +90,13 @@ void HeadlessBackend::Advance() {
         case ReplayStep::RightPress: buttons_.Press(MOUSE_RIGHT); break;
         case ReplayStep::RightRelease: buttons_.Release(MOUSE_RIGHT); break;
         case ReplayStep::Key: keys_.push_back(step.count); break;
+        case ReplayStep::Text:
+            if (textInput_) texts_.push_back(step.file);
+            break;
         case ReplayStep::Pad: pads_.push_back(step.pad); break;
         case ReplayStep::Frames: pendingFrames_ = step.count; break;
         case ReplayStep::Shot:
-            if (!WritePng(step.file, lastFrame_->data(), kScreenWidth, kScreenHeight)) {
+            if (!WritePng(step.file, lastFrame_->data(), FrameWidth(), FrameHeight())) {
                 std::fprintf(stderr, "replay line %d: cannot write %s\n", step.line,
                              step.file.c_str());
                 ++failedShots_;
@@ -128,7 +135,7 @@ bool HeadlessBackend::Pump() {
 void HeadlessBackend::Present(const uint32_t* pixels) {
     if (pixels != nullptr) {
         lastFrame_ = std::make_shared<const std::vector<uint32_t>>(
-            pixels, pixels + kScreenWidth * kScreenHeight);
+            pixels, pixels + FrameWidth() * FrameHeight());
     }
     FramePresented();
 }
@@ -166,6 +173,18 @@ void HeadlessBackend::MousePosition(int& x, int& y) {
 
 int HeadlessBackend::MouseButtons() {
     return buttons_.Read();
+}
+
+void HeadlessBackend::SetTextInput(bool on) {
+    textInput_ = on;
+    if (!on) texts_.clear();
+}
+
+std::string HeadlessBackend::TakeText() {
+    if (texts_.empty()) return "";
+    std::string text = std::move(texts_.front());
+    texts_.pop_front();
+    return text;
 }
 
 int HeadlessBackend::TakeKeyPress() {
@@ -211,8 +230,8 @@ void HeadlessBackend::SetSoundVolume(int, int) {}
 
 int HeadlessBackend::WindowScale() {
     if (window_.maximized) return 0;
-    const int scale = window_.width / kScreenWidth;
-    return window_.width == scale * kScreenWidth && window_.height == scale * kScreenHeight ? scale
+    const int scale = window_.width / FrameWidth();
+    return window_.width == scale * FrameWidth() && window_.height == scale * FrameHeight() ? scale
                                                                                             : 0;
 }
 
@@ -221,6 +240,6 @@ void HeadlessBackend::SetWindowScale(int scale) {
     window_.fullscreen = false;
     window_.maximized = false;
     window_.scale = FrameScale::Whole;
-    window_.width = scale * kScreenWidth;
-    window_.height = scale * kScreenHeight;
+    window_.width = scale * FrameWidth();
+    window_.height = scale * FrameHeight();
 }

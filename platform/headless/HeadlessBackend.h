@@ -38,6 +38,8 @@ public:
     void MousePosition(int& x, int& y) override;
     int MouseButtons() override;
     int TakeKeyPress() override;
+    void SetTextInput(bool on) override;
+    std::string TakeText() override;
     bool TakePadEvent(PadEvent& event) override;
     int ClockMilliseconds() override;
     long long CurrentSeconds() override;
@@ -133,6 +135,8 @@ private:
     int mouseX_ = 0, mouseY_ = 0;
     ButtonPresses buttons_;
     std::deque<int> keys_;  // pressed, not yet taken
+    bool textInput_ = false;
+    std::deque<std::string> texts_;  // typed while text input is on, not yet taken
     std::deque<PadEvent> pads_;  // not yet taken
     std::string music_;
     int soundsLoaded_ = 0;  // handles given out since the last Close

@@ -175,6 +175,12 @@ bool ParseReplayScript(const std::string& text, ReplayScript& script, int& error
             if (!expect(1) || !ParseInteger(args[0], 0, INT_MAX, count))
                 return fail("frames needs one whole number, 0 or more");
             add(ReplayStep::Frames, 0, 0, static_cast<int>(count));
+        } else if (command == "text") {
+            // The text is the rest of the line, the blanks inside it kept.
+            const std::string text = Trim(line.substr(line.find("text") + 4));
+            if (text.empty()) return fail("text needs the text typed");
+            add(ReplayStep::Text);
+            script.steps.back().file = text;
         } else if (command == "shot") {
             // The file name is the rest of the line, so it may hold blanks.
             std::string file = Trim(line.substr(line.find("shot") + 4));

@@ -14,7 +14,10 @@
 //                 that reads the buttons sees it down
 //   frames N      N more frames are presented with the input as it stands
 //   key NAME      a press of the key NAME (platform/KeyNames.h: A, 7, Space,
-//                 Esc, Return, F1 .. F12), taken by the game after the next pump
+//                 Esc, Return, Backspace, F1 .. F12), taken by the game after
+//                 the next pump
+//   text TEXT     TEXT (the rest of the line, UTF-8, no '#') typed, taken after the
+//                 next pump while text input is on (Platform.h), else dropped
 //   pad NAME      a press of the pad's button NAME (platform/PadNames.h: A,
 //                 B, X, Y, LB, RB, LT, RT, Up, Down, Left, Right, Start,
 //                 Back), down and up again, taken by the game after the next
@@ -42,14 +45,14 @@
 
 struct ReplayStep {
     enum Kind {
-        Move, MoveToButton, Press, Release, RightPress, RightRelease, Key, Pad, Frames, Shot,
-        Quit
+        Move, MoveToButton, Press, Release, RightPress, RightRelease, Key, Text, Pad, Frames,
+        Shot, Quit
     };
     Kind kind = Quit;
     int x = 0;
     int y = 0;       // Move
     int count = 0;   // Frames; the key's code for Key
-    std::string file;  // Shot
+    std::string file;  // Shot; the text typed for Text
     std::string button;  // MoveToButton: the mouse moves to this button (SCREEN.BUTTON)
     PadEvent pad;        // Pad
     int line = 0;      // script line it came from

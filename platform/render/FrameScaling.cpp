@@ -21,20 +21,20 @@ FrameRect Centred(int outW, int outH, int w, int h, bool sharp) {
 
 // The largest 4:3 frame that fills the output's width or its height.
 FrameRect Filling(int outW, int outH) {
-    if (outW * kScreenHeight <= outH * kScreenWidth)  // the width decides
-        return Centred(outW, outH, outW, outW * kScreenHeight / kScreenWidth, outW >= kScreenWidth);
-    const int w = outH * kScreenWidth / kScreenHeight;
-    return Centred(outW, outH, w, outH, w >= kScreenWidth);
+    if (outW * FrameHeight() <= outH * FrameWidth())  // the width decides
+        return Centred(outW, outH, outW, outW * FrameHeight() / FrameWidth(), outW >= FrameWidth());
+    const int w = outH * FrameWidth() / FrameHeight();
+    return Centred(outW, outH, w, outH, w >= FrameWidth());
 }
 
-int WholeFactor(int outW, int outH) { return std::min(outW / kScreenWidth, outH / kScreenHeight); }
+int WholeFactor(int outW, int outH) { return std::min(outW / FrameWidth(), outH / FrameHeight()); }
 
 }  // namespace
 
 FrameRect FitFrame(int outW, int outH) {
     if (outW <= 0 || outH <= 0) return FrameRect{};
     const int factor = WholeFactor(outW, outH);
-    if (factor >= 1) return Centred(outW, outH, kScreenWidth * factor, kScreenHeight * factor, true);
+    if (factor >= 1) return Centred(outW, outH, FrameWidth() * factor, FrameHeight() * factor, true);
     return Filling(outW, outH);
 }
 
@@ -43,9 +43,9 @@ FrameRect FillFrame(int outW, int outH) {
     const FrameRect filling = Filling(outW, outH);
     const int factor = WholeFactor(outW, outH);
     // Areas compared: the whole factor's is at least three quarters of the filling one.
-    const long long whole = static_cast<long long>(kScreenWidth) * factor;
+    const long long whole = static_cast<long long>(FrameWidth()) * factor;
     if (factor >= 1 && 4 * whole * whole >= 3LL * filling.w * filling.w)
-        return Centred(outW, outH, kScreenWidth * factor, kScreenHeight * factor, true);
+        return Centred(outW, outH, FrameWidth() * factor, FrameHeight() * factor, true);
     return filling;
 }
 
@@ -65,8 +65,8 @@ FrameRect PlaceFrame(FrameScale scale, bool fullscreen, int outW, int outH) {
 
 int SharpStepFactor(const FrameRect& rect) {
     if (!rect.sharp || rect.w <= 0) return 0;
-    if (rect.w % kScreenWidth == 0 && rect.h % kScreenHeight == 0) return 0;
-    return (rect.w + kScreenWidth - 1) / kScreenWidth;
+    if (rect.w % FrameWidth() == 0 && rect.h % FrameHeight() == 0) return 0;
+    return (rect.w + FrameWidth() - 1) / FrameWidth();
 }
 
 bool WindowToFrame(int winX, int winY, int winW, int winH, int outW, int outH, int& frameX,
@@ -84,7 +84,7 @@ bool WindowToFrame(const FrameRect& rect, int winX, int winY, int winW, int winH
     // The centre of the window pixel, in output pixels, then in frame pixels.
     double outX = (winX + 0.5) * outW / winW;
     double outY = (winY + 0.5) * outH / winH;
-    frameX = static_cast<int>(std::floor((outX - rect.x) * kScreenWidth / rect.w));
-    frameY = static_cast<int>(std::floor((outY - rect.y) * kScreenHeight / rect.h));
-    return frameX >= 0 && frameX < kScreenWidth && frameY >= 0 && frameY < kScreenHeight;
+    frameX = static_cast<int>(std::floor((outX - rect.x) * FrameWidth() / rect.w));
+    frameY = static_cast<int>(std::floor((outY - rect.y) * FrameHeight() / rect.h));
+    return frameX >= 0 && frameX < FrameWidth() && frameY >= 0 && frameY < FrameHeight();
 }

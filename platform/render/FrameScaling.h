@@ -1,5 +1,6 @@
-// Where the 640 x 480 frame sits in a window of any size, and where a mouse
-// position in the window lands in the frame. The window's frame is scaled by
+// Where the frame (the game's 640 x 480, or the size a tool chose) sits in a
+// window of any size, and where a mouse position in the window lands in the
+// frame. The window's frame is scaled by
 // the largest whole factor that fits and centred with black bars; when even
 // 1x does not fit it shrinks smoothly, keeping 4:3. The player may have it
 // fill the screen instead (FillFrame's rule, the page's).

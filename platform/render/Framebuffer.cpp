@@ -33,6 +33,7 @@ struct State {
 };
 
 State* state = nullptr;
+int frameWidth = kScreenWidth, frameHeight = kScreenHeight;
 
 Rect Bounds(const Image& image) { return Rect{0, 0, image.w, image.h}; }
 
@@ -100,11 +101,20 @@ Blend CurrentBlend() { return state ? state->blend : Blend{}; }
 
 uint32_t TransparentKey() { return state ? state->transparentKey : 0; }
 
+void SetFrameSize(int width, int height) {
+    frameWidth = width;
+    frameHeight = height;
+}
+
+int FrameWidth() { return frameWidth; }
+int FrameHeight() { return frameHeight; }
+
 void Reset() {
     Release();
     state = new State;
-    state->back = NewImage(kScreenWidth, kScreenHeight);
-    state->front = NewImage(kScreenWidth, kScreenHeight);
+    state->clip = Rect{0, 0, frameWidth, frameHeight};
+    state->back = NewImage(frameWidth, frameHeight);
+    state->front = NewImage(frameWidth, frameHeight);
     text::Reset();
 }
 

@@ -9,12 +9,17 @@
 
 namespace framebuffer {
 
+// The size BACK and FRONT are made at by the next Reset (640 x 480 at first).
+void SetFrameSize(int width, int height);
+int FrameWidth();
+int FrameHeight();
+
 // Creates BACK and FRONT (black), forgets every image, font and setting.
 void Reset();
 // Frees everything.
 void Release();
 
-// 640 x 480 pixels of BACK or FRONT as 0x00RRGGBB; nullptr for other handles.
+// The frame's pixels (FrameWidth x FrameHeight) of BACK or FRONT as 0x00RRGGBB; nullptr for other handles.
 const uint32_t* SurfacePixels(int surface);
 // One pixel of BACK, FRONT or an image as 0x00RRGGBB (0 outside); for an image
 // a transparent pixel reads as 0xFF000000.

@@ -76,6 +76,8 @@ public:
     void MousePosition(int& x, int& y) override;
     int MouseButtons() override;
     int TakeKeyPress() override;
+    void SetTextInput(bool on) override;
+    std::string TakeText() override;
     bool TakePadEvent(PadEvent& event) override { return pads_.Take(event); }
     void SetPadMapping(const std::string& mapping) override { padMapping_ = mapping; }
     PadLabels PadButtonLabels() override { return pads_.Labels(); }
@@ -135,7 +137,7 @@ private:
     // remembered of the window meanwhile, its frame's place among it.
     bool fullscreen_ = false;
     bool wasMaximized_ = false;
-    int savedX_ = 0, savedY_ = 0, savedW_ = kScreenWidth, savedH_ = kScreenHeight;
+    int savedX_ = 0, savedY_ = 0, savedW_ = FrameWidth(), savedH_ = FrameHeight();
     WindowPlacement windowed_;
     FrameBorders windowedBorders_;
     FrameScale scale_ = FrameScale::Unchosen;  // as the player chose
@@ -144,6 +146,8 @@ private:
     int mouseX_ = -1, mouseY_ = -1;
     ButtonPresses buttons_;
     std::deque<int> keys_;  // pressed, not yet taken
+    bool textInput_ = false;
+    std::deque<std::string> texts_;  // typed while text input is on, not yet taken
 
     // Our own pacing where vsync does not wait.
     uint64_t nextFrame_ = 0;
@@ -179,7 +183,7 @@ bool SdlBackend::Open(const std::string& captionUtf8, const WindowPlacement& win
     CreateWindowAndRenderer(captionUtf8, window);
     if (renderer_ != nullptr) {
         texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                     SDL_TEXTUREACCESS_STREAMING, kScreenWidth, kScreenHeight);
+                                     SDL_TEXTUREACCESS_STREAMING, FrameWidth(), FrameHeight());
     }
     if (texture_ == nullptr) {
         LogWarning(std::string("cannot open the window: ") + SDL_GetError());
@@ -230,7 +234,7 @@ void SdlBackend::CreateWindowAndRenderer(const std::string& captionUtf8,
                                        SDL_WINDOW_HIDDEN);
         if (window_ == nullptr) return;
         SetGameIcon(window_);
-        SDL_SetWindowMinimumSize(window_, kScreenWidth / 4, kScreenHeight / 4);
+        SDL_SetWindowMinimumSize(window_, FrameWidth() / 4, FrameHeight() / 4);
         renderer_ = software ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE)
                              : SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED |
                                                                    SDL_RENDERER_PRESENTVSYNC);
@@ -287,6 +291,21 @@ void SdlBackend::SetCaption(const std::string& captionUtf8) {
 
 // --- window and frames ----------------------------------------------------
 
+void SdlBackend::SetTextInput(bool on) {
+    if (on == textInput_) return;
+    textInput_ = on;
+    texts_.clear();
+    if (on) SDL_StartTextInput();
+    else SDL_StopTextInput();
+}
+
+std::string SdlBackend::TakeText() {
+    if (texts_.empty()) return "";
+    std::string text = std::move(texts_.front());
+    texts_.pop_front();
+    return text;
+}
+
 int SdlBackend::TakeKeyPress() {
     if (keys_.empty()) return KEY_NONE;
     const int key = keys_.front();
@@ -341,8 +360,13 @@ void SdlBackend::HandleEvent(const SDL_Event& event) {
         else if ((event.key.keysym.mod & (KMOD_ALT | KMOD_CTRL | KMOD_GUI)) == 0 &&
                  GameKey(key) != KEY_NONE)
             keys_.push_back(GameKey(key));
+        else if (textInput_ && key == SDLK_BACKSPACE)
+            keys_.push_back(KEY_BACKSPACE);
         break;
     }
+    case SDL_TEXTINPUT:
+        if (textInput_) texts_.push_back(event.text.text);
+        break;
     default:
         // The pointer hides while the pad is played with.
         if (pads_.Handle(event) && pads_.TakeUse()) SDL_ShowCursor(SDL_DISABLE);
@@ -388,8 +412,8 @@ int SdlBackend::WindowScale() {
     if (window_ == nullptr) return 0;
     const WindowPlacement place = fullscreen_ ? windowed_ : WindowedPlacement();
     if (place.maximized) return 0;
-    const int scale = place.width / kScreenWidth;
-    return place.width == scale * kScreenWidth && place.height == scale * kScreenHeight ? scale : 0;
+    const int scale = place.width / FrameWidth();
+    return place.width == scale * FrameWidth() && place.height == scale * FrameHeight() ? scale : 0;
 }
 
 // Out of fullscreen and maximised, the window at that scale, moved only as
@@ -400,8 +424,8 @@ void SdlBackend::SetWindowScale(int scale) {
     if (fullscreen_) ToggleFullscreen();
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0) SDL_RestoreWindow(window_);
     WindowPlacement wanted = WindowedPlacement();
-    wanted.width = scale * kScreenWidth;
-    wanted.height = scale * kScreenHeight;
+    wanted.width = scale * FrameWidth();
+    wanted.height = scale * FrameHeight();
     FitToDisplay(wanted);
 }
 
@@ -497,7 +521,7 @@ void SdlBackend::RememberPlacement() {
 
 void SdlBackend::Present(const uint32_t* pixels) {
     if (texture_ == nullptr) return;
-    SDL_UpdateTexture(texture_, nullptr, pixels, kScreenWidth * 4);
+    SDL_UpdateTexture(texture_, nullptr, pixels, FrameWidth() * 4);
     DrawFrame();
     PaceFrame();
 }
@@ -517,7 +541,7 @@ SDL_Texture* SdlBackend::StepTexture(int factor) {
     stepFactor_ = factor;
     if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
     step_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                              kScreenWidth * factor, kScreenHeight * factor);
+                              FrameWidth() * factor, FrameHeight() * factor);
     if (step_ != nullptr) SDL_SetTextureScaleMode(step_, SDL_ScaleModeLinear);
     return step_;
 }

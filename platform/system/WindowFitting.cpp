@@ -24,14 +24,14 @@ void RoomFor(const ScreenArea& usable, const FrameBorders& borders, int& roomW, 
 // A client area of roomW x roomH at most.
 void FitSize(int roomW, int roomH, int& width, int& height) {
     if (width <= roomW && height <= roomH) return;
-    const int factor = std::min(roomW / kScreenWidth, roomH / kScreenHeight);
+    const int factor = std::min(roomW / FrameWidth(), roomH / FrameHeight());
     if (factor >= 1) {
-        width = kScreenWidth * factor;
-        height = kScreenHeight * factor;
+        width = FrameWidth() * factor;
+        height = FrameHeight() * factor;
         return;
     }
-    width = std::min(roomW, roomH * kScreenWidth / kScreenHeight);
-    height = width * kScreenHeight / kScreenWidth;
+    width = std::min(roomW, roomH * FrameWidth() / FrameHeight());
+    height = width * FrameHeight() / FrameWidth();
     if (width < kSmallestWidth || height < kSmallestHeight) {
         width = kSmallestWidth;
         height = kSmallestHeight;
@@ -49,7 +49,7 @@ int FitStart(int at, int size, int start, int room) {
 int LargestFittingScale(const ScreenArea& usable, const FrameBorders& borders) {
     int roomW = 0, roomH = 0;
     RoomFor(usable, borders, roomW, roomH);
-    return std::max(0, std::min(roomW / kScreenWidth, roomH / kScreenHeight));
+    return std::max(0, std::min(roomW / FrameWidth(), roomH / FrameHeight()));
 }
 
 WindowPlacement FitWindow(const WindowPlacement& wanted, const std::vector<DisplayArea>& displays,

@@ -6,9 +6,11 @@
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/KeyNames.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/headless/HeadlessStart.h"
 #include "platform/Platform.h"
@@ -129,6 +131,68 @@ TEST_F(HeadlessTest, ShotWritesTheLastPresentedFrame) {
     EXPECT_EQ(after[60 * 640 + 110], 0u);
     // The backend keeps the frame shown last, the cleared one.
     EXPECT_EQ(backend.LastFrame()[50 * 640 + 100], 0u);
+}
+
+// Typed text reaches the program only while text input is on, and
+// Backspace comes as a key.
+TEST_F(HeadlessTest, TextIsTakenOnlyWhileTextInputIsOn) {
+    HeadlessBackend& backend =
+        StartHeadlessPlatform("text dropped\nframes 1\nframes 1\ntext 峠の 道\nkey Backspace\nframes 1\nframes 1\n");
+    (void)backend;
+    PresentFrame();
+    PumpMessages();
+    EXPECT_EQ(ReadTextInput(), "");
+    StartTextInput();
+    PresentFrame();
+    PumpMessages();
+    PresentFrame();
+    PumpMessages();
+    EXPECT_EQ(ReadTextInput(), "峠の 道");
+    EXPECT_EQ(ReadTextInput(), "");
+    EXPECT_EQ(ReadKeyPress(), KEY_BACKSPACE);
+    StopTextInput();
+}
+
+// A tool's frame of another size: chosen between UseBackend and InitKit,
+// drawn on and shot at that size, clipped to it, refused once the kit is
+// open or out of range, and back to 640 x 480 with the next backend.
+TEST(HeadlessFrameSize, AToolsFrameIsDrawnAndShotAtItsSize) {
+    std::remove("shot-wide.png");
+    ReplayScript script;
+    int line = 0;
+    std::string message;
+    ASSERT_TRUE(ParseReplayScript("shot shot-before-wide.png\nframes 1\nshot shot-wide.png\nframes 1\n", script,
+                                  line, message));
+    auto owned = std::make_unique<HeadlessBackend>(std::move(script));
+    HeadlessBackend& backend = *owned;
+    UseBackend(std::move(owned));
+    EXPECT_EQ(SetFrameSize(319, 240), -1);
+    EXPECT_EQ(SetFrameSize(960, 1201), -1);
+    ASSERT_EQ(SetFrameSize(960, 600), 0);
+    ASSERT_EQ(InitKit(), 0);
+    EXPECT_EQ(SetFrameSize(640, 480), -1);  // the kit is open
+    EXPECT_EQ(FrameWidth(), 960);
+    EXPECT_EQ(FrameHeight(), 600);
+    SetDrawTarget(BACK);
+    DrawRectangle(900, 550, 2000, 2000, 0x00FF00, 1);  // clipped to the frame
+    PresentFrame();
+    PresentFrame();
+    int w = 0, h = 0;
+    std::vector<uint32_t> before, pixels;
+    ASSERT_TRUE(pngreader::Decode(testsupport::ReadFileBytes("shot-before-wide.png"), w, h, before));
+    EXPECT_EQ(before, std::vector<uint32_t>(960 * 600, 0));  // nothing shown yet: black
+    ASSERT_TRUE(pngreader::Decode(testsupport::ReadFileBytes("shot-wide.png"), w, h, pixels));
+    ASSERT_EQ(w, 960);
+    ASSERT_EQ(h, 600);
+    EXPECT_EQ(pixels[599 * 960 + 959], 0x00FF00u);
+    EXPECT_EQ(pixels[549 * 960 + 959], 0u);
+    EXPECT_EQ(backend.LastFrame().size(), 960u * 600u);
+    EndKit();
+
+    StartHeadlessPlatform();
+    EXPECT_EQ(FrameWidth(), 640);
+    EXPECT_EQ(FrameHeight(), 480);
+    StopHeadlessPlatform();
 }
 
 // The backend keeps presented frames without copying them: drawing on FRONT

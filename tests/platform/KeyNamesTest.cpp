@@ -19,7 +19,7 @@ TEST(KeyNames, EveryKeyReadsBackToItsCode) {
         ++named;
         EXPECT_EQ(KeyFromName(name), key) << name;
     }
-    EXPECT_EQ(named, 26 + 10 + 12 + 3) << "letters, digits, F1-F12, Space, Esc and Return";
+    EXPECT_EQ(named, 26 + 10 + 12 + 4) << "letters, digits, F1-F12, Space, Esc, Return and Backspace";
 
     struct Case {
         const char* name;

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include "platform/Backend.h"
+#include "platform/KeyNames.h"
 #include "platform/PadNames.h"
 #include "platform/Platform.h"
 #include "tests/support/VirtualPad.h"
@@ -69,6 +70,47 @@ TEST_F(SdlBackendTest, QuickClickBetweenTwoReadsIsSeenOnce) {
     EXPECT_EQ(ReadMouseButtons(), MOUSE_RIGHT);
     ASSERT_EQ(PumpMessages(), 0);
     EXPECT_EQ(ReadMouseButtons(), 0);
+}
+
+void PushText(const char* text) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+void PushKey(SDL_Keycode key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+}
+
+// Typed text and Backspace reach the program only while a tool has text
+// input on; the game, which never turns it on, sees neither.
+TEST_F(SdlBackendTest, TextAndBackspaceOnlyWhileTextInputIsOn) {
+    PushText("x");
+    PushKey(SDLK_BACKSPACE);
+    ASSERT_EQ(PumpMessages(), 0);
+    EXPECT_EQ(ReadTextInput(), "");
+    EXPECT_EQ(ReadKeyPress(), KEY_NONE);
+
+    ASSERT_EQ(StartTextInput(), 0);
+    PushText("峠");
+    PushText("の");
+    PushKey(SDLK_BACKSPACE);
+    ASSERT_EQ(PumpMessages(), 0);
+    EXPECT_EQ(ReadTextInput(), "峠");
+    EXPECT_EQ(ReadTextInput(), "の");
+    EXPECT_EQ(ReadTextInput(), "");
+    EXPECT_EQ(ReadKeyPress(), KEY_BACKSPACE);
+
+    // Turned off, what was typed and not read is dropped.
+    PushText("y");
+    ASSERT_EQ(PumpMessages(), 0);
+    ASSERT_EQ(StopTextInput(), 0);
+    EXPECT_EQ(ReadTextInput(), "");
 }
 
 TEST_F(SdlBackendTest, HeldButtonReadsDownUntilReleased) {

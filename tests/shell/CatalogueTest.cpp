@@ -54,7 +54,7 @@ TEST(Catalogue, TheTemplateHoldsTheMarkedTexts) {
                                 fresh.string() +
                                 "' $(git ls-files 'platform/*.cpp' 'ui/*.cpp' 'core/*.cpp' "
                                 "'core/*.h' 'content/*.cpp' 'battle/*.cpp' 'screens/*.cpp' "
-                                "'screens/*.h' 'shell/*.cpp') 2>/dev/null";
+                                "'screens/*.h' 'shell/*.cpp' 'tools/editor/*.cpp') 2>/dev/null";
     if (std::system(command.c_str()) != 0) GTEST_FAIL() << "no xgettext or no git checkout";
     EXPECT_EQ(Msgids(ReadFile(fresh)), Msgids(ReadFile(kPo / "karsolde.pot")))
         << "po/karsolde.pot is out of date: run po/update.sh";

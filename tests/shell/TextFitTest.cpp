@@ -32,6 +32,7 @@
 #include "shell/ShortcutLines.h"
 #include "shell/StartupMessages.h"
 #include "tests/support/Files.h"
+#include "tools/editor/EditorLayout.h"
 #include "screens/NewcomerTips.h"
 #include "screens/ResultMessage.h"
 #include "screens/ScreenButtons.h"
@@ -140,6 +141,15 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
     const Box panel13 = LineBox(525, 640, Text13);  // the battle's figures
     const Box command = LineBox(490, 640, Small12);
     const Box figure = LineBox(140, kUnitPanelWidth, Small12);  // the town's unit panel
+    // The mission editor's places (tools/editor/EditorLayout.h), with a file
+    // name of 24 characters in its messages.
+    namespace L = editor_layout;
+    const Box editorStep = LineBox(16, L::StepMinus(0).x, Small12);
+    const Box editorFieldName = LineBox(L::kPanelX + 4, L::kPanelX + 120, Small12);
+    const Box editorWaveLine =
+        LineBox(L::kPanelX + L::kWaveTextX, L::kPanelX + L::WaveRow(0).w - L::kWaveEntriesW, Small12);
+    const Box editorMessage = {Box::Wrapped, L::kPanelW, 2, Small12};
+    const std::vector<std::string> editorFile = {"missions/night-watch.txt"};
     const Box result = LineBox(181, 389, Plain14);
     // The town's result boxes keep the English text off their frame.
     const Box townResult = english ? LineBox(181 + kResultMargin, 389 - kResultMargin, Plain14) : result;
@@ -327,6 +337,69 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"出現地点 %d,%d から施設への道がありません", kStageWarning, {{"14"}, {"14"}}},
         {"施設 %d,%d が道の上にありません", kStageWarning, {{"14"}, {"14"}}},
         {"第%d部隊は数が0になります", kStageWarning, {{"40"}}},
+        // The mission editor (tools/editor): its bar, tools and steppers,
+        // the stage's fields, the wave list and its commands, the test
+        // play's sortie, the messages (two lines at the panel's foot) and
+        // the caption.
+        {"新規", ButtonBox(editor_layout::BarButton(0), Small12), {}},
+        {"開き直す", ButtonBox(editor_layout::BarButton(1), Small12), {}},
+        {"保存", ButtonBox(editor_layout::BarButton(2), Small12), {}},
+        {"元に戻す", ButtonBox(editor_layout::BarButton(3), Small12), {}},
+        {"やり直す", ButtonBox(editor_layout::BarButton(4), Small12), {}},
+        {"試し遊び", ButtonBox(editor_layout::BarButton(5), Small12), {}},
+        {"自動テスト", ButtonBox(editor_layout::BarButton(6), Small12), {}},
+        {"道", ButtonBox(editor_layout::ToolButton(0), Small12), {}},
+        {"地面", ButtonBox(editor_layout::ToolButton(1), Small12), {}},
+        {"出現地点", ButtonBox(editor_layout::ToolButton(2), Small12), {}},
+        {"施設", ButtonBox(editor_layout::ToolButton(3), Small12), {}},
+        {"消す", ButtonBox(editor_layout::ToolButton(4), Small12), {}},
+        {"部隊の出現", ButtonBox(editor_layout::ToolButton(5), Small12), {}},
+        {"タイル %d", editorStep, {{"15"}}},
+        {"外見 %d", editorStep, {{"5"}}},
+        {"耐久 %d", editorStep, {{"9999"}}},
+        {"名前", editorFieldName, {}},
+        {"題名(日本語)", editorFieldName, {}},
+        {"題名(英語)", editorFieldName, {}},
+        {"報酬", editorFieldName, {}},
+        {"ランク", editorFieldName, {}},
+        {"曲", editorFieldName, {}},
+        {"部隊 (%d)", LineBox(editor_layout::kPanelX, editor_layout::kPanelX + editor_layout::kPanelW, Text13), {{"40"}}},
+        {"%2d. %s  Lv%d  %d体", editorWaveLine, {{"40"}, fullNames, {"20"}, {"100"}}},
+        {"出現 %d か所", LineBox(0, editor_layout::kWaveEntriesW, Small12), {{"8"}}},
+        {"追加", ButtonBox(editor_layout::WaveButton(0), Small12), {}},
+        {"削除", ButtonBox(editor_layout::WaveButton(1), Small12), {}},
+        {"上へ", ButtonBox(editor_layout::WaveButton(2), Small12), {}},
+        {"下へ", ButtonBox(editor_layout::WaveButton(3), Small12), {}},
+        {"種-", ButtonBox(editor_layout::WaveButton(4), Small12), {}},
+        {"種+", ButtonBox(editor_layout::WaveButton(5), Small12), {}},
+        {"数-", ButtonBox(editor_layout::WaveButton(8), Small12), {}},
+        {"数+", ButtonBox(editor_layout::WaveButton(9), Small12), {}},
+        {"試し遊びの出撃", LineBox(editor_layout::kPanelX, editor_layout::SortieSlot(0).x, Small12), {}},
+        {"試し遊びの資源 %d", LineBox(editor_layout::kPanelX, editor_layout::ResourcesMinus().x, Small12), {{"99990"}}},
+        {"試し遊びのランク %d", LineBox(editor_layout::kTestRankX, editor_layout::TestRankMinus().x, Small12), {{"10"}}},
+        {"ほかに %d 件の注意があります", LineBox(editor_layout::kPanelX + 5, editor_layout::kPanelX + editor_layout::kPanelW, Small12), {{"40"}}},
+        {"試し遊びをやめる (編集に戻る)", ButtonBox(editor_layout::LeaveTestPlay(), Small12), {}},
+        {"%s を開きました", editorMessage, {editorFile}},
+        {"%s を開けません: %s", editorMessage, {editorFile, {"line 12: waves[3].count: 100000 is more than 100"}}},
+        {"%s に書き込めません", editorMessage, {editorFile}},
+        {"%s に保存しました (まだ遊べません: %s)", editorMessage, {editorFile, {"entries: none (an 'entry' line is needed)"}}},
+        {"%s に保存しました", editorMessage, {editorFile}},
+        {"新しい任務です", editorMessage, {}},
+        {"保存していない変更があります。もう一度押すと捨てます", editorMessage, {}},
+        {"元に戻しました", editorMessage, {}},
+        {"戻せる操作がありません", editorMessage, {}},
+        {"やり直しました", editorMessage, {}},
+        {"やり直せる操作がありません", editorMessage, {}},
+        {"先に部隊を選んでください", editorMessage, {}},
+        {"注意を直すまで試し遊びはできません", editorMessage, {}},
+        {"注意を直すまで自動テストはできません", editorMessage, {}},
+        {"試し遊び: 勝ちました", editorMessage, {}},
+        {"試し遊び: 負けました", editorMessage, {}},
+        {"試し遊び: 途中でやめました", editorMessage, {}},
+        {"自動テスト中です...", editorMessage, {}},
+        {"自動テスト: 部隊を置ける場所がありません", editorMessage, {}},
+        {"自動テスト: %d 回のうち %d 回勝ちました (図は最良の配置)", editorMessage, {{"100"}, {"100"}}},
+        {"Karsolde 任務エディタ - %s", LineBox(0, editor_layout::kWidth, Small12), {editorFile}},
         // The guild.
         {"はじめまして、ギルドへようこそ。", kDialogue, {}},
         {"おかえりなさい。ギルドへようこそ。", kDialogue, {}},

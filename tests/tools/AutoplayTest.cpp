@@ -13,7 +13,7 @@
 #include "core/SaveFile.h"
 #include "tests/support/Files.h"
 #include "tests/support/Tier.h"
-#include "tools/autoplay/BattlePlanner.h"
+#include "tools/planner/BattlePlanner.h"
 
 namespace {
 

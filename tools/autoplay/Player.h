@@ -13,7 +13,7 @@
 #include "content/ExamTable.h"
 #include "content/UnitType.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "tools/autoplay/BattlePlanner.h"
+#include "tools/planner/BattlePlanner.h"
 
 struct PlayerOptions {
     long long seed = 1;

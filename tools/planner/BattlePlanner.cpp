@@ -1,4 +1,4 @@
-#include "tools/autoplay/BattlePlanner.h"
+#include "tools/planner/BattlePlanner.h"
 
 #include <algorithm>
 #include <cmath>
@@ -421,6 +421,8 @@ TrialOutcome RunTrial(BattleSim sim, const BattlePolicy& policy, bool fromStart,
     outcome.hpLeft = FacilityHp(sim);
     outcome.ticks = sim.ticksDone;
     outcome.wavesLaunched = sim.waveIndex + 1;
+    for (const auto& unit : sim.roster.units)
+        if (unit) outcome.placed.push_back({unit->typeIndex, unit->x / 32, unit->y / 32, unit->level});
     SeedRandom(savedRandom);
     return outcome;
 }

@@ -72,8 +72,16 @@ private:
     std::vector<std::pair<int, int>> groundCells_;  // buildable cells near a path
 };
 
+// A unit on the field when a trial ended: its type, cell and level.
+struct PlacedUnit {
+    int type = 0;
+    int col = 0, row = 0;
+    int level = 1;
+};
+
 struct TrialOutcome {
     int result = kBattleRunning;  // won, lost, or running when stopped
+    std::vector<PlacedUnit> placed;  // the units standing at the end
     int hpLeft = 0;               // facilities' HP at the end
     int hpTotal = 0;
     long long ticks = 0;
