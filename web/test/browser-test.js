@@ -841,9 +841,39 @@ async function playOnAPhone(browser, url) {
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
     check(busy < 0.10, `a still battle before its first wave keeps the main thread busy ${percent(busy)} ` +
                        'of the time with the CPU 4x slower (under 10%)');
+    await battleAt8x(page, cdp);
   }
   check(errors.length === 0, 'no errors on the phone' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await page.close();
+}
+
+// The battle at 8x with its first wave under way, on the phone's CPU 4x
+// slower: how often and how evenly its frames come (printed, not checked:
+// it depends on the machine). The speed and the wave come by the battle's
+// keys (4, N), each waited for on the canvas.
+async function battleAt8x(page, cdp) {
+  const before = await page.evaluate(() => karsoldeProbe.framesShown());
+  for (const code of ['Digit4', 'KeyN']) {
+    await page.keyboard.press(code);
+    await sleep(300);
+  }
+  // Enemies walking: a frame at least every few ticks.
+  await page.waitForFunction((n) => karsoldeProbe.framesShown() > n + 30, { polling: 100, timeout: 20000 }, before)
+    .catch(() => {});
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await sleep(1000);
+  const since = await page.evaluate(() => performance.now());
+  const busy = await busyShare(page, 4);
+  const times = await page.evaluate((t) => karsoldeProbe.frameTimesSince(t), since);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
+  const at = (q) => (gaps.length ? gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))].toFixed(1) : '-');
+  const span = times.length > 1 ? (times[times.length - 1] - times[0]) / 1000 : 0;
+  const fps = span > 0 ? ((times.length - 1) / span).toFixed(1) : '-';
+  console.log(`     the battle at 8x on the phone with the CPU 4x slower: ${fps} frames a second, ` +
+              `${percent(busy)} busy; gaps between frames ${at(0.5)} ms (median), ` +
+              `${at(0.95)} ms (the slowest 5% from), ${at(1)} ms (longest)`);
+  check(times.length > 1, `the battle at 8x shows frames (${times.length} in 4 s)`);
 }
 
 function writePpm(file, pixels) {
