@@ -26,7 +26,7 @@
 
 // clang-format off
 EM_JS(void, PageSetCaption, (const char* text), { Module.karsolde.setCaption(UTF8ToString(text)); });
-EM_JS(void, PageShowFrame, (const uint8_t* rgba), { Module.karsolde.showFrame(rgba); });
+EM_JS(void, PageShowFrame, (const uint32_t* rgba), { Module.karsolde.showFrame(rgba); });
 // The stage's size in CSS pixels and in device pixels.
 EM_JS(void, PageStageSize, (int* size), { Module.karsolde.stageSize(size); });
 EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
@@ -45,6 +45,9 @@ EM_JS(double, PageClock, (), { return Module.karsolde.clock(); });
 EM_ASYNC_JS(void, PageRest, (double ms, int untilInput, int inputsSeen), {
     await Module.karsolde.rest(ms, untilInput != 0, inputsSeen);
 });
+// Gives the browser its turn until the display's next refresh for a new
+// frame (and longer while the page is hidden).
+EM_ASYNC_JS(void, PageNextFrame, (), { await Module.karsolde.nextFrame(); });
 EM_JS(double, PageSeed, (), { return Module.karsolde.seed(); });
 EM_JS(void, PagePlayMusic, (const char* path, int loop), {
     Module.karsolde.playMusic(UTF8ToString(path), loop != 0);
@@ -65,6 +68,15 @@ EM_JS(void, PageKeepGuide, (int on), {
 
 namespace {
 
+// 0x00RRGGBB pixels as the canvas takes them, R, G, B, A in memory order
+// (WebAssembly is little-endian), a whole pixel at a time.
+void ToRgba(const uint32_t* pixels, uint32_t* rgba, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        rgba[i] = 0xFF000000u | (p & 0x0000FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+    }
+}
+
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr double kLongestWithoutYield = 100;
 // A screen whose frame stayed the same this many frames, with no input and
@@ -78,8 +90,7 @@ public:
     bool Open(const std::string& captionUtf8, const WindowPlacement& window) override {
         window_ = window;
         start_ = PageClock();
-        rgba_.assign(size_t(kScreenWidth) * kScreenHeight * 4, 0);
-        for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
+        rgba_.assign(size_t(kScreenWidth) * kScreenHeight, 0);
         SetCaption(captionUtf8);
         Layout();
         return true;
@@ -111,16 +122,16 @@ public:
 
     // Only a frame that differs from the one on the canvas is drawn again.
     void Present(const uint32_t* pixels) override {
-        const int count = kScreenWidth * kScreenHeight;
-        const bool same = !shown_.empty() && std::equal(pixels, pixels + count, shown_.begin());
+        PresentShared(std::make_shared<const std::vector<uint32_t>>(
+            pixels, pixels + size_t(kScreenWidth) * kScreenHeight));
+    }
+    // The frame on the canvas is kept as the framebuffer hands it over: no
+    // copy of it is made to compare the next one with.
+    void PresentShared(const std::shared_ptr<const std::vector<uint32_t>>& frame) override {
+        const bool same = shown_ != nullptr && (shown_ == frame || *shown_ == *frame);
         if (!same) {
-            shown_.assign(pixels, pixels + count);
-            uint8_t* out = rgba_.data();
-            for (int i = 0; i < count; ++i, out += 4) {
-                out[0] = uint8_t(pixels[i] >> 16);
-                out[1] = uint8_t(pixels[i] >> 8);
-                out[2] = uint8_t(pixels[i]);
-            }
+            shown_ = frame;
+            ToRgba(frame->data(), rgba_.data(), frame->size());
             PageShowFrame(rgba_.data());
         }
         const bool still = same && !busy_ && inputs_ == inputsLastFrame_;
@@ -128,7 +139,7 @@ public:
         inputsLastFrame_ = inputs_;
         busy_ = false;
         if (stillFrames_ >= kStillFramesBeforeRest) RestUntilInput();
-        else PaceFrame();
+        else PaceFrame(!same);
     }
 
     void Wait(int ms) override {
@@ -218,13 +229,20 @@ private:
         PagePlaceFrame(frame_.x, frame_.y, frame_.w, frame_.h, frame_.sharp);
     }
 
-    // Sixty frames a second on absolute deadlines; every frame yields to the
-    // browser, even one that is late.
-    void PaceFrame() {
+    // A new frame waits for the display's next refresh (at most sixty a
+    // second), so the display shows every one of them. The same frame again
+    // asks the browser to draw nothing: it waits for the next of sixty
+    // deadlines a second instead, counted from the last refresh.
+    void PaceFrame(bool shown) {
         double now = PageClock();
+        if (shown) {
+            PageNextFrame();
+            now = nextFrame_ = PageClock();
+        }
         if (nextFrame_ == 0 || now > nextFrame_ + 4 * kFrameMilliseconds) nextFrame_ = now;
         nextFrame_ += kFrameMilliseconds;
-        Yield(std::max(0.0, nextFrame_ - now));
+        if (!shown) Yield(std::max(0.0, nextFrame_ - now));
+        lastYield_ = PageClock();
     }
 
     // A still screen waits for the player; the next frame starts the pace
@@ -243,10 +261,10 @@ private:
 
     double start_ = 0;
     WindowPlacement window_;  // as it was opened
-    double nextFrame_ = 0;
+    double nextFrame_ = 0;  // the deadline of the next frame, 0 when none
     double lastYield_ = 0;
-    std::vector<uint32_t> shown_;  // the frame on the canvas
-    std::vector<uint8_t> rgba_;    // the same as the canvas takes it
+    std::shared_ptr<const std::vector<uint32_t>> shown_;  // the frame on the canvas
+    std::vector<uint32_t> rgba_;  // the same as the canvas takes it: R, G, B, A bytes
     int stage_[4] = {-1, -1, -1, -1};  // CSS width, height; device width, height
     FrameRect frame_;                  // the frame's place in the stage
     int mouseX_ = -1, mouseY_ = -1;
