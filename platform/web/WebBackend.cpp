@@ -134,6 +134,7 @@ public:
             ToRgba(frame->data(), rgba_.data(), frame->size());
             PageShowFrame(rgba_.data());
         }
+        frameStill_ = same;
         const bool still = same && !busy_ && inputs_ == inputsLastFrame_;
         stillFrames_ = still ? stillFrames_ + 1 : 0;
         inputsLastFrame_ = inputs_;
@@ -172,6 +173,22 @@ public:
         busy_ = true;
         const double wait = std::min(start_ + clock - PageClock(), kLongestWithoutYield);
         if (wait > 0) Yield(wait);
+    }
+
+    // A loop whose frame on the canvas stood still over its last frame, with
+    // no input since, rests until its next change or the next input.
+    bool IdleUntilChange(int due, int change) override {
+        const bool still = frameStill_ && inputs_ == inputsLastFrame_;
+        if (!still || change <= due) {
+            IdleUntil(due);
+            return false;
+        }
+        busy_ = true;
+        const double wait = std::min(start_ + double(change) - PageClock(), kLongestRest);
+        PageRest(std::max(0.0, wait), 1, inputs_);
+        lastYield_ = PageClock();
+        nextFrame_ = 0;
+        return true;
     }
 
     // A page opened with ?seed=N reads N, as a replay script's seed: the
@@ -273,6 +290,7 @@ private:
     int inputsLastFrame_ = 0;  // the same at the frame before
     bool busy_ = false;        // the game asked for the clock or the audio since the last frame
     int stillFrames_ = 0;      // frames in a row the same, with nothing else going on
+    bool frameStill_ = false;  // the last frame was the same as the one before
 };
 
 }  // namespace
