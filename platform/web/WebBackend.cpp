@@ -34,8 +34,9 @@ EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
 });
 // The mouse in stage CSS pixels (-1 when it never came over the stage), the
 // buttons held, the buttons pressed since the last call, and the count of
-// the player's inputs so far.
-EM_JS(void, PageTakeMouse, (int* mouse), { Module.karsolde.takeMouse(mouse); });
+// the player's inputs so far; framed: a frame was presented since the last
+// call (a tap's steps are a frame each).
+EM_JS(void, PageTakeMouse, (int* mouse, int framed), { Module.karsolde.takeMouse(mouse, framed != 0); });
 EM_JS(void, PageTakeKey, (char* name, int size), { Module.karsolde.takeKey(name, size); });
 // Milliseconds of the page's clock, which stands still while the page is hidden.
 EM_JS(double, PageClock, (), { return Module.karsolde.clock(); });
@@ -105,7 +106,8 @@ public:
 
     bool Pump() override {
         int mouse[5];
-        PageTakeMouse(mouse);
+        PageTakeMouse(mouse, presentedSincePump_ ? 1 : 0);
+        presentedSincePump_ = false;
         mouseX_ = mouse[0];
         mouseY_ = mouse[1];
         buttons_.held = mouse[2];
@@ -128,6 +130,7 @@ public:
     // The frame on the canvas is kept as the framebuffer hands it over: no
     // copy of it is made to compare the next one with.
     void PresentShared(const std::shared_ptr<const std::vector<uint32_t>>& frame) override {
+        presentedSincePump_ = true;
         const bool same = shown_ != nullptr && (shown_ == frame || *shown_ == *frame);
         if (!same) {
             shown_ = frame;
@@ -291,6 +294,7 @@ private:
     bool busy_ = false;        // the game asked for the clock or the audio since the last frame
     int stillFrames_ = 0;      // frames in a row the same, with nothing else going on
     bool frameStill_ = false;  // the last frame was the same as the one before
+    bool presentedSincePump_ = true;
 };
 
 }  // namespace

@@ -27,7 +27,7 @@ Module.karsolde = {
     for (let i = 0; i < n; ++i) Module.HEAPU8[buffer + i] = name.charCodeAt(i);
     Module.HEAPU8[buffer + n] = 0;
   },
-  takeMouse(pointer) { Module.HEAP32.set(takeMouse(), pointer >> 2); },
+  takeMouse(pointer, framed) { Module.HEAP32.set(takeMouse(framed), pointer >> 2); },
   clock,
   nextFrame,
   rest(ms, untilInput, seen) {

@@ -833,15 +833,16 @@ async function playOnAPhone(browser, url) {
                      (n ? ` (${n} pixels differ)` : ''));
     }
     // The battle before its first wave, nothing moving, on a phone's slower
-    // CPU: the page rests between the ticks. The lesser of two spans, so a
-    // machine busy with something else for a moment does not count.
+    // CPU: nothing changes before the player does something, and the page
+    // rests until then. The lesser of two spans, so a machine busy with
+    // something else for a moment does not count.
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     await sleep(1000);
     const busy = Math.min(await busyShare(page, 3), await busyShare(page, 3));
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    check(busy < 0.10, `a still battle before its first wave keeps the main thread busy ${percent(busy)} ` +
-                       'of the time with the CPU 4x slower (under 10%)');
-    await battleAt8x(page, cdp);
+    check(busy < 0.02, `a still battle before its first wave rests until the player does something: the main ` +
+                       `thread busy ${percent(busy)} of the time with the CPU 4x slower (under 2%)`);
+    await battleAt8x(page, cdp, tap);
   }
   check(errors.length === 0, 'no errors on the phone' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await page.close();
@@ -849,17 +850,19 @@ async function playOnAPhone(browser, url) {
 
 // The battle at 8x with its first wave under way, on the phone's CPU 4x
 // slower: how often and how evenly its frames come (printed, not checked:
-// it depends on the machine). The speed and the wave come by the battle's
-// keys (4, N), each waited for on the canvas.
-async function battleAt8x(page, cdp) {
+// it depends on the machine). The speed and the wave come by taps on the
+// panel: at 8x the battle pumps a few times a frame and takes a tap only in
+// the frames it draws.
+async function battleAt8x(page, cdp, tap) {
+  await tap(at['battle.speed8x']);
+  await sleep(300);
   const before = await page.evaluate(() => karsoldeProbe.framesShown());
-  for (const code of ['Digit4', 'KeyN']) {
-    await page.keyboard.press(code);
-    await sleep(300);
-  }
-  // Enemies walking: a frame at least every few ticks.
-  await page.waitForFunction((n) => karsoldeProbe.framesShown() > n + 30, { polling: 100, timeout: 20000 }, before)
-    .catch(() => {});
+  await tap(at['battle.next_wave']);
+  // Enemies walking: a new frame every refresh or so.
+  const going = await page.waitForFunction((n) => karsoldeProbe.framesShown() > n + 30,
+                                           { polling: 100, timeout: 10000 }, before).then(() => true, () => false);
+  check(going, 'at 8x a tap on the next-wave button sets the first wave going');
+  if (!going) return;
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
   await sleep(1000);
   const since = await page.evaluate(() => performance.now());
@@ -867,13 +870,12 @@ async function battleAt8x(page, cdp) {
   const times = await page.evaluate((t) => karsoldeProbe.frameTimesSince(t), since);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
   const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
-  const at = (q) => (gaps.length ? gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))].toFixed(1) : '-');
+  const gapAt = (q) => (gaps.length ? gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))].toFixed(1) : '-');
   const span = times.length > 1 ? (times[times.length - 1] - times[0]) / 1000 : 0;
   const fps = span > 0 ? ((times.length - 1) / span).toFixed(1) : '-';
   console.log(`     the battle at 8x on the phone with the CPU 4x slower: ${fps} frames a second, ` +
-              `${percent(busy)} busy; gaps between frames ${at(0.5)} ms (median), ` +
-              `${at(0.95)} ms (the slowest 5% from), ${at(1)} ms (longest)`);
-  check(times.length > 1, `the battle at 8x shows frames (${times.length} in 4 s)`);
+              `${percent(busy)} busy; gaps between frames ${gapAt(0.5)} ms (median), ` +
+              `${gapAt(0.95)} ms (the slowest 5% from), ${gapAt(1)} ms (longest)`);
 }
 
 function writePpm(file, pixels) {
