@@ -10,6 +10,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <memory>
 #include <string>
@@ -70,12 +71,26 @@ EM_JS(void, PageKeepGuide, (int on), {
 namespace {
 
 // 0x00RRGGBB pixels as the canvas takes them, R, G, B, A in memory order
-// (WebAssembly is little-endian), a whole pixel at a time.
-void ToRgba(const uint32_t* pixels, uint32_t* rgba, size_t count) {
-    for (size_t i = 0; i < count; ++i) {
+// (WebAssembly is little-endian), two pixels at a time, in the same pass
+// that compares them with the pixels on the canvas: whether any differs.
+bool ToRgbaComparing(const uint32_t* pixels, const uint32_t* shown, uint32_t* rgba, size_t count) {
+    constexpr uint64_t kAlpha = 0xFF000000FF000000u, kGreen = 0x0000FF000000FF00u, kByte = 0x000000FF000000FFu;
+    uint64_t differ = 0;
+    size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        uint64_t p, s;
+        std::memcpy(&p, pixels + i, sizeof p);
+        std::memcpy(&s, shown + i, sizeof s);
+        differ |= p ^ s;
+        const uint64_t out = kAlpha | (p & kGreen) | (p & kByte) << 16 | (p >> 16 & kByte);
+        std::memcpy(rgba + i, &out, sizeof out);
+    }
+    for (; i < count; ++i) {
         const uint32_t p = pixels[i];
+        differ |= p ^ shown[i];
         rgba[i] = 0xFF000000u | (p & 0x0000FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
     }
+    return differ != 0;
 }
 
 constexpr double kFrameMilliseconds = 1000.0 / 60;
@@ -131,10 +146,11 @@ public:
     // copy of it is made to compare the next one with.
     void PresentShared(const std::shared_ptr<const std::vector<uint32_t>>& frame) override {
         presentedSincePump_ = true;
-        const bool same = shown_ != nullptr && (shown_ == frame || *shown_ == *frame);
+        const uint32_t* before = shown_ != nullptr ? shown_->data() : frame->data();
+        const bool same = shown_ == frame ||
+                          (!ToRgbaComparing(frame->data(), before, rgba_.data(), frame->size()) && shown_ != nullptr);
         if (!same) {
             shown_ = frame;
-            ToRgba(frame->data(), rgba_.data(), frame->size());
             PageShowFrame(rgba_.data());
         }
         frameStill_ = same;

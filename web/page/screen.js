@@ -26,11 +26,20 @@ export function showFrame(memory, pointer) {
   context.putImageData(frame, 0, 0);
 }
 
-// The stage's size in CSS pixels and in device pixels.
+// The stage's size in CSS pixels and in device pixels, measured again only
+// once it may have changed: the game asks at every pump, and measuring may
+// make the browser lay the page out.
+let size = null;
+const measureAgain = () => { size = null; };
+new ResizeObserver(measureAgain).observe(stage);
+window.addEventListener('resize', measureAgain);  // the zoom, and so the pixel ratio, too
 export function stageSize() {
-  dpr = window.devicePixelRatio || 1;
-  const w = stage.clientWidth, h = stage.clientHeight;
-  return [w, h, Math.round(w * dpr), Math.round(h * dpr)];
+  if (!size) {
+    dpr = window.devicePixelRatio || 1;
+    const w = stage.clientWidth, h = stage.clientHeight;
+    size = [w, h, Math.round(w * dpr), Math.round(h * dpr)];
+  }
+  return size;
 }
 
 // Places the frame at (x, y), w x h device pixels of the stage; sharp:
