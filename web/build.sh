@@ -36,8 +36,9 @@ stage_data() {
 
 # The fonts at the paths the text code looks for them (IPA Mincho, and the
 # Shinonome bitmap Mincho of 12, 14 and 16 pixels), cut down to the glyphs of
-# the game's text (web/game-text.py, web/font-subset.py); made again when
-# the text or the scripts change.
+# the game's text (web/game-text.py, web/font-subset.py), the bitmap fonts
+# plain (data.data is compressed as a whole, and compresses them far better
+# than each gzipped alone); made again when the text or the scripts change.
 stage_fonts() {
     local stage="$out/stage" text="$out/game-text.txt"
     mkdir -p "$stage"
@@ -53,7 +54,8 @@ stage_fonts() {
     web/font-subset.py "$text" "$font" "$stage$font"
     find "$bitmaps" -maxdepth 1 -regextype egrep \
         -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz' | while read -r f; do
-        web/font-subset.py "$text" "$f" "$stage$bitmaps/${f##*/}" || exit 1
+        plain=${f##*/}
+        web/font-subset.py "$text" "$f" "$stage$bitmaps/${plain%.gz}" || exit 1
     done
     touch "$out/fonts.done"
 }
