@@ -61,14 +61,20 @@ stage_fonts() {
 }
 
 # The data as two packages of the file packager: data.data, what the title
-# needs (the fonts, the translations, the title's picture), and rest.data,
+# needs (its fonts, the translations, the title's picture), and rest.data,
 # everything else but the songs. The page fetches the rest as soon as
 # data.data and the program are in (page/gate.js), and its start gate opens
 # when the rest is in.
-kTitleFiles="usr data/locale data/bmp/title.bmp"
+# The title's fonts: the outline font and the bitmap faces that are not bold.
+# The title makes no bold face of a bitmap size, and every other screen
+# comes after the gate, when the bold faces are in with the rest.
+title_files() {
+    (cd "$out/stage" && find usr -type f ! -name '*b.pcf' | sort)
+    echo data/locale data/bmp/title.bmp
+}
 package_data() {  # in build-web/site/
     local packager=/usr/share/emscripten/tools/file_packager.py f start=() rest=()
-    for f in $kTitleFiles; do
+    for f in $(title_files); do
         start+=("stage/$f@/$f")
         rest+=("stage/$f" "stage/$f/*")
     done
