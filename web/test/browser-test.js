@@ -8,8 +8,10 @@
 // The site is served by web/serve.py: it must come compressed, show the
 // title after little enough download, fetch a song when it first plays, and
 // come back from its service worker with the server stopped.
-// A phone's touches (Pixel 5 emulation) play the same frames, and the page
-// rests on a still screen and while hidden. With more tabs, the saves are
+// A phone's touches (Pixel 5 emulation) play the same frames, the page
+// rests on a still screen, in a battle standing still and while hidden, and
+// the battle at 8x on the phone's CPU slowed down is printed: its frame rate
+// and the gaps between its frames. With more tabs, the saves are
 // checked by save-tabs.js, a new version of the site by site-update.js,
 // and the bar (its languages, its keys, the accessible names) by page-bar.js.
 // What the test reads inside a page it reads through
