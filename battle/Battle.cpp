@@ -48,8 +48,13 @@ GameState Battle::run() {
         result = sim.RunPass(now, [&] {
             if (sim.FrameDue(now)) DrawFrame();
         });
-        // Between ticks the loop only polls: the window rests instead.
-        if (result == kBattleRunning && !windowClosed_ && !left_) IdleUntilClock(sim.NextDueTime());
+        // Between ticks the loop only polls: the window rests instead, and
+        // while the battle stands still, until it next changes. The ticks it
+        // rested through change nothing; they run before the next input.
+        if (result == kBattleRunning && !windowClosed_ && !left_) {
+            const int still = StillUntil();
+            if (IdleUntilChange(sim.NextDueTime(), still) == 1) sim.RunStillTicks(ReadProcessClock(), still);
+        }
     }
 
     if (result != kBattleRunning) {
@@ -60,6 +65,11 @@ GameState Battle::run() {
     SetDrawTarget(FRONT);
     StopMusicFile();
     return sim.gameState;
+}
+
+int Battle::StillUntil() const {
+    if (GuideOn()) return sim.now;  // its views count the ticks
+    return std::min(sim.StillUntil(), WaveStripMovesAt(sim));
 }
 
 void Battle::DrawFrame() {

@@ -54,6 +54,9 @@ private:
     // the window closed.
     bool GuidedPause();
     void ShowResult(int result);
+    // When what the battle shows may next change without the player
+    // (BattleSim::StillUntil, the wave strip, the Guide's views).
+    int StillUntil() const;
 
     bool guidedPauseDue_ = false;
     bool windowClosed_ = false;

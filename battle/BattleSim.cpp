@@ -75,6 +75,28 @@ int BattleSim::NextDueTime() const {
     return due;
 }
 
+int BattleSim::StillUntil() const {
+    if (launchNow || IsWon() || !roster.enemies.empty() || !spawnGroups.empty()) return now;
+    for (const auto& unit : roster.units) {
+        if (!unit) continue;
+        if (unit->holdTicks > 0) return now;
+        for (const Shot& shot : unit->weapon.shots)
+            if (shot.active) return now;
+    }
+    if (!autoWaves) return kNever;
+    const int factor = SpeedFactor();
+    return std::min(nextWaveTime + 1, lastLaunch + kWaveTimerMs / factor + 1);
+}
+
+void BattleSim::RunStillTicks(int clock, int until) {
+    while (clock >= nextTick + TickLength() && nextTick < until) {
+        EnemyPhase();
+        UnitStep();
+        DamagePhase();
+        FinishTick();
+    }
+}
+
 void BattleSim::LaunchWave() {
     Wave wave = waves.front();
     waves.erase(waves.begin());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <functional>
 #include <vector>
 
@@ -72,6 +73,18 @@ public:
     // The earliest clock time at which a pass has something to do (a tick,
     // a wave launch, a spawn, the victory); every pass before it only polls.
     int NextDueTime() const;
+    // The earliest clock time at which a pass may change what the battle
+    // shows without the player: now while anything moves or is due at once
+    // (enemies, their spawning, shots and blasts, jammed units shaking), else
+    // the next wave's launch, else never (kNever). Until then a tick changes
+    // only the tick count.
+    int StillUntil() const;
+    static constexpr int kNever = INT_MAX;
+    // After the loop rested through ticks that change nothing (StillUntil
+    // was `until`): the ticks due before clock time `clock` and before
+    // `until` run at once, as a late loop's do, but the last one due, which
+    // the loop's next pass runs and draws.
+    void RunStillTicks(int clock, int until);
     // Enemy step with the re-routing after a fallen facility; true when the
     // last facility fell and the battle is lost.
     bool EnemyPhase();

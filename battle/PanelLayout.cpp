@@ -27,13 +27,32 @@ std::span<const PanelPart> PanelParts(int panelMode) {
     }
 }
 
+namespace {
+
+// The strip moves while a next wave is to come.
+bool StripMoves(const BattleSim& sim) {
+    return sim.waveIndex >= 0 && sim.waveIndex + 1 < static_cast<int>(sim.waveTypes.size());
+}
+int StripShiftAt(const BattleSim& sim, int clock) {
+    return (clock - sim.nextWaveTime) * 50 / (kWaveTimerMs / sim.SpeedFactor()) + 50;
+}
+
+}  // namespace
+
 WaveStrip WaveStripNow(const BattleSim& sim) {
     WaveStrip strip;
     if (sim.waveIndex < 0) return strip;
     strip.first = sim.waveIndex;
-    if (sim.waveIndex + 1 < static_cast<int>(sim.waveTypes.size()))
-        strip.shift = (sim.now - sim.nextWaveTime) * 50 / (kWaveTimerMs / sim.SpeedFactor()) + 50;
+    if (StripMoves(sim)) strip.shift = StripShiftAt(sim, sim.now);
     return strip;
+}
+
+int WaveStripMovesAt(const BattleSim& sim) {
+    if (!StripMoves(sim)) return BattleSim::kNever;
+    const int shift = StripShiftAt(sim, sim.now);
+    int clock = sim.now + 1;
+    while (clock <= sim.nextWaveTime && StripShiftAt(sim, clock) == shift) ++clock;
+    return clock;
 }
 
 int WaveAtStrip(const BattleSim& sim, int x, int y) {

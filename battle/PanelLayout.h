@@ -54,6 +54,10 @@ struct WaveStrip {
     int shift = 0;
 };
 WaveStrip WaveStripNow(const BattleSim& sim);
+// When the strip next moves by itself: the earliest clock time after the
+// last pass's at which its shift differs (the launch itself at the latest);
+// BattleSim::kNever while it stands.
+int WaveStripMovesAt(const BattleSim& sim);
 // The wave (0-based) whose place on the strip holds pixel (x, y), -1 none.
 int WaveAtStrip(const BattleSim& sim, int x, int y);
 

@@ -73,6 +73,15 @@ public:
     // Nothing is due before the clock reads `clock`: a backend on the real
     // clock may rest until then instead of being asked again and again.
     virtual void IdleUntil(int clock) { (void)clock; }
+    // Nothing is due before `due`, and the frame last presented stays as it
+    // is until `change` unless the player does something: a backend that
+    // draws only changed frames may rest until `change` or the next input.
+    // True when it rested past `due`; elsewhere it is IdleUntil(due).
+    virtual bool IdleUntilChange(int due, int change) {
+        (void)change;
+        IdleUntil(due);
+        return false;
+    }
     virtual long long CurrentSeconds() = 0;
 
     // The window as the settings overlay changes it: fullscreen, and its

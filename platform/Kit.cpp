@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <climits>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -429,6 +430,13 @@ int ReleaseProcessClock() {
 int IdleUntilClock(int clock) {
     if (kitOpen && !clockResync) backend->IdleUntil(clock + clockOffset);
     return 0;
+}
+
+int IdleUntilChange(int due, int change) {
+    if (!kitOpen || clockResync) return 0;
+    // A change that never comes stays never, however the clock is offset.
+    const long long at = std::min<long long>(static_cast<long long>(change) + clockOffset, INT_MAX);
+    return backend->IdleUntilChange(due + clockOffset, static_cast<int>(at)) ? 1 : 0;
 }
 
 long long ReadCurrentSeconds() {

@@ -189,6 +189,12 @@ int ReadProcessClock();         // milliseconds since the program started
 // until then instead of polling. The headless clock is virtual: there it
 // returns at once and the clock does not move.
 int IdleUntilClock(int clock);
+// The same for a loop whose frame, as last presented, stays as it is until
+// the process clock reads `change` (or the player does something): a window
+// that draws only changed frames may rest until then, or until the next
+// input, instead. 1 when it rested past `due`, so the loop is late by choice;
+// 0 when it did as IdleUntilClock(due) does.
+int IdleUntilChange(int due, int change);
 long long ReadCurrentSeconds();  // the current time in seconds
 // Stops the process clock: until ReleaseProcessClock it reads the time it
 // stopped at, and afterwards it goes on from there, as if the held time had

@@ -36,8 +36,9 @@ stage_data() {
 
 # The fonts at the paths the text code looks for them (IPA Mincho, and the
 # Shinonome bitmap Mincho of 12, 14 and 16 pixels), cut down to the glyphs of
-# the game's text (web/game-text.py, web/font-subset.py); made again when
-# the text or the scripts change.
+# the game's text (web/game-text.py, web/font-subset.py), the bitmap fonts
+# plain (data.data is compressed as a whole, and compresses them far better
+# than each gzipped alone); made again when the text or the scripts change.
 stage_fonts() {
     local stage="$out/stage" text="$out/game-text.txt"
     mkdir -p "$stage"
@@ -53,20 +54,27 @@ stage_fonts() {
     web/font-subset.py "$text" "$font" "$stage$font"
     find "$bitmaps" -maxdepth 1 -regextype egrep \
         -regex '.*/shnm(k(12|14|16)min|(6x12|7x14|8x16)[ar])b?\.pcf\.gz' | while read -r f; do
-        web/font-subset.py "$text" "$f" "$stage$bitmaps/${f##*/}" || exit 1
+        plain=${f##*/}
+        web/font-subset.py "$text" "$f" "$stage$bitmaps/${plain%.gz}" || exit 1
     done
     touch "$out/fonts.done"
 }
 
 # The data as two packages of the file packager: data.data, what the title
-# needs (the fonts, the translations, the title's picture), and rest.data,
+# needs (its fonts, the translations, the title's picture), and rest.data,
 # everything else but the songs. The page fetches the rest as soon as
 # data.data and the program are in (page/gate.js), and its start gate opens
 # when the rest is in.
-kTitleFiles="usr data/locale data/bmp/title.bmp"
+# The title's fonts: the outline font and the bitmap faces that are not bold.
+# The title makes no bold face of a bitmap size, and every other screen
+# comes after the gate, when the bold faces are in with the rest.
+title_files() {
+    (cd "$out/stage" && find usr -type f ! -name '*b.pcf' | sort)
+    echo data/locale data/bmp/title.bmp
+}
 package_data() {  # in build-web/site/
     local packager=/usr/share/emscripten/tools/file_packager.py f start=() rest=()
-    for f in $kTitleFiles; do
+    for f in $(title_files); do
         start+=("stage/$f@/$f")
         rest+=("stage/$f" "stage/$f/*")
     done

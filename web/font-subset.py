@@ -7,7 +7,9 @@
 An outline font (.ttf) keeps the glyphs of the text with their hinting
 (fontTools); a Shinonome kanji font (shnmk*.pcf.gz) keeps the JIS X 0208
 characters of the text (through BDF: pcf2bdf, bdftopcf). The Shinonome ASCII
-and kana fonts are small and are copied whole.
+and kana fonts are small and are copied whole. A bitmap font is written
+plain when OUT ends in .pcf: the page's data package is compressed as a
+whole, and compresses plain PCF files far better than gzipped ones.
 """
 import gzip
 import os
@@ -71,16 +73,23 @@ def subset_bdf(bdf, keep):
     return head + "".join(kept) + "ENDFONT\n"
 
 
+def write_pcf(out, pcf):
+    """The PCF bytes as OUT names them: plain (.pcf) or gzipped (.pcf.gz)."""
+    with open(out, "wb") as f:
+        if not out.endswith(".gz"):
+            f.write(pcf)
+            return
+        # No name or time in the header: the same fonts make the same file.
+        with gzip.GzipFile(filename="", mode="wb", fileobj=f, compresslevel=9, mtime=0) as z:
+            z.write(pcf)
+
+
 def subset_bitmap(text, source, out):
     with gzip.open(source) as f:
         pcf = f.read()
     bdf = subprocess.run(["pcf2bdf"], input=pcf, capture_output=True, check=True).stdout
     small = subset_bdf(bdf.decode("latin-1"), jis_codes(text)).encode("latin-1")
-    packed = subprocess.run(["bdftopcf"], input=small, capture_output=True, check=True).stdout
-    with open(out, "wb") as f:
-        # No name or time in the header: the same fonts make the same file.
-        with gzip.GzipFile(filename="", mode="wb", fileobj=f, compresslevel=9, mtime=0) as z:
-            z.write(packed)
+    write_pcf(out, subprocess.run(["bdftopcf"], input=small, capture_output=True, check=True).stdout)
 
 
 def main():
@@ -94,6 +103,9 @@ def main():
         subset_outline(text, source, out)
     elif re.match(r"shnmk\d+min", name):
         subset_bitmap(text, source, out)
+    elif name.endswith(".pcf.gz"):
+        with gzip.open(source) as f:
+            write_pcf(out, f.read())
     else:
         with open(source, "rb") as f, open(out, "wb") as g:
             g.write(f.read())

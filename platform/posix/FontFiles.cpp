@@ -1,5 +1,6 @@
 // The font files of a Debian system, mapped into memory (see FontFiles.h).
 #include "platform/text/FontFiles.h"
+#include "platform/system/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -18,7 +19,12 @@ const std::vector<std::string>& OutlineFiles() {
     return files;
 }
 
-std::string BitmapFile(const std::string& face) { return "/usr/share/fonts/X11/misc/" + face + ".pcf.gz"; }
+// Debian's are gzipped. The page's are plain: its data package is
+// compressed as a whole, and compresses them far better so.
+std::string BitmapFile(const std::string& face) {
+    const std::string plain = "/usr/share/fonts/X11/misc/" + face + ".pcf";
+    return IsReadableRegularFile(plain) ? plain : plain + ".gz";
+}
 
 // The whole file mapped read-only, its pages read in at once.
 FileBytes MapFontFile(const std::string& path) {

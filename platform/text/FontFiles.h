@@ -16,7 +16,8 @@ const std::vector<std::string>& OutlineFiles();
 // the game does not start (the places it looked in are OutlineFiles()).
 bool OutlineFileFound();
 
-// The gzipped bitmap font file of a Shinonome face, e.g. "shnmk12min".
+// The bitmap font file of a Shinonome face, e.g. "shnmk12min", gzipped or
+// plain (FreeType reads either).
 std::string BitmapFile(const std::string& face);
 
 // A whole file's bytes, read-only; size 0 when it could not be read.

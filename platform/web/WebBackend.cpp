@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cstring>
 #include <ctime>
 #include <deque>
 #include <memory>
@@ -29,7 +30,7 @@
 
 // clang-format off
 EM_JS(void, PageSetCaption, (const char* text), { Module.karsolde.setCaption(UTF8ToString(text)); });
-EM_JS(void, PageShowFrame, (const uint8_t* rgba), { Module.karsolde.showFrame(rgba); });
+EM_JS(void, PageShowFrame, (const uint32_t* rgba), { Module.karsolde.showFrame(rgba); });
 // The stage's size in CSS pixels and in device pixels.
 EM_JS(void, PageStageSize, (int* size), { Module.karsolde.stageSize(size); });
 EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
@@ -37,8 +38,9 @@ EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
 });
 // The mouse in stage CSS pixels (-1 when it never came over the stage), the
 // buttons held, the buttons pressed since the last call, and the count of
-// the player's inputs so far.
-EM_JS(void, PageTakeMouse, (int* mouse), { Module.karsolde.takeMouse(mouse); });
+// the player's inputs so far; framed: a frame was presented since the last
+// call (a tap's steps are a frame each).
+EM_JS(void, PageTakeMouse, (int* mouse, int framed), { Module.karsolde.takeMouse(mouse, framed != 0); });
 EM_JS(void, PageTakeKey, (char* name, int size), { Module.karsolde.takeKey(name, size); });
 // The game's names of its pad buttons (code 1 first, spaces between) and its
 // thresholds, for the page's look at the pads (page/pad.js).
@@ -56,6 +58,9 @@ EM_JS(double, PageClock, (), { return Module.karsolde.clock(); });
 EM_ASYNC_JS(void, PageRest, (double ms, int untilInput, int inputsSeen), {
     await Module.karsolde.rest(ms, untilInput != 0, inputsSeen);
 });
+// Gives the browser its turn until the display's next refresh for a new
+// frame (and longer while the page is hidden).
+EM_ASYNC_JS(void, PageNextFrame, (), { await Module.karsolde.nextFrame(); });
 EM_JS(double, PageSeed, (), { return Module.karsolde.seed(); });
 EM_JS(void, PagePlayMusic, (const char* path, int loop), {
     Module.karsolde.playMusic(UTF8ToString(path), loop != 0);
@@ -76,6 +81,29 @@ EM_JS(void, PageKeepGuide, (int on), {
 
 namespace {
 
+// 0x00RRGGBB pixels as the canvas takes them, R, G, B, A in memory order
+// (WebAssembly is little-endian), two pixels at a time, in the same pass
+// that compares them with the pixels on the canvas: whether any differs.
+bool ToRgbaComparing(const uint32_t* pixels, const uint32_t* shown, uint32_t* rgba, size_t count) {
+    constexpr uint64_t kAlpha = 0xFF000000FF000000u, kGreen = 0x0000FF000000FF00u, kByte = 0x000000FF000000FFu;
+    uint64_t differ = 0;
+    size_t i = 0;
+    for (; i + 2 <= count; i += 2) {
+        uint64_t p, s;
+        std::memcpy(&p, pixels + i, sizeof p);
+        std::memcpy(&s, shown + i, sizeof s);
+        differ |= p ^ s;
+        const uint64_t out = kAlpha | (p & kGreen) | (p & kByte) << 16 | (p >> 16 & kByte);
+        std::memcpy(rgba + i, &out, sizeof out);
+    }
+    for (; i < count; ++i) {
+        const uint32_t p = pixels[i];
+        differ |= p ^ shown[i];
+        rgba[i] = 0xFF000000u | (p & 0x0000FF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+    }
+    return differ != 0;
+}
+
 constexpr double kFrameMilliseconds = 1000.0 / 60;
 constexpr double kLongestWithoutYield = 100;
 // A screen whose frame stayed the same this many frames, with no input and
@@ -89,8 +117,7 @@ public:
     bool Open(const std::string& captionUtf8, const WindowPlacement& window) override {
         window_ = window;
         start_ = PageClock();
-        rgba_.assign(size_t(kScreenWidth) * kScreenHeight * 4, 0);
-        for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
+        rgba_.assign(size_t(kScreenWidth) * kScreenHeight, 0);
         SetCaption(captionUtf8);
         Layout();
         std::string names;
@@ -110,7 +137,8 @@ public:
     bool Pump() override {
         TakePad();
         int mouse[5];
-        PageTakeMouse(mouse);
+        PageTakeMouse(mouse, presentedSincePump_ ? 1 : 0);
+        presentedSincePump_ = false;
         mouseX_ = mouse[0];
         mouseY_ = mouse[1];
         buttons_.held = mouse[2];
@@ -127,24 +155,27 @@ public:
 
     // Only a frame that differs from the one on the canvas is drawn again.
     void Present(const uint32_t* pixels) override {
-        const int count = kScreenWidth * kScreenHeight;
-        const bool same = !shown_.empty() && std::equal(pixels, pixels + count, shown_.begin());
+        PresentShared(std::make_shared<const std::vector<uint32_t>>(
+            pixels, pixels + size_t(kScreenWidth) * kScreenHeight));
+    }
+    // The frame on the canvas is kept as the framebuffer hands it over: no
+    // copy of it is made to compare the next one with.
+    void PresentShared(const std::shared_ptr<const std::vector<uint32_t>>& frame) override {
+        presentedSincePump_ = true;
+        const uint32_t* before = shown_ != nullptr ? shown_->data() : frame->data();
+        const bool same = shown_ == frame ||
+                          (!ToRgbaComparing(frame->data(), before, rgba_.data(), frame->size()) && shown_ != nullptr);
         if (!same) {
-            shown_.assign(pixels, pixels + count);
-            uint8_t* out = rgba_.data();
-            for (int i = 0; i < count; ++i, out += 4) {
-                out[0] = uint8_t(pixels[i] >> 16);
-                out[1] = uint8_t(pixels[i] >> 8);
-                out[2] = uint8_t(pixels[i]);
-            }
+            shown_ = frame;
             PageShowFrame(rgba_.data());
         }
+        frameStill_ = same;
         const bool still = same && !busy_ && inputs_ == inputsLastFrame_;
         stillFrames_ = still ? stillFrames_ + 1 : 0;
         inputsLastFrame_ = inputs_;
         busy_ = false;
         if (stillFrames_ >= kStillFramesBeforeRest) RestUntilInput();
-        else PaceFrame();
+        else PaceFrame(!same);
     }
 
     void Wait(int ms) override {
@@ -185,6 +216,22 @@ public:
         busy_ = true;
         const double wait = std::min(start_ + clock - PageClock(), kLongestWithoutYield);
         if (wait > 0) Yield(wait);
+    }
+
+    // A loop whose frame on the canvas stood still over its last frame, with
+    // no input since, rests until its next change or the next input.
+    bool IdleUntilChange(int due, int change) override {
+        const bool still = frameStill_ && inputs_ == inputsLastFrame_;
+        if (!still || change <= due) {
+            IdleUntil(due);
+            return false;
+        }
+        busy_ = true;
+        const double wait = std::min(start_ + double(change) - PageClock(), kLongestRest);
+        PageRest(std::max(0.0, wait), 1, inputs_);
+        lastYield_ = PageClock();
+        nextFrame_ = 0;
+        return true;
     }
 
     // A page opened with ?seed=N reads N, as a replay script's seed: the
@@ -257,13 +304,20 @@ private:
         PagePlaceFrame(frame_.x, frame_.y, frame_.w, frame_.h, frame_.sharp);
     }
 
-    // Sixty frames a second on absolute deadlines; every frame yields to the
-    // browser, even one that is late.
-    void PaceFrame() {
+    // A new frame waits for the display's next refresh (at most sixty a
+    // second), so the display shows every one of them. The same frame again
+    // asks the browser to draw nothing: it waits for the next of sixty
+    // deadlines a second instead, counted from the last refresh.
+    void PaceFrame(bool shown) {
         double now = PageClock();
+        if (shown) {
+            PageNextFrame();
+            now = nextFrame_ = PageClock();
+        }
         if (nextFrame_ == 0 || now > nextFrame_ + 4 * kFrameMilliseconds) nextFrame_ = now;
         nextFrame_ += kFrameMilliseconds;
-        Yield(std::max(0.0, nextFrame_ - now));
+        if (!shown) Yield(std::max(0.0, nextFrame_ - now));
+        lastYield_ = PageClock();
     }
 
     // A still screen waits for the player; the next frame starts the pace
@@ -282,10 +336,10 @@ private:
 
     double start_ = 0;
     WindowPlacement window_;  // as it was opened
-    double nextFrame_ = 0;
+    double nextFrame_ = 0;  // the deadline of the next frame, 0 when none
     double lastYield_ = 0;
-    std::vector<uint32_t> shown_;  // the frame on the canvas
-    std::vector<uint8_t> rgba_;    // the same as the canvas takes it
+    std::shared_ptr<const std::vector<uint32_t>> shown_;  // the frame on the canvas
+    std::vector<uint32_t> rgba_;  // the same as the canvas takes it: R, G, B, A bytes
     int stage_[4] = {-1, -1, -1, -1};  // CSS width, height; device width, height
     FrameRect frame_;                  // the frame's place in the stage
     int mouseX_ = -1, mouseY_ = -1;
@@ -297,6 +351,8 @@ private:
     int inputsLastFrame_ = 0;  // the same at the frame before
     bool busy_ = false;        // the game asked for the clock or the audio since the last frame
     int stillFrames_ = 0;      // frames in a row the same, with nothing else going on
+    bool frameStill_ = false;  // the last frame was the same as the one before
+    bool presentedSincePump_ = true;
 };
 
 }  // namespace

@@ -272,3 +272,140 @@ TEST(BattleLoop, PassesBeforeTheNextDueTimeChangeNothing) {
     EXPECT_GT(everyMs.size(), 1000u);  // ticks, launches and spawns all happened
     EXPECT_LT(skipping * 5, polled);   // and most passes were skipped
 }
+
+namespace {
+
+// The player's inputs, by clock time: the next-wave press, then 8x, then 2x.
+struct TimedInput {
+    int at;
+    void (*act)(BattleSim&);
+};
+constexpr TimedInput kInputs[] = {
+    {137, [](BattleSim& sim) { sim.PressNextWave(); }},
+    {40011, [](BattleSim& sim) { sim.SetSpeed(3); }},
+    {52003, [](BattleSim& sim) { sim.SetSpeed(1); }},
+};
+
+// Launches, spawns (with their times), arrivals, the tick count and the end
+// of one battle whose loop passes where NextDueTime says, or with `rest`
+// rests as the page does while the battle stands still: until StillUntil,
+// an input or a second later, then the ticks rested through at once.
+// `rested`: the longest rest.
+std::vector<std::string> PlayWithRests(bool rest, int* rested) {
+    SeedRandom(1);
+    BattleSim sim = MakeSim(CorridorStage(
+        {MakeWave(kBraira, 1, 2), MakeWave(kDortmund, 1, 2), MakeWave(kBraira, 1, 1), MakeWave(kDortmund, 1, 1)}));
+    EventLog log;
+    log.sim = &sim;
+    sim.listener = &log;
+    *rested = 0;
+    int clock = 0;
+    size_t input = 0;
+    while (clock < 200000 && sim.RunPass(clock) == kBattleRunning) {
+        const int nextInput = input < std::size(kInputs) ? kInputs[input].at : BattleSim::kNever;
+        const int due = std::min(std::max(clock + 1, sim.NextDueTime()), nextInput);
+        const int still = sim.StillUntil();
+        if (rest && still > due) {
+            const int wake = std::min({still, nextInput, clock + 1000});
+            *rested = std::max(*rested, wake - clock);
+            clock = wake;
+            sim.RunStillTicks(clock, still);
+        } else {
+            clock = due;
+        }
+        for (; input < std::size(kInputs) && kInputs[input].at <= clock; ++input) kInputs[input].act(sim);
+    }
+    for (int at : log.spawnTimes) log.Add("spawned at " + std::to_string(at));
+    log.Add(std::to_string(sim.ticksDone) + " ticks, the next at " + std::to_string(sim.nextTick) +
+            ", the end at " + std::to_string(clock));
+    return log.lines;
+}
+
+}  // namespace
+
+// A battle standing still (before its first wave, between waves) may rest
+// until StillUntil and run the ticks it rested through at once: it plays the
+// same battle, to the millisecond, as a loop that passes at every due time.
+TEST(BattleLoop, RestingWhileTheBattleStandsStillPlaysTheSameBattle) {
+    int unused = 0, rested = 0;
+    const auto passing = PlayWithRests(false, &unused);
+    const auto resting = PlayWithRests(true, &rested);
+    EXPECT_EQ(passing, resting);
+    EXPECT_GT(passing.size(), 12u);  // every wave came and went
+    EXPECT_GE(rested, 1000);         // and the battle stood still for a second at a time
+}
+
+namespace {
+
+// A battle as each case leaves it, with nothing else going on.
+struct StillCase {
+    const char* what;
+    void (*make)(BattleSim&);
+    bool atOnce;  // StillUntil is now (else the next launch, or never)
+};
+
+}  // namespace
+
+// What may change the picture without the player: anything moving or due
+// at once; else the next launch, or nothing at all before the first wave.
+TEST(BattleLoop, StillUntilIsNowWhileAnythingMovesElseTheNextLaunch) {
+    const StillCase cases[] = {
+        {"nothing", [](BattleSim&) {}, false},
+        {"a launch asked for", [](BattleSim& sim) { sim.launchNow = true; }, true},
+        {"an enemy on the field", [](BattleSim& sim) { sim.SpawnEnemy(kBraira, 1, 0, 7); }, true},
+        {"enemies still to enter", [](BattleSim& sim) { sim.spawnGroups.push_back({SpawnOrder{}}); }, true},
+        {"a unit jammed", [](BattleSim& sim) {
+             sim.Place(2 * 32, 6 * 32, kBraira);
+             sim.roster.units[0]->holdTicks = 3;
+         }, true},
+        {"a shot in flight", [](BattleSim& sim) {
+             sim.Place(2 * 32, 6 * 32, kBraira);
+             sim.roster.units[0]->weapon.shots.at(0).active = true;
+         }, true},
+        {"a unit standing", [](BattleSim& sim) { sim.Place(2 * 32, 6 * 32, kBraira); }, false},
+    };
+    for (const StillCase& c : cases) {
+        for (const bool waves : {false, true}) {
+            SeedRandom(1);
+            BattleSim sim = MakeSim(CorridorStage({MakeWave(kBraira, 1, 1), MakeWave(kBraira, 1, 1)}));
+            int clock = 0;
+            RunUntil(sim, clock, 500);
+            if (waves) {
+                sim.autoWaves = true;  // as after the next-wave button, its wave gone
+                sim.lastLaunch = 300;
+                RunUntil(sim, clock, 700);
+            }
+            c.make(sim);
+            // The launch is due once the timer from the last one has run out.
+            const int expected = c.atOnce ? sim.now : waves ? 300 + kWaveTimerMs + 1 : BattleSim::kNever;
+            EXPECT_EQ(sim.StillUntil(), expected) << c.what << (waves ? ", waves running" : "");
+        }
+    }
+}
+
+// The ticks rested through run at once, but the last one due (the loop's
+// next pass runs and draws it) and none due at the change or after it.
+TEST(BattleLoop, StillTicksRunUpToTheLastDueAndBeforeTheChange) {
+    struct Case {
+        int clock, until;
+        long long ticks;  // after the 20 of the first second
+        int nextTick;
+    } cases[] = {
+        {1000, BattleSim::kNever, 0, 1000},  // nothing late
+        {1049, BattleSim::kNever, 0, 1000},  // the one due is the pass's
+        {1050, BattleSim::kNever, 1, 1050},
+        {2020, BattleSim::kNever, 20, 2000},
+        {2020, 1500, 10, 1500},               // not the tick due at the change
+        {2020, 1501, 11, 1550},
+    };
+    for (const Case& c : cases) {
+        SeedRandom(1);
+        BattleSim sim = MakeSim(CorridorStage({MakeWave(kBraira, 1, 1)}));
+        int clock = 0;
+        RunUntil(sim, clock, 951);
+        ASSERT_EQ(sim.ticksDone, 20);
+        sim.RunStillTicks(c.clock, c.until);
+        EXPECT_EQ(sim.ticksDone, 20 + c.ticks) << c.clock << " until " << c.until;
+        EXPECT_EQ(sim.nextTick, c.nextTick) << c.clock << " until " << c.until;
+    }
+}

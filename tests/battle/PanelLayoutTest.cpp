@@ -111,3 +111,37 @@ TEST_F(PanelLayout, DrawnPanelAndCopyTakeTheSameClicks) {
 }
 
 }  // namespace
+
+// The wave strip moves by itself while a next wave is to come: it stands
+// from the last pass up to WaveStripMovesAt and has moved there, at every
+// speed, on either side of the timer's middle, up to the launch.
+TEST(WaveStrip, MovesFirstWhereItSaysItWill) {
+    for (int speed = 0; speed < kSpeedCount; ++speed) {
+        SeedRandom(1);
+        BattleSim sim = MakeSim(MakeStage(OpenMap(), {MakeFacility(14, 7, 100, 0)}, {{0, 7}}));
+        sim.waves = {MakeWave(kBraira, 1, 1), MakeWave(kBraira, 1, 1)};
+        sim.waveTypes = {kBraira, kBraira};
+        sim.SetSpeed(speed);
+        sim.PressNextWave();
+        sim.RunWaveTimers(1000);  // the first launch
+        const int period = kWaveTimerMs / sim.SpeedFactor();
+        for (const int now : {1000, 1001, 1000 + period / 2 - 7, 1000 + period / 2, 1000 + period - 3}) {
+            sim.now = now;
+            const int shift = WaveStripNow(sim).shift;
+            const int moves = WaveStripMovesAt(sim);
+            ASSERT_GT(moves, now);
+            ASSERT_LE(moves, sim.nextWaveTime + 1);
+            for (int clock = now + 1; clock < moves; ++clock) {
+                sim.now = clock;
+                ASSERT_EQ(WaveStripNow(sim).shift, shift) << speed << ": from " << now << " at " << clock;
+            }
+            sim.now = moves;
+            if (moves <= sim.nextWaveTime)
+                EXPECT_NE(WaveStripNow(sim).shift, shift) << speed << ": from " << now << " at " << moves;
+        }
+        // The last wave launched: the strip stands.
+        sim.now = 1000 + period + 1;
+        sim.RunWaveTimers(sim.now);
+        EXPECT_EQ(WaveStripMovesAt(sim), BattleSim::kNever) << speed;
+    }
+}

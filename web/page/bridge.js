@@ -2,19 +2,19 @@
 // function the page's side of one of its EM_JS functions. Pointers are into
 // the program's memory.
 import * as audio from './audio.js';
-import { clock, rest } from './clock.js';
+import { clock, nextFrame, rest } from './clock.js';
 import { fetchRest, showGate } from './gate.js';
 import { inputCount, takeKey, takeMouse } from './input.js';
 import { takePad, usePad } from './pad.js';
 import { Module } from './runtime.js';
-import { frameBytes, nameScreen, placeFrame, showFrame, stageSize } from './screen.js';
+import { nameScreen, placeFrame, showFrame, stageSize } from './screen.js';
 import { say } from './status.js';
 
 Module.karsolde = {
   setCaption: nameScreen,
   showError: say,
   showFrame(pointer) {
-    showFrame(Module.HEAPU8.subarray(pointer, pointer + frameBytes));
+    showFrame(Module.HEAPU8.buffer, pointer);
     showGate();
     fetchRest();
   },
@@ -28,10 +28,11 @@ Module.karsolde = {
     for (let i = 0; i < n; ++i) Module.HEAPU8[buffer + i] = name.charCodeAt(i);
     Module.HEAPU8[buffer + n] = 0;
   },
-  takeMouse(pointer) { Module.HEAP32.set(takeMouse(), pointer >> 2); },
+  takeMouse(pointer, framed) { Module.HEAP32.set(takeMouse(framed), pointer >> 2); },
   usePad,
   takePad(pointer) { Module.HEAP32.set(takePad(), pointer >> 2); },
   clock,
+  nextFrame,
   rest(ms, untilInput, seen) {
     return rest(ms, untilInput ? () => inputCount() !== seen : null);
   },

@@ -79,8 +79,18 @@ function clickAt(point, bit) {
   noteInput();
 }
 // What the game takes at one pump: the pointer moves to the next click's
-// place at one pump and the button goes down and up at the next.
-function nextClickStep() {
+// place at one pump and the button goes down and up at the next. Each step
+// lasts until the game has shown a frame with it (a battle at 8x pumps a
+// few times a frame, and draws, and so takes clicks, only on the last), or
+// kStepWithoutFrame when the game shows none.
+const kStepWithoutFrame = 100;  // ms
+let lastStep = 0;               // performance.now() of the last step
+function nextClickStep(framed) {
+  if (!framed && performance.now() - lastStep < kStepWithoutFrame) {
+    if (clicks.length > 0 || !touchLeft) ++inputs;  // more to see: no rest meanwhile
+    return;
+  }
+  lastStep = performance.now();
   const click = clicks[0];
   if (!click) {
     if (touchLeft) return;
@@ -143,9 +153,10 @@ window.addEventListener('pointercancel', (event) => liftFinger(event, true));
 
 // The mouse as the game takes it at one pump: [x, y] in stage CSS pixels
 // (-1 when it never came over the stage), the buttons held, the buttons
-// pressed since the last pump, and the count of inputs so far.
-export function takeMouse() {
-  nextClickStep();
+// pressed since the last pump, and the count of inputs so far; framed: the
+// game showed a frame since the last pump.
+export function takeMouse(framed) {
+  nextClickStep(framed);
   const taken = [mouse.x, mouse.y, mouse.held, mouse.pressed, inputs];
   mouse.pressed = 0;
   return taken;

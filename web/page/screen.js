@@ -6,8 +6,10 @@ import { kText } from './language.js';
 const kWidth = 640, kHeight = 480;
 const stage = document.getElementById('stage');
 const canvas = document.getElementById('canvas');
-const context = canvas.getContext('2d');
-let frame = null;  // ImageData reused for every frame
+// Opaque: every pixel of the game's frame is.
+const context = canvas.getContext('2d', { alpha: false });
+const frameBytes = kWidth * kHeight * 4;
+let frame = null;  // ImageData over the program's own pixels, made again when its memory grows
 let dpr = 1;
 canvas.setAttribute('aria-label', kText.pageTitle);
 
@@ -15,19 +17,29 @@ export function nameScreen(caption) {
   canvas.setAttribute('aria-label', kText.screen(caption.trim()));
 }
 
-// Puts a frame of RGBA bytes on the canvas.
-export function showFrame(rgba) {
-  if (!frame) frame = context.createImageData(kWidth, kHeight);
-  frame.data.set(rgba.subarray(0, kWidth * kHeight * 4));
+// Puts the frame of RGBA bytes at `pointer` in the program's memory (an
+// ArrayBuffer) on the canvas; the bytes are read where they are.
+export function showFrame(memory, pointer) {
+  if (!frame || frame.data.buffer !== memory || frame.data.byteOffset !== pointer) {
+    frame = new ImageData(new Uint8ClampedArray(memory, pointer, frameBytes), kWidth, kHeight);
+  }
   context.putImageData(frame, 0, 0);
 }
-export const frameBytes = kWidth * kHeight * 4;
 
-// The stage's size in CSS pixels and in device pixels.
+// The stage's size in CSS pixels and in device pixels, measured again only
+// once it may have changed: the game asks at every pump, and measuring may
+// make the browser lay the page out.
+let size = null;
+const measureAgain = () => { size = null; };
+new ResizeObserver(measureAgain).observe(stage);
+window.addEventListener('resize', measureAgain);  // the zoom, and so the pixel ratio, too
 export function stageSize() {
-  dpr = window.devicePixelRatio || 1;
-  const w = stage.clientWidth, h = stage.clientHeight;
-  return [w, h, Math.round(w * dpr), Math.round(h * dpr)];
+  if (!size) {
+    dpr = window.devicePixelRatio || 1;
+    const w = stage.clientWidth, h = stage.clientHeight;
+    size = [w, h, Math.round(w * dpr), Math.round(h * dpr)];
+  }
+  return size;
 }
 
 // Places the frame at (x, y), w x h device pixels of the stage; sharp:

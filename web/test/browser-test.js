@@ -8,8 +8,10 @@
 // The site is served by web/serve.py: it must come compressed, show the
 // title after little enough download, fetch a song when it first plays, and
 // come back from its service worker with the server stopped.
-// A phone's touches (Pixel 5 emulation) play the same frames, and the page
-// rests on a still screen and while hidden. With more tabs, the saves are
+// A phone's touches (Pixel 5 emulation) play the same frames, the page
+// rests on a still screen, in a battle standing still and while hidden, and
+// the battle at 8x on the phone's CPU slowed down is printed: its frame rate
+// and the gaps between its frames. With more tabs, the saves are
 // checked by save-tabs.js, a new version of the site by site-update.js,
 // the bar (its languages, its keys, the accessible names) by page-bar.js,
 // the game controller by page-pad.js, and the players' mission files
@@ -851,17 +853,49 @@ async function playOnAPhone(browser, url) {
                      (n ? ` (${n} pixels differ)` : ''));
     }
     // The battle before its first wave, nothing moving, on a phone's slower
-    // CPU: the page rests between the ticks. The lesser of two spans, so a
-    // machine busy with something else for a moment does not count.
+    // CPU: nothing changes before the player does something, and the page
+    // rests until then. The lesser of two spans, so a machine busy with
+    // something else for a moment does not count.
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
     await sleep(1000);
     const busy = Math.min(await busyShare(page, 3), await busyShare(page, 3));
     await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
-    check(busy < 0.10, `a still battle before its first wave keeps the main thread busy ${percent(busy)} ` +
-                       'of the time with the CPU 4x slower (under 10%)');
+    check(busy < 0.02, `a still battle before its first wave rests until the player does something: the main ` +
+                       `thread busy ${percent(busy)} of the time with the CPU 4x slower (under 2%)`);
+    await battleAt8x(page, cdp, tap);
   }
   check(errors.length === 0, 'no errors on the phone' + (errors.length ? ': ' + errors.join(' | ') : ''));
   await page.close();
+}
+
+// The battle at 8x with its first wave under way, on the phone's CPU 4x
+// slower: how often and how evenly its frames come (printed, not checked:
+// it depends on the machine). The speed and the wave come by taps on the
+// panel: at 8x the battle pumps a few times a frame and takes a tap only in
+// the frames it draws.
+async function battleAt8x(page, cdp, tap) {
+  await tap(at['battle.speed8x']);
+  await sleep(300);
+  const before = await page.evaluate(() => karsoldeProbe.framesShown());
+  await tap(at['battle.next_wave']);
+  // Enemies walking: a new frame every refresh or so.
+  const going = await page.waitForFunction((n) => karsoldeProbe.framesShown() > n + 30,
+                                           { polling: 100, timeout: 10000 }, before).then(() => true, () => false);
+  check(going, 'at 8x a tap on the next-wave button sets the first wave going');
+  if (!going) return;
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await sleep(1000);
+  const since = await page.evaluate(() => performance.now());
+  const busy = await busyShare(page, 4);
+  const times = await page.evaluate((t) => karsoldeProbe.frameTimesSince(t), since);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  const gaps = times.slice(1).map((t, i) => t - times[i]).sort((a, b) => a - b);
+  const gapAt = (q) => (gaps.length ? gaps[Math.min(gaps.length - 1, Math.floor(q * gaps.length))].toFixed(1) : '-');
+  const span = times.length > 1 ? (times[times.length - 1] - times[0]) / 1000 : 0;
+  const fps = span > 0 ? ((times.length - 1) / span).toFixed(1) : '-';
+  console.log(`     the battle at 8x on the phone with the CPU 4x slower: ${fps} frames a second, ` +
+              `${percent(busy)} busy; gaps between frames ${gapAt(0.5)} ms (median), ` +
+              `${gapAt(0.95)} ms (the slowest 5% from), ${gapAt(1)} ms (longest)`);
 }
 
 function writePpm(file, pixels) {

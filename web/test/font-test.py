@@ -7,7 +7,8 @@ in the stage are the system's); STAGE_FOLDER holds the page's fonts at the
 same paths. For the outline font every character's glyph (points, flags,
 instructions, advance), the hinting programs and the metrics are compared;
 for a bitmap font every character's BDF entry (metrics and bits) and the
-font's properties.
+font's properties. The system's bitmap fonts are gzipped, the page's plain
+(its data package is compressed as a whole).
 """
 import gzip
 import pathlib
@@ -55,9 +56,13 @@ def compare_outline(text, whole_path, cut_path):
           + (": not " + "".join(missing[:40]) if missing else ""))
 
 
+def pcf_of(path):
+    """A PCF file's bytes, gzipped (the system's) or plain (the page's)."""
+    return gzip.decompress(path.read_bytes()) if path.suffix == ".gz" else path.read_bytes()
+
+
 def bdf_of(path):
-    with gzip.open(path) as f:
-        bdf = subprocess.run(["pcf2bdf"], input=f.read(), capture_output=True, check=True).stdout.decode("latin-1")
+    bdf = subprocess.run(["pcf2bdf"], input=pcf_of(path), capture_output=True, check=True).stdout.decode("latin-1")
     head = bdf.split("STARTCHAR", 1)[0]
     chars = {}
     for entry in re.findall(r"STARTCHAR.*?ENDCHAR", bdf, re.S):
@@ -96,12 +101,15 @@ def main():
           "the stage holds the outline and the bitmap fonts")
     for cut in fonts:
         whole = pathlib.Path("/") / cut.relative_to(stage)
+        if cut.suffix == ".pcf":  # the system's is gzipped
+            whole = whole.with_name(whole.name + ".gz")
+            check(cut.read_bytes()[:4] == b"\x01fcp", f"{cut.name}: a plain PCF file")
         if cut.suffix == ".ttf":
             compare_outline(text, whole, cut)
         elif cut.name.startswith("shnmk"):
             compare_bitmap(font_subset.jis_codes(text), whole, cut)
         else:
-            check(whole.read_bytes() == cut.read_bytes(), f"{cut.name}: copied whole")
+            check(pcf_of(whole) == pcf_of(cut), f"{cut.name}: copied whole")
     if failures:
         sys.exit(f"{len(failures)} font check(s) failed")
     print("font test passed")

@@ -5,6 +5,9 @@
 //                   'loading' the rest of the data, 'up' to be passed, or 'passed'
 //   frameShownAt()  when the canvas last changed, in ms after navigation
 //   firstFrameAt()  when the canvas first changed, the same way
+//   framesShown()   how many times the canvas changed
+//   frameTimesSince(t)  when the canvas changed since t, the same way (the
+//                   last 4000 changes)
 //   gateOpenAt()    when the start gate stopped loading, in ms after
 //                   navigation (0 while it has not)
 //   audioStatus()   { state: the AudioContext's ('not started' before one),
@@ -18,12 +21,15 @@
 'use strict';
 
 function probe() {
-  const seen = { firstFrameAt: 0, frameShownAt: 0, gateOpenAt: 0, audio: null, song: '', songSource: null };
+  const seen = { frameTimes: [], framesShown: 0, firstFrameAt: 0, frameShownAt: 0, gateOpenAt: 0, audio: null, song: '', songSource: null };
   const put = CanvasRenderingContext2D.prototype.putImageData;
   CanvasRenderingContext2D.prototype.putImageData = function (...args) {
     const result = put.apply(this, args);
     seen.frameShownAt = performance.now();
     seen.firstFrameAt = seen.firstFrameAt || seen.frameShownAt;
+    ++seen.framesShown;
+    seen.frameTimes.push(seen.frameShownAt);
+    if (seen.frameTimes.length > 4000) seen.frameTimes.splice(0, 1000);
     return result;
   };
 
@@ -102,6 +108,8 @@ function probe() {
     },
     frameShownAt: () => seen.frameShownAt,
     firstFrameAt: () => seen.firstFrameAt,
+    framesShown: () => seen.framesShown,
+    frameTimesSince: (t) => seen.frameTimes.filter((shown) => shown >= t),
     gateOpenAt: () => seen.gateOpenAt,
     audioStatus: () => ({ state: seen.audio ? seen.audio.state : 'not started', song: seen.song }),
     persistAsked: () => persistAsked,
