@@ -136,8 +136,9 @@ TEST(WaveStrip, MovesFirstWhereItSaysItWill) {
                 ASSERT_EQ(WaveStripNow(sim).shift, shift) << speed << ": from " << now << " at " << clock;
             }
             sim.now = moves;
-            if (moves <= sim.nextWaveTime)
+            if (moves <= sim.nextWaveTime) {
                 EXPECT_NE(WaveStripNow(sim).shift, shift) << speed << ": from " << now << " at " << moves;
+            }
         }
         // The last wave launched: the strip stands.
         sim.now = 1000 + period + 1;
