@@ -200,31 +200,30 @@ TEST(SlowAutoplayCampaign, WithTheGuideItAnswersTheQuestionsAndPlaysTheSameGame)
 }
 
 // The same campaign by pad alone: the focus moved to each button, row and
-// cell and A, B, X, Y, the shoulders pressed where the mouse clicks. Every
-// press lands on the frame the click did, so with the same seed the game is
-// the same and every save file is the same, byte for byte; the script holds
-// pad lines only, and replayed it leaves the same save.
+// cell and A, B, X, Y, the shoulders pressed where the mouse clicks, and
+// with the Guide on its questions answered by pad too. Every press lands on
+// the frame the click did, so with the same seed the game is the same: slot
+// 1 is the same, byte for byte, and so is the autosave beside it. The
+// script holds pad lines only, and replayed it leaves the same save.
 TEST(SlowAutoplayCampaign, ByPadItPlaysTheSameGame) {
     const fs::path mouse = ScratchFolder() / "mouse";
     const fs::path pad = mouse.parent_path() / "pad";
     const fs::path again = mouse.parent_path() / "replay";
-    auto play = [](const fs::path& out, const char* input) {
+    auto play = [](const fs::path& out, const char* input, const char* guide) {
         const std::string command = Autoplay().string() + " --seed 5 --until ending --input " + input +
-                                    " --out " + out.string() + " 2> " + out.string() + ".log";
+                                    " --guide " + guide + " --out " + out.string() + " 2> " +
+                                    out.string() + ".log";
         return std::system(command.c_str());
     };
-    ASSERT_EQ(play(mouse, "mouse"), 0) << ReadFile(mouse.string() + ".log");
+    ASSERT_EQ(play(mouse, "mouse", "off"), 0) << ReadFile(mouse.string() + ".log");
     fs::create_directories(pad);
     fs::copy(mouse / "data", pad / "data", fs::copy_options::recursive);
-    ASSERT_EQ(play(pad, "pad"), 0) << ReadFile(pad.string() + ".log");
+    ASSERT_EQ(play(pad, "pad", "on"), 0) << ReadFile(pad.string() + ".log");
 
-    int saves = 0;
-    for (const auto& entry : fs::directory_iterator(mouse / "sav")) {
-        ++saves;
-        const fs::path name = entry.path().filename();
-        EXPECT_EQ(ReadFile(pad / "sav" / name), ReadFile(entry.path())) << name;
-    }
-    EXPECT_GT(saves, 0);
+    const std::string save = ReadFile(mouse / "sav" / "01.sav");
+    ASSERT_EQ(save.size(), 353u);
+    EXPECT_EQ(ReadFile(pad / "sav" / "01.sav"), save);
+    EXPECT_EQ(ReadFile(pad / "sav" / "auto.sav"), save);
 
     // Nothing but the pad, after the seed.
     const std::string script = ReadFile(pad / "campaign.replay");
@@ -244,7 +243,7 @@ TEST(SlowAutoplayCampaign, ByPadItPlaysTheSameGame) {
     const std::string replay = "cd " + again.string() + " && " + Replay().string() + " " +
                                (pad / "campaign.replay").string();
     ASSERT_EQ(std::system(replay.c_str()), 0);
-    EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), ReadFile(mouse / "sav" / "01.sav"));
+    EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
 }
 
 }  // namespace
