@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <regex>
 #include <string>
 #include <vector>
@@ -215,10 +216,11 @@ TEST(SlowAutoplayCampaign, ByPadItPlaysTheSameGame) {
                                     out.string() + ".log";
         return std::system(command.c_str());
     };
-    ASSERT_EQ(play(mouse, "mouse", "off"), 0) << ReadFile(mouse.string() + ".log");
-    fs::create_directories(pad);
-    fs::copy(mouse / "data", pad / "data", fs::copy_options::recursive);
-    ASSERT_EQ(play(pad, "pad", "on"), 0) << ReadFile(pad.string() + ".log");
+    // Side by side, each in its own folder with its own data folder.
+    std::future<int> byMouse = std::async(std::launch::async, play, mouse, "mouse", "off");
+    const int byPad = play(pad, "pad", "on");
+    ASSERT_EQ(byMouse.get(), 0) << ReadFile(mouse.string() + ".log");
+    ASSERT_EQ(byPad, 0) << ReadFile(pad.string() + ".log");
 
     const std::string save = ReadFile(mouse / "sav" / "01.sav");
     ASSERT_EQ(save.size(), 353u);
