@@ -16,8 +16,8 @@ bool EndsWith(const std::string& text, const std::string& tail) {
     return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-// The focus to `at` and A; false when it cannot get there.
-bool FocusAndPress(ScreenPoint at, Lines& lines, std::string& name) {
+// The presses that take the focus to `at`; false when none do.
+bool FocusTo(ScreenPoint at, Lines& lines, std::string& name) {
     std::vector<int> presses;
     if (!PadFocusRoute(at, presses, name)) return false;
     for (int press : presses) lines.push_back(Pad(press));
@@ -56,7 +56,7 @@ int SlotAt(int x, int y) {
 bool PadMenuPress(ScreenPoint at, bool anywhere, Lines& lines) {
     std::string name;
     Lines presses;
-    const bool placed = FocusAndPress(at, presses, name);
+    const bool placed = FocusTo(at, presses, name);
     if (!placed && !anywhere) return false;
     lines.insert(lines.end(), presses.begin(), presses.end());
     lines.push_back("frames 1");
@@ -67,7 +67,9 @@ bool PadMenuPress(ScreenPoint at, bool anywhere, Lines& lines) {
 
 bool PadBattleClick(const BattleSim& sim, const ScreenClick& click, Lines& lines) {
     // The shortcuts act as the game takes its next pump, after the tick whose
-    // frame would have taken the click: that frame goes by first.
+    // frame would have taken the click: that frame goes by first. (A trigger
+    // would change the speed after that tick's end, where the click changes
+    // it within the tick, so the speeds are pressed through the focus.)
     const auto shortcut = [&lines](const Lines& presses) {
         lines.push_back("frames 1");
         lines.insert(lines.end(), presses.begin(), presses.end());
@@ -91,7 +93,7 @@ bool PadBattleClick(const BattleSim& sim, const ScreenClick& click, Lines& lines
     }
     // A click at the next drawn frame, as the mouse's press before it.
     std::string name;
-    if (!FocusAndPress({click.x, click.y}, lines, name)) return false;
+    if (!FocusTo({click.x, click.y}, lines, name)) return false;
     lines.insert(lines.end(), {Pad(PAD_A), "frames 2"});
     return true;
 }
