@@ -43,7 +43,7 @@ struct PadPointer {
 };
 PadPointer padPointer;
 // Whether the pad gave the latest input the game read, and where the mouse
-// stood then: a key, a mouse button or the mouse moved since take it back.
+// stood then: a key, a mouse button or a move of the mouse since takes it back.
 struct LastInput {
     bool pad = false;
     int mouseX = 0, mouseY = 0;
