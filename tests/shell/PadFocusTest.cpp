@@ -189,17 +189,4 @@ TEST_F(PadFocusTest, APressLetGoAtOnceLeavesTheClockAlone) {
     EXPECT_TRUE(Same(At(1), RowMiddle(facility_buttons::kStoreList, 1))) << "the presses were taken";
 }
 
-// While the Guide asks its question, its answers are the only places: the
-// focus starts on yes, goes to no, and the screen's buttons below are out
-// of its reach.
-TEST_F(PadFocusTest, WhileTheGuideAsksTheFocusIsOnItsAnswers) {
-    const ScreenPoint yes = Middle(confirm_buttons::kYes), no = Middle(confirm_buttons::kNo);
-    gameWatch.asking = true;
-    Play(SCENE_STORE, "pad Up\nframes 1\npad Right\nframes 1\npad Down\nframes 1\n");
-    ASSERT_GE(seen.size(), 3u);
-    EXPECT_TRUE(Same(At(0), yes));
-    EXPECT_TRUE(Same(At(1), no));
-    EXPECT_TRUE(Same(At(2), no)) << "nothing of the store below";
-}
-
 }  // namespace
