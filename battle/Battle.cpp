@@ -17,6 +17,7 @@
 #include "battle/GuideView.h"
 #include "battle/Panel.h"
 #include "battle/PanelLayout.h"
+#include "battle/PauseHint.h"
 
 Battle::Battle(GameState state, Stage stage)
     : sim(state, stage, BuildUnitTable()),
@@ -136,7 +137,8 @@ bool Battle::TakeShortcut(const Shortcut& key) {
     return true;
 }
 
-// The last drawn frame with the pause box, until Space or P. The clock is
+// The last drawn frame with the pause box, until Space or P (or the pad's
+// Start). The clock is
 // held meanwhile, so the battle goes on as if it had never stopped; clicks
 // and the battle's other keys do nothing. False when the window closed.
 bool Battle::Pause() {
@@ -147,7 +149,9 @@ bool Battle::Pause() {
     const ImageHandle frozen(MakeOffscreenImage(kScreenWidth, kScreenHeight));
     CaptureDrawTarget(0, 0, kScreenWidth, kScreenHeight, frozen);
     const char* title = _(kPausedTitle);
-    const char* hint = _(kPausedHint);
+    // Told once, for the device that paused the battle.
+    const std::string hintText = PauseHint();
+    const char* hint = hintText.c_str();
     const int titleWidth = TextWidthWithFont(title, TextColumns(title), art.buttonFont);
     const int hintWidth = TextWidthWithFont(hint, TextColumns(hint), art.panelFont);
     bool paused = true;

@@ -6,6 +6,7 @@
 #include "battle/Battle.h"
 #include "battle/BattleReport.h"
 #include "battle/PanelLayout.h"
+#include "battle/PauseHint.h"
 #include "content/StageSummary.h"
 #include "core/OverlayText.h"
 #include "core/Translate.h"
@@ -183,7 +184,7 @@ void DrawGuidePauseBanner(Battle& battle) {
     DrawTextWithFont(r.x + 8, r.y + 4, title, kGuideYellow, battle.art.buttonFont);
     DrawTextWithFont(kPauseTextX, r.y + 5, _("置く・強化・回収・敵の指定ができます"), kWhite,
                      battle.art.commandFont);
-    DrawTextWithFont(kPauseTextX, r.y + 20, _(kPausedHint), kHintColour, battle.art.commandFont);
+    DrawTextWithFont(kPauseTextX, r.y + 20, PauseHint().c_str(), kHintColour, battle.art.commandFont);
 }
 
 void DrawGuideResult(Battle& battle, int result) {

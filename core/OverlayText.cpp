@@ -4,6 +4,8 @@
 
 const char* const kPausedTitle = N_("一時停止中");
 const char* const kPausedHint = N_("Space か P で再開します");
+// TRANSLATORS: %s is the pad's button that goes on ("Start", "Options").
+const char* const kPausedPadHint = N_("%s で再開します");
 
 const char* const kHelpTitle = N_("ヘルプ");
 const char* const kHelpControlsHeading = N_("操作");

@@ -10,7 +10,8 @@
 #include "ui/Shortcuts.h"
 
 extern const char* const kPausedTitle;
-extern const char* const kPausedHint;
+extern const char* const kPausedHint;     // after the mouse or the keys
+extern const char* const kPausedPadHint;  // after the pad: "%s" its pause button
 
 extern const char* const kHelpTitle;
 extern const char* const kHelpControlsHeading;

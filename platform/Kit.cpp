@@ -43,6 +43,13 @@ struct PadPointer {
     ButtonPresses clicks;
 };
 PadPointer padPointer;
+// Whether the pad gave the latest input the game read, and where the mouse
+// stood then: a key, a mouse button or a move of the mouse since takes it back.
+struct LastInput {
+    bool pad = false;
+    int mouseX = 0, mouseY = 0;
+};
+LastInput lastInput;
 
 // PlaySoundFileOnce keeps one loaded sound per path until EndKit.
 std::map<std::string, int> onceSounds;
@@ -126,6 +133,7 @@ int EndKit() {
     backend->SetTextInput(false);
     kitOpen = false;
     padPointer = PadPointer{};
+    lastInput = LastInput{};
     presentHook = nullptr;
     framebuffer::Release();
     backend->Close();
@@ -177,8 +185,10 @@ int PresentFrame() {
         frame = std::make_shared<const std::vector<uint32_t>>(
             static_cast<size_t>(FrameWidth()) * FrameHeight(), 0u);
     }
-    backend->PresentShared(frame);
+    // Counted first: a replay's input, given while the backend presents,
+    // sees the frame as shown, as the next pump does.
     ++framesShown;
+    backend->PresentShared(frame);
     return 0;
 }
 
@@ -313,6 +323,7 @@ int ReadMousePosition(int* x, int* y) {
     if (kitOpen) backend->MousePosition(mx, my);
     if (padPointer.active && (mx != padPointer.mouseX || my != padPointer.mouseY))
         padPointer.active = false;
+    if (lastInput.pad && (mx != lastInput.mouseX || my != lastInput.mouseY)) lastInput.pad = false;
     if (padPointer.active) {
         mx = padPointer.x;
         my = padPointer.y;
@@ -322,7 +333,12 @@ int ReadMousePosition(int* x, int* y) {
     return 0;
 }
 
-int ReadMouseButtons() { return kitOpen ? backend->MouseButtons() | padPointer.clicks.Read() : 0; }
+int ReadMouseButtons() {
+    if (!kitOpen) return 0;
+    const int mouse = backend->MouseButtons();
+    if (mouse != 0) lastInput.pad = false;
+    return mouse | padPointer.clicks.Read();
+}
 
 int ReadPadLabels() { return kitOpen ? backend->PadButtonLabels() : PAD_LABELS_XBOX; }
 
@@ -350,7 +366,11 @@ int ClickPadPointer(int buttons) {
 
 // --- keyboard -------------------------------------------------------------
 
-int ReadKeyPress() { return kitOpen ? backend->TakeKeyPress() : KEY_NONE; }
+int ReadKeyPress() {
+    const int key = kitOpen ? backend->TakeKeyPress() : KEY_NONE;
+    if (key != KEY_NONE) lastInput.pad = false;
+    return key;
+}
 
 // --- text input -------------------------------------------------------------
 
@@ -373,9 +393,17 @@ std::string ReadTextInput() { return kitOpen ? backend->TakeText() : std::string
 int ReadPadEvent(PadEvent* event) {
     PadEvent taken;
     if (!kitOpen || !backend->TakePadEvent(taken)) return 0;
+    if (taken.kind == PadEvent::ButtonDown) {
+        lastInput.pad = true;
+        backend->MousePosition(lastInput.mouseX, lastInput.mouseY);
+    } else if (taken.kind == PadEvent::Removed) {
+        lastInput.pad = false;  // gone: the keys and the mouse are left
+    }
     if (event != nullptr) *event = taken;
     return 1;
 }
+
+int PadGaveLastInput() { return lastInput.pad ? 1 : 0; }
 
 // --- frame files ------------------------------------------------------------
 

@@ -182,6 +182,10 @@ int ClickPadPointer(int buttons);
 // 1 while the game reads its pointer where the pad points, 0 once the mouse
 // has taken it back (or before the pad pointed).
 int PadPointing();
+// 1 when a pad button was the latest input the game read, 0 once a key, a
+// mouse button or a move of the mouse came after it, or the pad was removed
+// (and before any).
+int PadGaveLastInput();
 
 // --- clocks ---------------------------------------------------------------
 int ReadProcessClock();         // milliseconds since the program started

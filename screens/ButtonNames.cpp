@@ -34,6 +34,7 @@ enum class Screen {
     Sortie,
     Battle,
     BattleCommand,  // while a placed unit is chosen
+    Confirm,        // the Guide's yes/no question, over any screen
     Dialogue,
 };
 
@@ -129,6 +130,9 @@ std::vector<NamedButton> BuildTable() {
     for (int i = 0; i < kSpeedCount; ++i) add(kSpeedButtonNames[i], Screen::Battle, Middle(SpeedButton(i)));
     add("battle.recall", Screen::BattleCommand, Middle(kRecallButton));
     add("battle.upgrade", Screen::BattleCommand, Middle(kUpgradeButton));
+
+    add("confirm.yes", Screen::Confirm, Middle(confirm_buttons::kYes));
+    add("confirm.no", Screen::Confirm, Middle(confirm_buttons::kNo));
 
     add("dialogue.next", Screen::Dialogue, Middle(kDialogueBoxRect));
     return t;
@@ -232,6 +236,8 @@ ButtonSpot Spot(const NamedButton* button, const GameWatch& watch) {
     case Screen::BattleCommand:
         if (watch.battle == nullptr) return absent("no battle is on");
         return ShowsCommands(*watch.battle) ? shown(button->at) : absent("no placed unit is chosen");
+    case Screen::Confirm:
+        return watch.asking ? shown(button->at) : absent("no question is asked");
     case Screen::Dialogue:
         return shown(button->at);
     }
@@ -251,6 +257,8 @@ NamedPoints ShownButtons(const GameWatch& watch) {
     NamedPoints points;
     for (const NamedButton& button : BuildTable()) {
         if (button.screen == Screen::Dialogue) continue;
+        // The question takes every click while it is up.
+        if (watch.asking != (button.screen == Screen::Confirm)) continue;
         // The file screen's names are taken on the title and the town menu
         // too (above); its buttons are only on screen while it is drawn,
         // and the title's only while it is not.

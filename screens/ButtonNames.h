@@ -19,6 +19,8 @@
 //   sortie.start sortie.back
 //   battle.slot1..8 battle.next_wave battle.speed1x battle.speed2x
 //   battle.speed4x battle.speed8x battle.recall battle.upgrade (a unit chosen)
+//   confirm.yes confirm.no   the Guide's question; while it is up, the only
+//                   buttons shown
 //   dialogue.next   the dialogue box; it and a battle's or a facility's
 //                   result box take a click anywhere, so it is never refused
 #pragma once
@@ -45,7 +47,8 @@ struct ButtonSpot {
 };
 ButtonSpot FindButton(const std::string& name, const GameWatch& watch);
 // Every button on screen now with its middle, in the table's order (each
-// screen's first is its main action), but the dialogue box's.
+// screen's first is its main action), but the dialogue box's; while the
+// Guide asks, its answers alone.
 NamedPoints ShownButtons(const GameWatch& watch);
 
 // Every button that stands in one place, with its middle: all but the town

@@ -1,6 +1,7 @@
 #include "shell/PadFocus.h"
 
 #include <cstdlib>
+#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,7 @@ struct Focus {
     ScreenPoint at{-1, -1};
     Direction held;  // by the D-pad or the stick
     int nextRepeat = 0;
+    bool repeatTimed = true;  // false: the held direction's first repeat is timed at the pump's end
     int stick[PAD_AXIS_END] = {0, 0};
     long long settledAtFrame = -1;
     bool used = false;  // any pad input since the start
@@ -64,14 +66,24 @@ void MoveTo(const std::string& name, ScreenPoint at) {
 }
 
 // Where the focus starts on this screen: the middle of a battle's field, or
-// the screen's first button.
-bool Start(const NamedPoints& places) {
+// the screen's first button; false when the screen has no place.
+bool StartPlace(const NamedPoints& places, std::string& name, ScreenPoint& at) {
     if (gameWatch.battle != nullptr) {
-        MoveTo("", CellMiddle(kMapSize / 2, kMapSize / 2));
+        name = "";
+        at = CellMiddle(kMapSize / 2, kMapSize / 2);
         return true;
     }
     if (places.empty()) return false;
-    MoveTo(places.front().first, places.front().second);
+    name = places.front().first;
+    at = places.front().second;
+    return true;
+}
+
+bool Start(const NamedPoints& places) {
+    std::string name;
+    ScreenPoint at;
+    if (!StartPlace(places, name, at)) return false;
+    MoveTo(name, at);
     return true;
 }
 
@@ -102,7 +114,9 @@ void Hold(Direction direction) {
     focus.held = direction;
     if (!direction.Any()) return;
     Step(direction);
-    focus.nextRepeat = ReadProcessClock() + kFirstRepeat;
+    // Timed once the pump's events are taken: a press let go within them
+    // never reads the clock (a headless clock read between frames moves it).
+    focus.repeatTimed = false;
 }
 
 Direction StickDirection() {
@@ -196,12 +210,75 @@ void RepeatPadFocus() {
         focus.settledAtFrame = FramesShown();
         Settle(Places());
     }
-    if (!focus.held.Any() || ReadProcessClock() < focus.nextRepeat) return;
+    if (!focus.held.Any()) return;
+    const int now = ReadProcessClock();
+    if (!focus.repeatTimed) {
+        focus.repeatTimed = true;
+        focus.nextRepeat = now + kFirstRepeat;
+        return;
+    }
+    if (now < focus.nextRepeat) return;
     Step(focus.held);
     focus.nextRepeat += kRepeat;
 }
 
 void ResetPadFocus() { focus = Focus{}; }
+
+bool PadFocusRoute(ScreenPoint to, std::vector<int>& presses, std::string& name) {
+    presses.clear();
+    const NamedPoints places = Places();
+    std::vector<ScreenPoint> points;
+    for (const auto& place : places) points.push_back(place.second);
+    const auto indexOf = [&](const std::string& placeName, ScreenPoint at) {
+        for (size_t i = 0; i < places.size(); ++i) {
+            if (places[i].first == placeName && points[i].x == at.x && points[i].y == at.y)
+                return static_cast<int>(i);
+        }
+        return -1;
+    };
+    // Away from any place, the first press only puts the focus on the
+    // screen's start.
+    int from = Placed() ? indexOf(focus.name, focus.at) : -1;
+    bool startFirst = false;
+    if (from < 0) {
+        std::string startName;
+        ScreenPoint startAt;
+        if (!StartPlace(places, startName, startAt)) return false;
+        from = indexOf(startName, startAt);
+        startFirst = true;
+        if (from < 0) return false;
+    }
+    // Breadth first over the places, each press a step as Step takes it.
+    constexpr int kPresses[] = {PAD_UP, PAD_DOWN, PAD_LEFT, PAD_RIGHT};
+    std::vector<int> cameBy(places.size(), -1), previous(places.size(), -1);
+    std::vector<bool> seen(places.size(), false);
+    std::deque<int> next{from};
+    seen[static_cast<size_t>(from)] = true;
+    int found = -1;
+    while (!next.empty()) {
+        const int at = next.front();
+        next.pop_front();
+        if (points[static_cast<size_t>(at)].x == to.x && points[static_cast<size_t>(at)].y == to.y) {
+            found = at;
+            break;
+        }
+        for (int press : kPresses) {
+            const ScreenPoint d = PadButtonDirection(press);
+            const int step = NearestInDirection(points, points[static_cast<size_t>(at)], d.x, d.y);
+            if (step < 0 || seen[static_cast<size_t>(step)]) continue;
+            seen[static_cast<size_t>(step)] = true;
+            cameBy[static_cast<size_t>(step)] = press;
+            previous[static_cast<size_t>(step)] = at;
+            next.push_back(step);
+        }
+    }
+    if (found < 0) return false;
+    for (int at = found; at != from; at = previous[static_cast<size_t>(at)])
+        presses.insert(presses.begin(), cameBy[static_cast<size_t>(at)]);
+    if (startFirst) presses.insert(presses.begin(), presses.empty() ? PAD_UP : presses.front());
+    name = places[static_cast<size_t>(found)].first;
+    return true;
+}
 
 int NearestInDirection(const std::vector<ScreenPoint>& places, ScreenPoint from, int dx, int dy) {
     int best = -1;

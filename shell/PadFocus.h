@@ -7,6 +7,7 @@
 // moves, and until the pad is used nothing changes.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/PadNames.h"
@@ -20,6 +21,14 @@ void NotePadUsed();
 void RepeatPadFocus();
 // The focus is forgotten (a new program run, a test).
 void ResetPadFocus();
+
+// For a program that plays by pad (the autoplayer): the D-pad presses
+// (PAD_UP ...) that take the focus from where it stands to the place whose
+// point is `to`, as the presses would move it on the screen as it is now,
+// fewest first; none when it stands there already. The
+// place's name ("" for a field cell) in `name`. False when no place stands
+// at `to` or no presses reach it.
+bool PadFocusRoute(ScreenPoint to, std::vector<int>& presses, std::string& name);
 
 // The place nearest to `from` in the direction (dx, dy), one of them 0 and
 // the other 1 or -1: of those within 45 degrees of it, or else of all that

@@ -17,6 +17,7 @@
 #include "core/SceneId.h"
 #include "core/Watch.h"
 #include "shell/ModeRegistry.h"
+#include "shell/PadFocus.h"
 #include "shell/ProgramKeys.h"
 #include "screens/RequestOfficeMode.h"
 
@@ -163,6 +164,42 @@ TEST_F(BattleKeys, WithTheGuideAPadPulledOutBringsTheGuidedPause) {
     };
     EXPECT_EQ(banner(ReadShot(paused)), kPauseBanner.w) << "the guided pause";
     EXPECT_LT(banner(ReadShot(going)), kPauseBanner.w) << "Start goes on";
+}
+
+// The pause box tells how to go on with the device that paused: Space or P
+// after the keys, as it always has, whether the pad was used before or not;
+// the pad's Start after the pad. The frames differ in that line alone.
+TEST_F(BattleKeys, ThePauseBoxNamesTheButtonOfTheDeviceThatPaused) {
+    const auto pausedBy = [this](const std::string& before, const std::string& pause) {
+        const std::filesystem::path shot = std::filesystem::absolute("pause-hint.png");
+        ResetPadFocus();  // each run's pad starts afresh
+        Run(Fight() + before + pause + "\nframes 5\nshot " + shot.string() + "\n" + pause +
+            "\nframes 5\n");
+        Stop();
+        return ReadShot(shot);
+    };
+    const Picture keys = pausedBy("", "key P");
+    // The pad's first press points the pointer at the field: the frame
+    // under the box is the same for the next two.
+    const Picture keysAfterPad = pausedBy("pad Down\nframes 2\n", "key Space");
+    const Picture pad = pausedBy("pad Down\nframes 2\n", "pad Start");
+
+    constexpr int kBoxLeft = 142, kBoxTop = 202, kBoxRight = 498, kBoxBottom = 278;
+    constexpr int kHintTop = 246, kHintBottom = 264;  // the hint's line, drawn at y 248
+    int keysDiffer = 0, padDiffersOutside = 0, padDiffersInHint = 0;
+    for (int y = 0; y < kScreenHeight; ++y) {
+        for (int x = 0; x < kScreenWidth; ++x) {
+            const bool inBox = kBoxLeft <= x && x < kBoxRight && kBoxTop <= y && y < kBoxBottom;
+            const bool inHint = inBox && kHintTop <= y && y < kHintBottom;
+            if (inBox && keys.At(x, y) != keysAfterPad.At(x, y)) ++keysDiffer;
+            if (pad.At(x, y) != keysAfterPad.At(x, y)) ++(inHint ? padDiffersInHint : padDiffersOutside);
+        }
+    }
+    EXPECT_EQ(keys.At(141, 201), 0xFFFFFFu) << "the box is up";
+    EXPECT_EQ(keysDiffer, 0) << "paused by a key, the box is as it was";
+    EXPECT_EQ(padDiffersOutside, 0) << "the pad changes the hint alone";
+    EXPECT_GT(padDiffersInHint, 50) << "the pad's hint names its button";
+    EXPECT_GT(pad.Lit(kBoxLeft, kHintTop, kBoxRight, kHintBottom), 100) << "and is drawn";
 }
 
 }  // namespace

@@ -70,6 +70,28 @@ TEST(GuideScreens, AnExamsFeeIsAskedForBeforeTheExamStarts) {
     }
 }
 
+// The question answered by pad: its answers are the focus's only places,
+// the first press puts it on yes, Right goes to no, and A answers where it
+// stands; asked again after the mouse took the pointer back, Left goes to
+// yes.
+TEST(GuideScreens, ThePadAnswersTheQuestion) {
+    const fs::path folder = Scratch();
+    PutSave(folder, 1, SavedInTown(0, 1, 1200));
+    const std::string script = kGuide + LoadSlotOne() + TownButton("guild") +
+                               ClickAndWait(RowMiddle(facility_buttons::kExamList, 8)) + OwnedRow(0) +
+                               Start() + "pad Right\nframes 1\npad Right\nframes 1\npad A\nframes 3\n" +
+                               TakeShot("no.png") + MoveAndWait(0, 0) + Start() +  // the mouse's again
+                               "pad Left\nframes 1\npad A\nframes 3\n" +
+                               TakeShot("yes.png");
+    WatchAtShots seen;
+    ASSERT_EQ(RunReplay(folder, script + "quit\n", &seen), 0);
+    EXPECT_FALSE(seen["no.png"].asking);
+    EXPECT_FALSE(seen["no.png"].inBattle) << "no: back on the sortie screen";
+    EXPECT_EQ(seen["no.png"].state.money, 1200);
+    EXPECT_TRUE(seen["yes.png"].inBattle) << "yes: the battle, paid";
+    EXPECT_EQ(seen["yes.png"].state.money, 700);
+}
+
 // The first exam is free: nothing to ask. With the Guide the greeting goes
 // on with the newcomer's briefing, and a second visit is welcomed back.
 TEST(GuideScreens, TheGuildBriefsANewDefenderBeforeTheFirstExam) {

@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
+
+#include "battle/BattleSim.h"
+#include "battle/PanelLayout.h"
+#include "content/ExamTable.h"
+#include "content/UnitTable.h"
 
 #include "core/GameState.h"
 #include "core/SceneId.h"
 #include "core/Watch.h"
+#include "platform/PadNames.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/headless/HeadlessStart.h"
@@ -21,6 +28,7 @@ namespace {
 struct Seen {
     ScreenPoint pointer;
     int buttons;
+    int clock;  // as the screen reads it after the pump
 };
 
 // A screen of `scene` that only presents frames; what the game reads of its
@@ -30,16 +38,18 @@ protected:
     GameState state = NewGameState();
     std::vector<Seen> seen;
 
-    void Play(int scene, const std::string& script) {
+    void Play(int scene, const std::string& script, const BattleSim* battle = nullptr) {
         ResetPadFocus();
         StartHeadlessPlatform(script);
         SetPumpHook(HandleProgramKeys);
         gameWatch.sceneId = scene;
         gameWatch.state = &state;
+        gameWatch.battle = battle;
         while (PumpMessages() != -1) {
             Seen now{};
             ReadMousePosition(&now.pointer.x, &now.pointer.y);
             now.buttons = ReadMouseButtons();
+            now.clock = ReadProcessClock();
             seen.push_back(now);
             PresentFrame();
         }
@@ -112,6 +122,71 @@ TEST_F(PadFocusTest, BGoesBack) {
     Play(SCENE_TITLE, "pad B\nframes 1\nframes 1\n");
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen[0].buttons, MOUSE_RIGHT);
+}
+
+// The presses PadFocusRoute gives, played through the key handling, take
+// the focus to every place of a screen: from where it has not been yet (the
+// first press only puts it on the screen), and on from there. A battle's
+// field and panel share the places.
+TEST_F(PadFocusTest, ARouteTakesTheFocusToEveryPlace) {
+    const BattleSim battle(state, BuildExamTable()[0], BuildUnitTable());
+    struct Case {
+        int scene;
+        const BattleSim* battle;
+        std::vector<ScreenPoint> targets;
+    };
+    const std::vector<Case> cases = {
+        {SCENE_STORE, nullptr,
+         {RowMiddle(facility_buttons::kStoreList, 3), Middle(facility_buttons::kBack),
+          Middle(facility_buttons::kStoreNextPage), RowMiddle(facility_buttons::kStoreList, 0)}},
+        {SCENE_REQUEST_OFFICE, &battle,
+         {Middle(SpeedButton(3)), CellMiddle(0, 0), Middle(SlotRect(5)), CellMiddle(14, 14),
+          Middle(kNextWaveButton), CellMiddle(7, 7)}},
+    };
+    for (const Case& c : cases) {
+        std::string script = "frames 1\n";
+        ResetPadFocus();
+        gameWatch.sceneId = c.scene;
+        gameWatch.state = &state;
+        gameWatch.battle = c.battle;
+        // Each route from where the one before left the focus: worked out on
+        // a focus that went there by the same presses.
+        for (const ScreenPoint& to : c.targets) {
+            std::vector<int> presses;
+            std::string name;
+            ASSERT_TRUE(PadFocusRoute(to, presses, name)) << to.x << "," << to.y;
+            EXPECT_FALSE(presses.empty()) << to.x << "," << to.y << ": the focus was elsewhere";
+            for (int press : presses) {
+                script += "pad " + PadButtonName(press) + "\n";
+                TakePadFocusEvent({PadEvent::ButtonDown, press, 0});
+                TakePadFocusEvent({PadEvent::ButtonUp, press, 0});
+            }
+            script += "frames 1\n";
+            std::vector<int> none;
+            ASSERT_TRUE(PadFocusRoute(to, none, name));
+            EXPECT_TRUE(none.empty()) << to.x << "," << to.y << ": there already";
+        }
+        seen.clear();
+        const int scene = c.scene;
+        const BattleSim* shown = c.battle;
+        Play(scene, script, shown);
+        ASSERT_GE(seen.size(), c.targets.size() + 1);
+        for (size_t i = 0; i < c.targets.size(); ++i)
+            EXPECT_TRUE(Same(At(i + 1), c.targets[i])) << c.targets[i].x << "," << c.targets[i].y;
+    }
+}
+
+// A D-pad press let go in the same pump leaves the clock alone: the headless
+// clock moves on a read between frames, so a press that read it would put
+// a replay's battle out of step with the same battle played by mouse.
+TEST_F(PadFocusTest, APressLetGoAtOnceLeavesTheClockAlone) {
+    Play(SCENE_STORE, "frames 3\n");
+    const std::vector<Seen> still = seen;
+    seen.clear();
+    Play(SCENE_STORE, "frames 1\npad Down\npad Down\nframes 1\npad Up\nframes 1\n");
+    ASSERT_EQ(seen.size(), still.size());
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i].clock, still[i].clock) << "frame " << i;
+    EXPECT_TRUE(Same(At(1), RowMiddle(facility_buttons::kStoreList, 1))) << "the presses were taken";
 }
 
 }  // namespace

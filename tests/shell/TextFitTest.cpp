@@ -26,6 +26,7 @@
 #include "core/Constants.h"
 #include "core/GameState.h"
 #include "core/Translate.h"
+#include "platform/PadNames.h"
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessStart.h"
 #include "shell/SettingsOverlay.h"
@@ -138,6 +139,12 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
     const bool english = LanguageInUse() == Language::English;
     for (int g = 1; g < kGradeCount; ++g) grades.push_back(GradeSuffix(g));
     const std::vector<std::string> big = {"99999"}, money = {"9999999"}, slot = {"8"};
+    // Every pad button by the labels of either kind of pad.
+    std::vector<std::string> padLabels;
+    for (int button = PAD_NONE + 1; button < PAD_BUTTON_END; ++button) {
+        for (PadLabels labels : {PAD_LABELS_XBOX, PAD_LABELS_PLAYSTATION})
+            padLabels.push_back(PadButtonLabel(button, labels));
+    }
     const Box panel13 = LineBox(525, 640, Text13);  // the battle's figures
     const Box command = LineBox(490, 640, Small12);
     const Box figure = LineBox(140, kUnitPanelWidth, Small12);  // the town's unit panel
@@ -216,6 +223,7 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         {"一時停止中", LineBox(kPauseBanner.x + 8, kPauseTextX - 4, Plain14), {}},
         {"置く・強化・回収・敵の指定ができます", LineBox(kPauseTextX, kPauseBanner.w, Small12), {}},
         {"Space か P で再開します", LineBox(kPauseTextX, kPauseBanner.w, Small12), {}},
+        {"%s で再開します", LineBox(kPauseTextX, kPauseBanner.w, Small12), {padLabels}},
         {"施設 %d/%d を守り、敵を%d体倒しました",
          LineBox(kWinLineBox.x + 2, kWinLineBox.x + kWinLineBox.w - 2, Small12), {{"4"}, {"4"}, {"9999"}}},
         {"敗因", LineBox(kReportTextX + 5, kLossReportBox.x + kLossReportBox.w, Plain14), {}},
@@ -450,6 +458,7 @@ std::vector<Place> Places(const std::vector<UnitType>& units,
         // The pause box over a battle, (142, 202)-(498, 278) inside its frame.
         {"一時停止中", LineBox(142, 498, Plain14), {}},
         {"Space か P で再開します", LineBox(142, 498, Text13), {}},
+        {"%s で再開します", LineBox(142, 498, Text13), {padLabels}},
         // The help: keys from x 44, what they do from 190, up to 616. Each
         // tip keeps to two lines, so the five fit above the closing hint.
         {"ヘルプ", LineBox(36, 616, Button14), {}},

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <future>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -196,6 +198,54 @@ TEST(SlowAutoplayCampaign, WithTheGuideItAnswersTheQuestionsAndPlaysTheSameGame)
     ASSERT_EQ(std::system(replay.c_str()), 0);
     EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
     EXPECT_EQ(ReadFile(again / "sav" / "auto.sav"), save);
+}
+
+// The same campaign by pad alone: the focus moved to each button, row and
+// cell and A, B, X, Y, the shoulders pressed where the mouse clicks, and
+// with the Guide on its questions answered by pad too. Every press lands on
+// the frame the click did, so with the same seed the game is the same: slot
+// 1 is the same, byte for byte, and so is the autosave beside it. The
+// script holds pad lines only, and replayed it leaves the same save.
+TEST(SlowAutoplayCampaign, ByPadItPlaysTheSameGame) {
+    const fs::path mouse = ScratchFolder() / "mouse";
+    const fs::path pad = mouse.parent_path() / "pad";
+    const fs::path again = mouse.parent_path() / "replay";
+    auto play = [](const fs::path& out, const char* input, const char* guide) {
+        const std::string command = Autoplay().string() + " --seed 5 --until ending --input " + input +
+                                    " --guide " + guide + " --out " + out.string() + " 2> " +
+                                    out.string() + ".log";
+        return std::system(command.c_str());
+    };
+    // Side by side, each in its own folder with its own data folder.
+    std::future<int> byMouse = std::async(std::launch::async, play, mouse, "mouse", "off");
+    const int byPad = play(pad, "pad", "on");
+    ASSERT_EQ(byMouse.get(), 0) << ReadFile(mouse.string() + ".log");
+    ASSERT_EQ(byPad, 0) << ReadFile(pad.string() + ".log");
+
+    const std::string save = ReadFile(mouse / "sav" / "01.sav");
+    ASSERT_EQ(save.size(), 353u);
+    EXPECT_EQ(ReadFile(pad / "sav" / "01.sav"), save);
+    EXPECT_EQ(ReadFile(pad / "sav" / "auto.sav"), save);
+
+    // Nothing but the pad, after the seed.
+    const std::string script = ReadFile(pad / "campaign.replay");
+    const std::regex notPad(R"((^|\n)(click|rclick|move|press|release|rpress|rrelease|key) )");
+    const std::regex bare(R"((^|\n)(press|release|rpress|rrelease)\n)");
+    EXPECT_FALSE(std::regex_search(script, notPad)) << "a mouse or key line";
+    EXPECT_FALSE(std::regex_search(script, bare)) << "a mouse button line";
+    for (const char* used : {"\npad A\n", "\npad B\n", "\npad X\n", "\npad Y\n", "\npad Down\n",
+                             "\npad Right\n"})
+        EXPECT_NE(script.find(used), std::string::npos) << used;
+    EXPECT_TRUE(script.find("\npad RB\n") != std::string::npos ||
+                script.find("\npad LB\n") != std::string::npos)
+        << "the shoulders cycle the types";
+
+    fs::create_directories(again);
+    fs::copy(mouse / "data", again / "data", fs::copy_options::recursive);
+    const std::string replay = "cd " + again.string() + " && " + Replay().string() + " " +
+                               (pad / "campaign.replay").string();
+    ASSERT_EQ(std::system(replay.c_str()), 0);
+    EXPECT_EQ(ReadFile(again / "sav" / "01.sav"), save);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The shortcut table: each key means one thing wherever the player is, and
 // the key tables of the README and of the Windows zip's README.txt (English
-// and Japanese) list the table's keys.
+// and Japanese) list the table's keys; the pad's tables of the README and of
+// the manual page list the pad's.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -114,6 +115,86 @@ TEST(Shortcuts, TheReadmeKeyTablesListTheTable) {
         std::sort(readme.begin(), readme.end());
         EXPECT_EQ(readme, table) << part.file << " " << part.from;
     }
+}
+
+// The pad's buttons of each action of its table, and those the focus takes
+// itself on every screen (shell/PadFocus: A presses, B goes back, X goes to
+// the upgrade), one set each, in no order.
+std::set<KeySet> PadTableSets() {
+    std::set<KeySet> sets = {{"A"}, {"B"}, {"X"}};
+    std::vector<ShortcutAction> actions;
+    std::vector<KeySet> byAction;
+    for (const Shortcut& shortcut : PadShortcuts()) {
+        auto it = std::find(actions.begin(), actions.end(), shortcut.action);
+        if (it == actions.end()) {
+            actions.push_back(shortcut.action);
+            byAction.push_back({});
+            it = actions.end() - 1;
+        }
+        byAction[static_cast<size_t>(it - actions.begin())].insert(PadButtonName(shortcut.key));
+    }
+    sets.insert(byAction.begin(), byAction.end());
+    return sets;
+}
+
+// The buttons a line names, split at `separator`, when every part is a pad
+// button (a trailing `suffix`, as " button", left off); empty otherwise.
+KeySet PadButtonsOf(const std::string& cell, const std::string& separator, const std::string& suffix) {
+    KeySet buttons;
+    for (size_t at = 0; at <= cell.size();) {
+        size_t end = cell.find(separator, at);
+        if (end == std::string::npos) end = cell.size();
+        std::string name = cell.substr(at, end - at);
+        if (!suffix.empty() && name.size() > suffix.size() &&
+            name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+            name.erase(name.size() - suffix.size());
+        if (PadButtonFromName(name) == PAD_NONE) return {};
+        buttons.insert(name);
+        at = end + separator.size();
+    }
+    return buttons;
+}
+
+std::string PartOf(const std::string& file, const std::string& from, const std::string& to) {
+    const std::string all = testsupport::ReadFile(std::string(KARSOLDE_SOURCE_DIR) + "/" + file);
+    const size_t start = all.find(from);
+    EXPECT_NE(start, std::string::npos) << file << ": " << from;
+    if (start == std::string::npos) return "";
+    const size_t end = all.find(to, start);
+    return all.substr(start, end == std::string::npos ? end : end - start);
+}
+
+TEST(Shortcuts, TheReadmeAndManualPadTablesListThePadsTable) {
+    const std::set<KeySet> table = PadTableSets();
+    struct Part {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* suffix;  // after a button's name in the first cell
+    };
+    // The README's tables: a row's first cell ("| LB / RB | ...").
+    for (const Part& part : {Part{"README.md", "| Pad | What it does |", "\n\n", " button"},
+                             Part{"README.md", "| パッド | 操作 |", "\n\n", " ボタン"}}) {
+        std::istringstream lines(PartOf(part.file, part.from, part.to));
+        std::set<KeySet> listed;
+        for (std::string line; std::getline(lines, line);) {
+            line.erase(0, line.find_first_not_of(' '));
+            if (line.rfind("| ", 0) != 0) continue;
+            const KeySet buttons = PadButtonsOf(line.substr(2, line.find(" |", 2) - 2), " / ", part.suffix);
+            if (!buttons.empty()) listed.insert(buttons);
+        }
+        EXPECT_EQ(listed, table) << part.from;
+    }
+    // The manual page: each item's tag, ".B Y" or ".BR LB \", \" RB".
+    std::istringstream lines(PartOf("dist/karsolde.6.in", ".SS Game controller", ".SH "));
+    std::set<KeySet> listed;
+    for (std::string line; std::getline(lines, line);) {
+        KeySet buttons;
+        if (line.rfind(".B ", 0) == 0) buttons = PadButtonsOf(line.substr(3), "\", \" ", "");
+        if (line.rfind(".BR ", 0) == 0) buttons = PadButtonsOf(line.substr(4), " \", \" ", "");
+        if (!buttons.empty()) listed.insert(buttons);
+    }
+    EXPECT_EQ(listed, table) << "karsolde.6.in";
 }
 
 TEST(Shortcuts, TheBattleQueueKeepsTheOrderAndEmptiesWithTheBattle) {

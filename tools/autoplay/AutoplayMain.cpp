@@ -1,8 +1,9 @@
 // karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN]
-// [--lang ja|en] [--guide on|off]: plays the
+// [--lang ja|en] [--guide on|off] [--input mouse|pad]: plays the
 // whole campaign on the headless backend in DIR (default "autoplay"), from
 // the title through the ending and, with "yukon", the second round to the
-// last mission, by mouse alone (rankN stops once rank N is reached). Writes DIR/campaign.replay, which
+// last mission, by mouse alone or by pad alone (rankN stops once rank N is
+// reached); the same seed plays the same game either way. Writes DIR/campaign.replay, which
 // karsolde-replay plays back to the same save files.
 // Exit codes: 0 the goal was reached, 1 the campaign got stuck, 2 bad usage
 // or no data folder.
@@ -27,7 +28,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: karsolde-autoplay [--seed S] [--out DIR] [--until ending|yukon|rankN] "
-                         "[--lang ja|en] [--guide on|off]\n");
+                         "[--lang ja|en] [--guide on|off] [--input mouse|pad]\n");
     return 2;
 }
 
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
         } else if (arg == "--guide") {
             if (value != "on" && value != "off") return Usage();
             options.guide = value == "on";
+        } else if (arg == "--input") {
+            if (value != "mouse" && value != "pad") return Usage();
+            options.pad = value == "pad";
         } else if (arg == "--until") {
             if (value.rfind("rank", 0) == 0 && value.size() > 4) {
                 options.untilRank = std::atoi(value.c_str() + 4);  // for tests: stop at a rank

@@ -19,30 +19,14 @@
 #include "screens/ScreenButtons.h"
 #include "screens/StoreMode.h"
 #include "screens/TownMode.h"
+#include "tools/autoplay/PadInput.h"
 #include "ui/DialogueBox.h"
 
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// A click on a screen widget: the mouse rests over it for a frame with the
-// button up, then presses and releases (the replay's "click").
-Lines MenuClick(int x, int y) { return {"click " + std::to_string(x) + " " + std::to_string(y)}; }
-Lines MenuClick(ScreenPoint p) { return MenuClick(p.x, p.y); }
-
-// A click in battle, where only the press edge of a drawn frame counts.
-Lines BattleClick(const ScreenClick& c) {
-    const std::string down = c.right ? "rpress" : "press";
-    const std::string up = c.right ? "rrelease" : "release";
-    return {"move " + std::to_string(c.x) + " " + std::to_string(c.y), down, "frames 1", up,
-            "frames 1"};
-}
-
 Lines Wait(int frames) { return {"frames " + std::to_string(frames)}; }
-
-// The dialogue box and the result messages take a click anywhere.
-Lines DialogueClick() { return MenuClick(Middle(kDialogueBoxRect)); }
-Lines ClickAnywhere() { return MenuClick(kScreenWidth / 2, kScreenHeight / 2); }
 
 double CpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -68,6 +52,39 @@ void Player::Log(const char* format, ...) const {
     std::fflush(options_.log);
 }
 
+// --- the player's input: the mouse, or the pad ----------------------------
+
+// A click on a screen widget: the mouse rests over it for a frame with the
+// button up, then presses and releases (the replay's "click"); the pad's
+// focus moves there as the mouse would.
+Lines Player::MenuClick(ScreenPoint p, bool anywhere) {
+    if (!options_.pad) return {"click " + std::to_string(p.x) + " " + std::to_string(p.y)};
+    Lines lines;
+    if (!PadMenuPress(p, anywhere, lines))
+        return Fail("the pad's focus cannot reach " + std::to_string(p.x) + " " +
+                    std::to_string(p.y) + " on scene " + std::to_string(gameWatch.sceneId));
+    return lines;
+}
+
+// The dialogue box and the result messages take a click anywhere.
+Lines Player::DialogueClick() { return MenuClick(Middle(kDialogueBoxRect), true); }
+Lines Player::ClickAnywhere() { return MenuClick({kScreenWidth / 2, kScreenHeight / 2}, true); }
+
+// A click in battle, where only the press edge of a drawn frame counts.
+Lines Player::BattleClick(const BattleSim& sim, const ScreenClick& c) {
+    if (options_.pad) {
+        Lines lines;
+        if (!PadBattleClick(sim, c, lines))
+            return Fail("the pad's focus cannot reach " + std::to_string(c.x) + " " +
+                        std::to_string(c.y) + " in battle");
+        return lines;
+    }
+    const std::string down = c.right ? "rpress" : "press";
+    const std::string up = c.right ? "rrelease" : "release";
+    return {"move " + std::to_string(c.x) + " " + std::to_string(c.y), down, "frames 1", up,
+            "frames 1"};
+}
+
 std::vector<ReplayStep> Player::Next(HeadlessBackend&) {
     // The last save may still wait for its answer.
     if ((done_ && !gameWatch.asking) || !failure_.empty()) return {};
@@ -91,7 +108,7 @@ std::vector<ReplayStep> Player::Next(HeadlessBackend&) {
 
 std::string Player::Script() const {
     std::ostringstream out;
-    out << "# karsolde-autoplay: the whole campaign by mouse\n";
+    out << "# karsolde-autoplay: the whole campaign by " << (options_.pad ? "pad" : "mouse") << "\n";
     out << "seed " << options_.seed << "\n";
     if (options_.language != "ja") out << "lang " << options_.language << "\n";
     if (options_.guide) out << "guide on\n";
@@ -383,7 +400,7 @@ Lines Player::Battle(const BattleSim& sim) {
         return ClickAnywhere();
     }
     const std::optional<ScreenClick> click = policy_->Decide(sim);
-    return click ? BattleClick(*click) : Wait(1);
+    return click ? BattleClick(sim, *click) : Wait(1);
 }
 
 // --- campaign choices -------------------------------------------------------

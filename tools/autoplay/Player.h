@@ -1,7 +1,7 @@
 // The player: fed to the headless backend as its input source, it looks at
 // the screen that runs (the mode, its game state, the battle) and answers
-// with the mouse commands a player would give, recording every command it
-// gives as replay-script lines.
+// with the commands a player would give, by mouse or by pad, recording every
+// command it gives as replay-script lines.
 #pragma once
 
 #include <cstdio>
@@ -14,11 +14,13 @@
 #include "content/UnitType.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "tools/planner/BattlePlanner.h"
+#include "ui/ScreenRect.h"
 
 struct PlayerOptions {
     long long seed = 1;
     std::string language = "ja";  // --lang: the screens it clicks through
     bool guide = false;           // --guide on: the Guide's questions are answered yes
+    bool pad = false;             // --input pad: every command by pad, none by mouse or key
     bool secondRound = true;   // --until yukon
     int untilRank = -1;        // --until rankN: stop once the rank is reached (tests)
     int missionsPerRank = 60;  // missions without a rank-up before the campaign counts as stuck
@@ -61,6 +63,10 @@ private:
     std::vector<std::string> Sortie(const GameState& state, bool guild);
     std::vector<std::string> Battle(const BattleSim& sim);
     std::vector<std::string> Fail(const std::string& why);
+    std::vector<std::string> MenuClick(ScreenPoint p, bool anywhere = false);
+    std::vector<std::string> DialogueClick();
+    std::vector<std::string> ClickAnywhere();
+    std::vector<std::string> BattleClick(const BattleSim& sim, const ScreenClick& click);
 
     // Campaign choices.
     int TargetCity(const GameState& state) const;
