@@ -12,7 +12,7 @@
 #include "core/Constants.h"
 #include "core/GameState.h"
 #include "core/Translate.h"
-#include "platform/system/RegularFile.h"
+#include "platform/system/WholeFile.h"
 
 namespace {
 
@@ -497,20 +497,17 @@ StageFileRead ReadText(std::string_view text, bool draft) {
 
 StageFileRead ReadPath(const std::string& path, bool draft) {
     StageFileRead result;
-    std::FILE* file = OpenRegularFile(path);
-    if (file == nullptr) {
+    std::string text;
+    const FileReading read = ReadWholeFile(path, kMostStageFileBytes, text);
+    if (read == FileReading::Unreadable) {
         result.error = "not a readable regular file";
         return result;
     }
-    // One byte more than a file may have tells a longer one.
-    std::string text(kMostStageFileBytes + 1, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
+    if (read == FileReading::Failed) {
         result.error = "could not be read";
         return result;
     }
+    // A longer file is refused by the text's own size check.
     return ReadText(text, draft);
 }
 

@@ -10,7 +10,7 @@
 #include "platform/system/FileReplace.h"
 #include "platform/system/PathText.h"
 #include "platform/system/ProgramLog.h"
-#include "platform/system/RegularFile.h"
+#include "platform/system/WholeFile.h"
 #include "ui/Shortcuts.h"
 #include "core/Language.h"
 
@@ -162,16 +162,14 @@ void Warn(const std::string& name, const std::string& warning) {
 
 void ReadSettingsFile(const fs::path& file, Settings& settings) {
     const std::string name = Utf8OfPath(file);
-    std::FILE* in = OpenRegularFile(name);
-    if (in == nullptr) {
+    std::string text;
+    const FileReading read = ReadWholeFile(name, kMaxSettingsBytes, text);
+    if (read == FileReading::Unreadable || read == FileReading::Failed) {
         std::error_code error;
         if (fs::exists(file, error)) Warn(name, name + ": ignored: not a readable file");
         return;
     }
-    std::string text(kMaxSettingsBytes + 1, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), in));
-    std::fclose(in);
-    if (text.size() > kMaxSettingsBytes) {
+    if (read == FileReading::TooLarge) {
         Warn(name, name + ": ignored: larger than " + std::to_string(kMaxSettingsBytes) +
              " bytes, not a settings file");
         return;

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/system/RegularFile.h"
+#include "platform/system/WholeFile.h"
 
 // Some ten times the longest script the tools make (a whole campaign played
 // by karsolde-autoplay, under half a MiB).
@@ -24,21 +24,17 @@ bool ReadScriptArgument(int argc, char** argv, const char* tool, Parse parse, Sc
         std::fprintf(stderr, "usage: %s SCRIPT\n", tool);
         return false;
     }
-    std::FILE* file = OpenRegularFile(argv[1]);
-    if (file == nullptr) {
+    std::string text;
+    const FileReading read = ReadWholeFile(argv[1], kMostScriptBytes, text);
+    if (read == FileReading::Unreadable) {
         std::fprintf(stderr, "%s: cannot read %s: not a readable file\n", tool, argv[1]);
         return false;
     }
-    // One byte more than a script may have tells a longer file.
-    std::string text(kMostScriptBytes + 1, '\0');
-    text.resize(std::fread(text.data(), 1, text.size(), file));
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) {
+    if (read == FileReading::Failed) {
         std::fprintf(stderr, "%s: cannot read %s\n", tool, argv[1]);
         return false;
     }
-    if (text.size() > kMostScriptBytes) {
+    if (read == FileReading::TooLarge) {
         std::fprintf(stderr, "%s: cannot read %s: longer than %d MiB, not a script\n", tool,
                      argv[1], static_cast<int>(kMostScriptBytes >> 20));
         return false;

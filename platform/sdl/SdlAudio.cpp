@@ -10,30 +10,12 @@
 
 #include "platform/formats/MidiSong.h"
 #include "platform/system/RegularFile.h"
+#include "platform/system/WholeFile.h"
 
 namespace {
 
 constexpr const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
 
-// Up to `limit` bytes of a regular file (never a pipe or a device, which
-// could block); false when it cannot be read or is larger than `limit`
-// (then `bytes` holds the first `limit` bytes).
-bool ReadRegularFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {
-    bytes.clear();
-    std::FILE* file = OpenRegularFile(path);
-    if (file == nullptr) return false;
-    bytes.resize(limit < 4096 ? limit : 4096);
-    size_t got = 0;
-    for (;;) {
-        got += std::fread(bytes.data() + got, 1, bytes.size() - got, file);
-        if (got < bytes.size() || bytes.size() == limit) break;
-        bytes.resize(std::min(limit, 2 * bytes.size()));
-    }
-    const bool whole = std::fgetc(file) == EOF && !std::ferror(file);
-    std::fclose(file);
-    bytes.resize(got);
-    return whole;
-}
 
 // SDL reads a file we opened: only ever a regular one.
 SDL_RWops* OpenForSdl(const std::string& path) {
@@ -130,10 +112,10 @@ void SdlAudio::PlayMusic(const std::string& song, bool loop) {
     // from its Ogg rendering.
     const std::string path = !synthesiser_ && IsMidiName(song) ? OggRendering(song) : song;
     std::vector<uint8_t> bytes;
-    ReadRegularFile(path, 12, bytes);
+    ReadWholeFile(path, 12, bytes);  // its first bytes tell a MIDI file
     if (bytes.empty()) return;
     if (IsMidi(path, bytes)) {
-        if (ReadRegularFile(path, kMaxMidiFileBytes, bytes) && midi_.Play(bytes, loop))
+        if (ReadWholeFile(path, kMaxMidiFileBytes, bytes) == FileReading::Read && midi_.Play(bytes, loop))
             UseMidiHook(true);
         return;
     }

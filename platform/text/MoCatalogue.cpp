@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "platform/system/RegularFile.h"
+#include "platform/system/WholeFile.h"
 
 namespace {
 
@@ -95,46 +95,19 @@ const char* MoCatalogue::Index() {
 
 namespace {
 
-// Up to `limit` + 1 bytes of an open file: as many as it holds, read into
-// a buffer sized by the file (grown only when the file grows meanwhile).
-bool ReadUpTo(std::FILE* in, size_t limit, std::vector<char>& bytes) {
-    size_t expected = 0;
-    if (std::fseek(in, 0, SEEK_END) == 0) {
-        const long end = std::ftell(in);
-        if (end > 0) expected = static_cast<size_t>(end) < limit ? static_cast<size_t>(end) : limit;
-    }
-    if (std::fseek(in, 0, SEEK_SET) != 0) return false;
-    // One byte more than expected, to see the end of the file.
-    bytes.resize(expected + 1);
-    size_t got = 0;
-    for (;;) {
-        got += std::fread(bytes.data() + got, 1, bytes.size() - got, in);
-        if (got < bytes.size() || bytes.size() > limit) break;
-        bytes.resize(std::min(limit + 1, 2 * bytes.size()));
-    }
-    bytes.resize(got);
-    return !std::ferror(in);
-}
-
 }  // namespace
 
 bool MoCatalogue::ReadFile(const std::string& path, std::string& error) {
     texts_.clear();
     bytes_.clear();
-    std::FILE* in = OpenRegularFile(path);
-    if (in == nullptr) {
-        error = "cannot read the file";
-        return false;
-    }
     std::vector<char> bytes;
-    const bool read = ReadUpTo(in, kMaxFileBytes, bytes);
-    std::fclose(in);
-    if (!read) {
-        error = "cannot read the file";
+    const FileReading read = ReadWholeFile(path, kMaxFileBytes, bytes);
+    if (read == FileReading::TooLarge) {
+        error = "too large for a catalogue";
         return false;
     }
-    if (bytes.size() > kMaxFileBytes) {
-        error = "too large for a catalogue";
+    if (read != FileReading::Read) {
+        error = "cannot read the file";
         return false;
     }
     return Adopt(std::move(bytes), error);
