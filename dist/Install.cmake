@@ -68,11 +68,13 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/karsolde.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/dist/${KARSOLDE_APP_ID}.metainfo.xml @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in ${CMAKE_BINARY_DIR}/dist/copyright @ONLY)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/karsolde.6.in ${CMAKE_BINARY_DIR}/dist/karsolde.6 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/karsolde-editor.6.in ${CMAKE_BINARY_DIR}/dist/karsolde-editor.6 @ONLY)
 
 # The manual page and the changelog, compressed as Debian wants them: gzip
 # -9 without a name or a time stamp, so every build makes the same bytes.
 set(compressed_docs)
-foreach(doc ${CMAKE_BINARY_DIR}/dist/karsolde.6 ${CMAKE_CURRENT_LIST_DIR}/changelog)
+foreach(doc ${CMAKE_BINARY_DIR}/dist/karsolde.6 ${CMAKE_BINARY_DIR}/dist/karsolde-editor.6
+            ${CMAKE_CURRENT_LIST_DIR}/changelog)
   get_filename_component(name ${doc} NAME)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/dist/${name}.gz
                      COMMAND gzip -9n -c ${doc} > ${CMAKE_BINARY_DIR}/dist/${name}.gz
@@ -82,7 +84,9 @@ endforeach()
 add_custom_target(karsolde-docs ALL DEPENDS ${compressed_docs})
 add_dependencies(karsolde-install-files karsolde-docs)
 
-install(TARGETS karsolde RUNTIME DESTINATION ${KARSOLDE_GAME_DIR})
+# The game and the mission editor are the player's; the rest are a
+# developer's tools.
+install(TARGETS karsolde karsolde-editor RUNTIME DESTINATION ${KARSOLDE_GAME_DIR})
 foreach(program karsolde-replay karsolde-content karsolde-sim karsolde-assets karsolde-autoplay)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${KARSOLDE_TOOLS_DIR})
@@ -96,7 +100,8 @@ install(FILES ${CMAKE_BINARY_DIR}/dist/${KARSOLDE_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_BINARY_DIR}/dist/${KARSOLDE_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${CMAKE_BINARY_DIR}/dist/karsolde.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${CMAKE_BINARY_DIR}/dist/karsolde.6.gz ${CMAKE_BINARY_DIR}/dist/karsolde-editor.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${CMAKE_BINARY_DIR}/dist/copyright ${CMAKE_BINARY_DIR}/dist/changelog.gz
         DESTINATION ${KARSOLDE_DOC_DIR})
 

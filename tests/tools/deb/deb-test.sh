@@ -33,9 +33,9 @@ names xfonts-shinonome "$recommends" || fail "Recommends lacks xfonts-shinonome:
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 id=org.karsolde.Karsolde
-for file in usr/games/karsolde usr/lib/karsolde/karsolde-replay usr/share/karsolde/data/bmp/title.bmp \
+for file in usr/games/karsolde usr/games/karsolde-editor usr/lib/karsolde/karsolde-replay usr/share/karsolde/data/bmp/title.bmp \
             usr/share/karsolde/data/locale/en/LC_MESSAGES/karsolde.mo \
-            usr/share/man/man6/karsolde.6.gz usr/share/doc/karsolde/copyright \
+            usr/share/man/man6/karsolde.6.gz usr/share/man/man6/karsolde-editor.6.gz usr/share/doc/karsolde/copyright \
             usr/share/doc/karsolde/changelog.gz \
             "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
             "usr/share/icons/hicolor/256x256/apps/$id.png" "usr/share/icons/hicolor/16x16/apps/$id.png"; do
@@ -60,4 +60,11 @@ for shot in title.png map.png; do
         fail "$shot differs between the package and the build"
 done
 [ -z "$(ls -A "$work/home")" ] || fail "the replay wrote into the home folder"
+
+# The packaged editor playtests a mission file: the first mission, which its
+# automatic player wins.
+"$build/karsolde-content" stage mission 0 > "$work/first.stage"
+(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy HOME="$work/home" \
+    "$root/usr/games/karsolde-editor" --playtest "$work/first.stage" --seeds 1 > "$work/playtest.txt") ||
+    { cat "$work/playtest.txt" >&2; fail "the unpacked editor's playtest did not win the first mission"; }
 echo "deb-test: $(basename "$deb") ok ($(du -k "$deb" | cut -f1) KiB; Depends: $depends; Recommends: $recommends; lintian clean)"
