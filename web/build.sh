@@ -131,12 +131,14 @@ build_site() {
     nice -n 10 cmake --build --preset web -j"$(nproc)"
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site/data/mid"
-    cp "$out"/wasm/index.{js,wasm} "$site/"
+    cp "$out"/wasm/index.{js,wasm} "$out"/wasm/editor.{js,wasm} "$site/"
     manifests "$site"
     cp -r web/page "$site/page"
     local modules
     modules=$(cd "$site" && printf '<link rel="modulepreload" href="%s">' page/*.js)
     sed "s|@MODULES@|$modules|" web/index.html >"$site/index.html"
+    # The mission editor's page, over the same data and page modules.
+    sed "s|@MODULES@|$modules|" web/editor.html >"$site/editor.html"
     package_data
     cp "$out"/stage/data/mid/*.ogg "$site/data/mid/"
     build/karsolde-icons "$site/icons" karsolde 192 512

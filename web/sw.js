@@ -17,12 +17,15 @@ const scope = new URL(self.registration.scope);
 
 // The cache's key for a file of this version.
 const keyOf = (path) => new URL(path + '?sha=' + kFiles[path], scope).href;
-// The path in the site a request asks for ('' when outside it); the page,
-// at any address of the site's folder, is index.html.
+// The path in the site a request asks for ('' when outside it); a page, at
+// any address of the site's folder, is index.html, but for a page of the
+// site's own (editor.html, the mission editor).
 function pathOf(request) {
   const url = new URL(request.url);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return '';
-  return request.mode === 'navigate' ? 'index.html' : decodeURIComponent(url.pathname.slice(scope.pathname.length));
+  const path = decodeURIComponent(url.pathname.slice(scope.pathname.length));
+  if (request.mode !== 'navigate') return path;
+  return path.endsWith('.html') && Object.hasOwn(kFiles, path) ? path : 'index.html';
 }
 async function hashOf(response) {
   const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));

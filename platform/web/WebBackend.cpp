@@ -1,5 +1,6 @@
-// The browser backend: the 640 x 480 frame on the page's canvas (scaled to
-// fill the page, FillFrame), the mouse through that scaling, the game
+// The browser backend: the frame (the game's 640 x 480, or the size a tool
+// chose, as the canvas of its page is) on the page's canvas (scaled to fill
+// the page, FillFrame), the mouse through that scaling, the game
 // controller as the page reads it (platform/PadReadings), the caption as
 // the name of the canvas, and music and sounds through Web Audio. The page's
 // side of each operation is in page/bridge.js (Module.karsolde).
@@ -40,6 +41,10 @@ EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
 // the player's inputs so far.
 EM_JS(void, PageTakeMouse, (int* mouse), { Module.karsolde.takeMouse(mouse); });
 EM_JS(void, PageTakeKey, (char* name, int size), { Module.karsolde.takeKey(name, size); });
+// Typed text for a tool's text field: on or off, and the earliest text not
+// yet taken (UTF-8 into the buffer with a closing 0; '' when none).
+EM_JS(void, PageTextInput, (int on), { Module.karsolde.textInput(on != 0); });
+EM_JS(void, PageTakeText, (char* text, int size), { Module.karsolde.takeText(text, size); });
 // The game's names of its pad buttons (code 1 first, spaces between) and its
 // thresholds, for the page's look at the pads (page/pad.js).
 EM_JS(void, PageUsePad, (const char* names, int stickOn, int stickOff, int triggerDown, int triggerUp), {
@@ -89,7 +94,7 @@ public:
     bool Open(const std::string& captionUtf8, const WindowPlacement& window) override {
         window_ = window;
         start_ = PageClock();
-        rgba_.assign(size_t(kScreenWidth) * kScreenHeight * 4, 0);
+        rgba_.assign(size_t(FrameWidth()) * FrameHeight() * 4, 0);
         for (size_t i = 3; i < rgba_.size(); i += 4) rgba_[i] = 255;
         SetCaption(captionUtf8);
         Layout();
@@ -127,7 +132,7 @@ public:
 
     // Only a frame that differs from the one on the canvas is drawn again.
     void Present(const uint32_t* pixels) override {
-        const int count = kScreenWidth * kScreenHeight;
+        const int count = FrameWidth() * FrameHeight();
         const bool same = !shown_.empty() && std::equal(pixels, pixels + count, shown_.begin());
         if (!same) {
             shown_.assign(pixels, pixels + count);
@@ -165,6 +170,13 @@ public:
         char name[16];
         PageTakeKey(name, sizeof name);
         return KeyFromName(name);
+    }
+
+    void SetTextInput(bool on) override { PageTextInput(on ? 1 : 0); }
+    std::string TakeText() override {
+        char text[64];
+        PageTakeText(text, sizeof text);
+        return text;
     }
 
     bool TakePadEvent(PadEvent& event) override {

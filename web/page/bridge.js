@@ -1,22 +1,35 @@
 // What the web backend (platform/web/WebBackend.cpp) calls: Module.karsolde, each
 // function the page's side of one of its EM_JS functions. Pointers are into
-// the program's memory.
+// the program's memory. The game's page and the editor's page share it; what
+// a page does once a frame is shown is its own (onFrameShown).
 import * as audio from './audio.js';
 import { clock, rest } from './clock.js';
-import { fetchRest, showGate } from './gate.js';
-import { inputCount, takeKey, takeMouse } from './input.js';
+import { inputCount, takeKey, takeMouse, takeText, textInput } from './input.js';
 import { takePad, usePad } from './pad.js';
 import { Module } from './runtime.js';
 import { frameBytes, nameScreen, placeFrame, showFrame, stageSize } from './screen.js';
 import { say } from './status.js';
+
+let frameShown = () => {};
+export function onFrameShown(then) {
+  frameShown = then;
+}
+
+// UTF-8 of `text` into the buffer, cut at a whole character, with a closing 0.
+function putText(text, buffer, size) {
+  const bytes = new TextEncoder().encode(text);
+  let n = Math.min(bytes.length, size - 1);
+  while (n > 0 && n < bytes.length && (bytes[n] & 0xc0) === 0x80) --n;
+  Module.HEAPU8.set(bytes.subarray(0, n), buffer);
+  Module.HEAPU8[buffer + n] = 0;
+}
 
 Module.karsolde = {
   setCaption: nameScreen,
   showError: say,
   showFrame(pointer) {
     showFrame(Module.HEAPU8.subarray(pointer, pointer + frameBytes));
-    showGate();
-    fetchRest();
+    frameShown();
   },
   stageSize(pointer) { Module.HEAP32.set(stageSize(), pointer >> 2); },
   placeFrame,
@@ -28,6 +41,9 @@ Module.karsolde = {
     for (let i = 0; i < n; ++i) Module.HEAPU8[buffer + i] = name.charCodeAt(i);
     Module.HEAPU8[buffer + n] = 0;
   },
+  textInput,
+  // The earliest text typed and not taken (at most what fits); '' when none.
+  takeText(buffer, size) { putText(takeText(size - 1), buffer, size); },
   takeMouse(pointer) { Module.HEAP32.set(takeMouse(), pointer >> 2); },
   usePad,
   takePad(pointer) { Module.HEAP32.set(takePad(), pointer >> 2); },

@@ -3,9 +3,10 @@
 // canvas is named for the game's caption, as a window would be.
 import { kText } from './language.js';
 
-const kWidth = 640, kHeight = 480;
 const stage = document.getElementById('stage');
 const canvas = document.getElementById('canvas');
+// The frame's size: the game's 640 x 480, or a tool's, as its page's canvas has it.
+const kWidth = canvas.width, kHeight = canvas.height;
 const context = canvas.getContext('2d');
 let frame = null;  // ImageData reused for every frame
 let dpr = 1;

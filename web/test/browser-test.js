@@ -12,8 +12,9 @@
 // rests on a still screen and while hidden. With more tabs, the saves are
 // checked by save-tabs.js, a new version of the site by site-update.js,
 // the bar (its languages, its keys, the accessible names) by page-bar.js,
-// the game controller by page-pad.js, and the players' mission files
-// added from disk by page-missions.js.
+// the game controller by page-pad.js, the players' mission files
+// added from disk by page-missions.js, and the mission editor's page by
+// page-editor.js.
 // What the test reads inside a page it reads through
 // page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
@@ -32,6 +33,7 @@ const checkSiteUpdate = require('./site-update');
 const checkBar = require('./page-bar');
 const { checkPad, padReferenceScript } = require('./page-pad');
 const checkMissions = require('./page-missions');
+const checkEditor = require('./page-editor');
 const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -116,6 +118,8 @@ fs.writeFileSync(path.join(padReference, 'script.txt'), padReferenceScript() + '
 execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: padReference });
 // Murray's request office with a player's mission file and without.
 const missionReference = checkMissions.missionReference(work, buildDir, dataDir);
+// The desktop editor's files for the editor page's clicks (page-editor.js).
+const editorReference = checkEditor.editorReference(work, buildDir, dataDir);
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -366,6 +370,7 @@ async function main() {
     await keptForGood(browser, url2);
     await checkMissions(browser, url2, missionReference,
                         { check, gateState, japanesePage, waitForCanvas, pageSpot, clickOnFrame, kText });
+    await checkEditor(browser, `http://127.0.0.1:${port2}/`, editorReference, { check, japanesePage, kText });
     await restThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
     await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });
