@@ -91,6 +91,6 @@ sendButton.addEventListener('click', async () => {
     return;
   }
   const text = await putMission(fileName, bytes.length, async () => bytes, names, askToKeepSaves);
-  if (text === null) say(kText.missionAdded(fileName));
+  if (text === null) say(kText.editorSent(fileName));
   else if (text !== '') say(text);
 });

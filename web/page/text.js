@@ -59,6 +59,8 @@ export const kTexts = {
     editorReady: 'エディタの準備ができました。',
     editorOpened: (file) => file + ' をエディタで開きます。',
     editorNotSaved: 'エディタが保存しませんでした。試し遊びの途中なら終えてからもう一度どうぞ。',
+    editorSent: (file) => file + ' をゲームの依頼に加えました。次にゲームのページを開いて依頼紹介所に入ると、一覧の最後に出ます' +
+      '（その依頼の階級になっていれば）。',
     missionAdded: (file) => file + ' を追加しました。次に依頼紹介所に入ると一覧の最後に出ます（その依頼の階級になっていれば）。',
     missionsAdded: (count) => '依頼ファイルを ' + count + ' 個追加しました。次に依頼紹介所に入ると一覧の最後に出ます' +
       '（その依頼の階級になっていれば）。',
@@ -121,6 +123,8 @@ export const kTexts = {
     editorReady: 'The editor is ready.',
     editorOpened: (file) => file + ' opens in the editor.',
     editorNotSaved: 'The editor did not save. If a test play is on, end it and try again.',
+    editorSent: (file) => file + ' is added to the game\'s missions: it shows at the end of the Request Office\'s list ' +
+      'once the game\'s page is opened again (when you are of its rank).',
     missionAdded: (file) => file + ' is added: it shows at the end of the Request Office\'s list the next time ' +
       'you go in (once your rank is the one it asks for).',
     missionsAdded: (count) => count + ' mission files are added: they show at the end of the Request Office\'s ' +

@@ -605,6 +605,19 @@ async function play(browser, url) {
   check(offlineTitle === 0, 'with the server stopped a reload shows the title' +
         (offlineTitle ? ` (${offlineTitle} pixels differ)` : ''));
   check(!played || sameSave(await readSave('01.sav'), desktopSave), 'the saves are there offline');
+  // The mission editor's page comes from the same worker: its own page, not
+  // the game's.
+  const editor = await japanesePage(browser);
+  await editor.goto(new URL('editor.html', page.url()).href);
+  let editorSaid = [];
+  for (let i = 0; i < 100 && !editorSaid.includes(kText.editorReady); ++i) {
+    await sleep(100);
+    editorSaid = await editor.evaluate(() => karsoldeProbe.statusSaid());
+  }
+  const editorWidth = await editor.$eval('#canvas', (c) => c.width);
+  check(editorSaid.includes(kText.editorReady) && editorWidth === 960,
+        `with the server stopped the mission editor's page opens (${editorSaid.slice(-1)[0]}, its frame ${editorWidth} wide)`);
+  await editor.close();
 
   // The fullscreen button puts the game's stage on the whole screen, the frame
   // placed again by the same rule.

@@ -110,7 +110,7 @@ module.exports = async function checkEditor(browser, siteUrl, reference, helpers
 
   // Added to the game's missions; the game's page, opened again, has it.
   await page.click('#send');
-  const sent = await saying(kText.missionAdded(kOpened));
+  const sent = await saying(kText.editorSent(kOpened));
   check(sent, `the stage is added to the game's missions and the bar says so (${(await said()).slice(-1)[0]})`);
   const game = await japanesePage(context);
   await game.goto(siteUrl);
