@@ -15,15 +15,6 @@ export function onFrameShown(then) {
   frameShown = then;
 }
 
-// UTF-8 of `text` into the buffer, cut at a whole character, with a closing 0.
-function putText(text, buffer, size) {
-  const bytes = new TextEncoder().encode(text);
-  let n = Math.min(bytes.length, size - 1);
-  while (n > 0 && n < bytes.length && (bytes[n] & 0xc0) === 0x80) --n;
-  Module.HEAPU8.set(bytes.subarray(0, n), buffer);
-  Module.HEAPU8[buffer + n] = 0;
-}
-
 Module.karsolde = {
   setCaption: nameScreen,
   showError: say,
@@ -42,8 +33,13 @@ Module.karsolde = {
     Module.HEAPU8[buffer + n] = 0;
   },
   textInput,
-  // The earliest text typed and not taken (at most what fits); '' when none.
-  takeText(buffer, size) { putText(takeText(size - 1), buffer, size); },
+  // The earliest text typed and not taken, as much as fits (UTF-8, whole
+  // characters) with a closing 0; '' when none.
+  takeText(buffer, size) {
+    const bytes = new TextEncoder().encode(takeText(size - 1));
+    Module.HEAPU8.set(bytes, buffer);
+    Module.HEAPU8[buffer + bytes.length] = 0;
+  },
   takeMouse(pointer) { Module.HEAP32.set(takeMouse(), pointer >> 2); },
   usePad,
   takePad(pointer) { Module.HEAP32.set(takePad(), pointer >> 2); },
