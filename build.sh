@@ -138,7 +138,7 @@ case "${1:-}" in
         [ "$1" != web-test ] || PACKAGES="$PACKAGES $(web/build.sh test-packages)"
         install_missing
         build karsolde-assets karsolde-replay karsolde-content karsolde-catalogues karsolde-icons \
-            karsolde-midi-to-ogg
+            karsolde-midi-to-ogg karsolde-editor
         exec web/build.sh "$1"
         ;;
     windows)

@@ -94,9 +94,25 @@ precompress() {  # site
     done
 }
 
+# The page modules a page's module imports (itself too), one a line, by name:
+# the ones its page preloads.
+module_graph() {  # page/MODULE.js
+    local seen=" " todo=("$1") m
+    while [ ${#todo[@]} -gt 0 ]; do
+        m=${todo[0]}
+        todo=("${todo[@]:1}")
+        [[ "$seen" == *" $m "* ]] && continue
+        seen+="$m "
+        todo+=($(sed -n "s|^import .*'\./\([a-z-]*\.js\)';$|page/\1|p" "web/$m"))
+    done
+    printf '%s\n' $seen | sort
+}
+
 # What a first visit downloads before the title, compressed as served.
 startup_size() {  # site
-    (cd "$1" && stat -c %s index.html.br index.js.br index.wasm.br data.js.br data.data.br page/*.js.br) |
+    local modules
+    modules=$(module_graph page/main.js | sed 's/$/.br/')
+    (cd "$1" && stat -c %s index.html.br index.js.br index.wasm.br data.js.br data.data.br $modules) |
         awk '{ s += $1 } END { print s }'
 }
 
@@ -139,12 +155,16 @@ build_site() {
     nice -n 10 cmake --build --preset web -j"$(nproc)"
     local site="$out/site"
     rm -rf "$site" && mkdir -p "$site/data/mid"
-    cp "$out"/wasm/index.{js,wasm} "$site/"
+    cp "$out"/wasm/index.{js,wasm} "$out"/wasm/editor.{js,wasm} "$site/"
     manifests "$site"
     cp -r web/page "$site/page"
-    local modules
-    modules=$(cd "$site" && printf '<link rel="modulepreload" href="%s">' page/*.js)
-    sed "s|@MODULES@|$modules|" web/index.html >"$site/index.html"
+    # The game's page and the mission editor's, each with its modules.
+    local page main
+    for page in index:main editor:editor; do
+        main=${page#*:} page=${page%:*}
+        sed "s|@MODULES@|$(printf '<link rel="modulepreload" href="%s">' $(module_graph "page/$main.js"))|" \
+            "web/$page.html" >"$site/$page.html"
+    done
     package_data
     cp "$out"/stage/data/mid/*.ogg "$site/data/mid/"
     build/karsolde-icons "$site/icons" karsolde 192 512

@@ -12,17 +12,23 @@
 'use strict';
 const kFiles = @FILES@;
 const kCache = 'karsolde-files';
-const isSong = (path) => path.startsWith('data/mid/');
+// Kept only once asked for: the songs, as each is first played, and the
+// mission editor's program, when its page is first opened. A player who
+// never opens the editor never downloads it.
+const keptWhenAsked = (path) => path.startsWith('data/mid/') || /^editor\.(html|js|wasm)$/.test(path);
 const scope = new URL(self.registration.scope);
 
 // The cache's key for a file of this version.
 const keyOf = (path) => new URL(path + '?sha=' + kFiles[path], scope).href;
-// The path in the site a request asks for ('' when outside it); the page,
-// at any address of the site's folder, is index.html.
+// The path in the site a request asks for ('' when outside it); a page, at
+// any address of the site's folder, is index.html, but for a page of the
+// site's own (editor.html, the mission editor).
 function pathOf(request) {
   const url = new URL(request.url);
   if (url.origin !== scope.origin || !url.pathname.startsWith(scope.pathname)) return '';
-  return request.mode === 'navigate' ? 'index.html' : decodeURIComponent(url.pathname.slice(scope.pathname.length));
+  const path = decodeURIComponent(url.pathname.slice(scope.pathname.length));
+  if (request.mode !== 'navigate') return path;
+  return path.endsWith('.html') && Object.hasOwn(kFiles, path) ? path : 'index.html';
 }
 async function hashOf(response) {
   const digest = new Uint8Array(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer()));
@@ -36,7 +42,8 @@ async function keep(cache, path, response) {
   return true;
 }
 
-// Every file of this version in the cache but the songs not played yet.
+// Every file of this version in the cache but those kept when asked for
+// (songs not played yet, the editor never opened).
 // A file another version kept with the same bytes is kept already (or, kept
 // by a version whose cache was named for its build, is copied over);
 // the others come from the server, and a file whose bytes are not this
@@ -47,7 +54,7 @@ async function keepSite() {
     if (await cache.match(keyOf(path))) return;
     const url = new URL(path, scope).href;
     if (await keep(cache, path, await caches.match(url))) return;
-    if (isSong(path)) return;
+    if (keptWhenAsked(path)) return;
     if (!(await keep(cache, path, await fetch(url, { cache: 'no-cache' })))) {
       throw new Error(path + ' is not the one this version holds');
     }
@@ -98,7 +105,7 @@ self.addEventListener('fetch', (event) => {
     const cached = await cache.match(keyOf(path));
     if (cached) return cached;
     const response = await fetch(request);
-    if (isSong(path)) await keep(cache, path, response);
+    if (keptWhenAsked(path)) await keep(cache, path, response);
     return response;
   })());
 });

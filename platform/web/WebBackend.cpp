@@ -1,5 +1,6 @@
-// The browser backend: the 640 x 480 frame on the page's canvas (scaled to
-// fill the page, FillFrame), the mouse through that scaling, the game
+// The browser backend: the frame (the game's 640 x 480, or the size a tool
+// chose, as the canvas of its page is) on the page's canvas (scaled to fill
+// the page, FillFrame), the mouse through that scaling, the game
 // controller as the page reads it (platform/PadReadings), the caption as
 // the name of the canvas, and music and sounds through Web Audio. The page's
 // side of each operation is in page/bridge.js (Module.karsolde).
@@ -42,6 +43,10 @@ EM_JS(void, PagePlaceFrame, (int x, int y, int w, int h, int sharp), {
 // call (a tap's steps are a frame each).
 EM_JS(void, PageTakeMouse, (int* mouse, int framed), { Module.karsolde.takeMouse(mouse, framed != 0); });
 EM_JS(void, PageTakeKey, (char* name, int size), { Module.karsolde.takeKey(name, size); });
+// Typed text for a tool's text field: on or off, and the earliest text not
+// yet taken (UTF-8 into the buffer with a closing 0; '' when none).
+EM_JS(void, PageTextInput, (int on), { Module.karsolde.textInput(on != 0); });
+EM_JS(void, PageTakeText, (char* text, int size), { Module.karsolde.takeText(text, size); });
 // The game's names of its pad buttons (code 1 first, spaces between) and its
 // thresholds, for the page's look at the pads (page/pad.js).
 EM_JS(void, PageUsePad, (const char* names, int stickOn, int stickOff, int triggerDown, int triggerUp), {
@@ -117,7 +122,7 @@ public:
     bool Open(const std::string& captionUtf8, const WindowPlacement& window) override {
         window_ = window;
         start_ = PageClock();
-        rgba_.assign(size_t(kScreenWidth) * kScreenHeight, 0);
+        rgba_.assign(size_t(FrameWidth()) * FrameHeight(), 0);
         SetCaption(captionUtf8);
         Layout();
         std::string names;
@@ -156,7 +161,7 @@ public:
     // Only a frame that differs from the one on the canvas is drawn again.
     void Present(const uint32_t* pixels) override {
         PresentShared(std::make_shared<const std::vector<uint32_t>>(
-            pixels, pixels + size_t(kScreenWidth) * kScreenHeight));
+            pixels, pixels + size_t(FrameWidth()) * FrameHeight()));
     }
     // The frame on the canvas is kept as the framebuffer hands it over: no
     // copy of it is made to compare the next one with.
@@ -196,6 +201,13 @@ public:
         char name[16];
         PageTakeKey(name, sizeof name);
         return KeyFromName(name);
+    }
+
+    void SetTextInput(bool on) override { PageTextInput(on ? 1 : 0); }
+    std::string TakeText() override {
+        char text[64];
+        PageTakeText(text, sizeof text);
+        return text;
     }
 
     bool TakePadEvent(PadEvent& event) override {

@@ -3,6 +3,7 @@
 // game's sav/, and all of them downloaded as one .zip), the language, and
 // the status line (status.js). Its texts are in the game's language
 // (language.js puts them in place).
+import { offerDownload } from './download.js';
 import { gateCovers, gateShown } from './gate.js';
 import { noteInput } from './input.js';
 import { chooseLanguage, kText, language } from './language.js';
@@ -33,15 +34,6 @@ onPlayingChange((playing) => {
   for (const id of ['download', 'load', 'download-all']) document.getElementById(id).disabled = !playing;
 });
 
-// Offers `bytes` to the browser to download as `name`.
-function offerDownload(name, bytes) {
-  const link = document.createElement('a');
-  link.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
-  link.download = name;
-  link.click();
-  // The browser reads the file after this handler: keep it a while.
-  setTimeout(() => URL.revokeObjectURL(link.href), 60000);
-}
 document.getElementById('download').addEventListener('click', () => {
   const slot = slotSelect.value;
   const bytes = slotBytes(slot);

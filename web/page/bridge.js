@@ -1,22 +1,26 @@
 // What the web backend (platform/web/WebBackend.cpp) calls: Module.karsolde, each
 // function the page's side of one of its EM_JS functions. Pointers are into
-// the program's memory.
+// the program's memory. The game's page and the editor's page share it; what
+// a page does once a frame is shown is its own (onFrameShown).
 import * as audio from './audio.js';
 import { clock, nextFrame, rest } from './clock.js';
-import { fetchRest, showGate } from './gate.js';
-import { inputCount, takeKey, takeMouse } from './input.js';
+import { inputCount, takeKey, takeMouse, takeText, textInput } from './input.js';
 import { takePad, usePad } from './pad.js';
 import { Module } from './runtime.js';
 import { nameScreen, placeFrame, showFrame, stageSize } from './screen.js';
 import { say } from './status.js';
+
+let frameShown = () => {};
+export function onFrameShown(then) {
+  frameShown = then;
+}
 
 Module.karsolde = {
   setCaption: nameScreen,
   showError: say,
   showFrame(pointer) {
     showFrame(Module.HEAPU8.buffer, pointer);
-    showGate();
-    fetchRest();
+    frameShown();
   },
   stageSize(pointer) { Module.HEAP32.set(stageSize(), pointer >> 2); },
   placeFrame,
@@ -27,6 +31,14 @@ Module.karsolde = {
     const n = Math.min(name.length, size - 1);
     for (let i = 0; i < n; ++i) Module.HEAPU8[buffer + i] = name.charCodeAt(i);
     Module.HEAPU8[buffer + n] = 0;
+  },
+  textInput,
+  // The earliest text typed and not taken, as much as fits (UTF-8, whole
+  // characters) with a closing 0; '' when none.
+  takeText(buffer, size) {
+    const bytes = new TextEncoder().encode(takeText(size - 1));
+    Module.HEAPU8.set(bytes, buffer);
+    Module.HEAPU8[buffer + bytes.length] = 0;
   },
   takeMouse(pointer, framed) { Module.HEAP32.set(takeMouse(framed), pointer >> 2); },
   usePad,

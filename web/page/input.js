@@ -185,10 +185,11 @@ export function aimedAtGame(event) {
   return event.target === canvas || event.target === document.body || event.target === document.documentElement;
 }
 window.addEventListener('keydown', (event) => {
-  if (event.ctrlKey || event.altKey || event.metaKey || event.repeat) return;
+  if (event.ctrlKey || event.altKey || event.metaKey || (event.repeat && !typing)) return;
   if (kBrowserKeys.has(event.code) || !aimedAtGame(event)) return;
+  if (typing && keysOpen() && takeTyped(event)) return;
   const name = keyName(event.code);
-  if (name === '' || !keysOpen()) return;
+  if (name === '' || !keysOpen() || event.repeat) return;
   keys.push(name);
   noteInput();
   event.preventDefault();
@@ -196,4 +197,39 @@ window.addEventListener('keydown', (event) => {
 // The earliest key the game has not taken yet; '' when none.
 export function takeKey() {
   return keys.length > 0 ? keys.shift() : '';
+}
+// Keys by the game's names as if pressed on its screen (the editor's page
+// has the editor save or open its file so).
+export function pressKeys(names) {
+  keys.push(...names);
+  noteInput();
+}
+
+// --- typed text, for a tool's text field -------------------------------------
+// Only while the program has it on (the game never does): each character a
+// key types (a key held types again), and Backspace as the key of that name.
+let typing = false;
+let typed = '';
+export function textInput(on) {
+  typing = on;
+  typed = '';
+}
+function takeTyped(event) {
+  if (event.key === 'Backspace') keys.push('Backspace');
+  else if ([...event.key].length === 1) typed += event.key;
+  else return false;
+  noteInput();
+  event.preventDefault();
+  return true;
+}
+// The earliest text typed and not taken, at most `most` UTF-8 bytes of it
+// (whole characters); '' when none.
+export function takeText(most) {
+  let text = '';
+  for (const character of typed) {
+    if (new TextEncoder().encode(text + character).length > most) break;
+    text += character;
+  }
+  typed = typed.slice(text.length);
+  return text;
 }

@@ -3,9 +3,9 @@
 // the Emscripten runtime's object (runtime.js) for the program and joins the
 // parts.
 import './bar.js';
-import './bridge.js';
+import { onFrameShown } from './bridge.js';
 import './progress.js';
-import { gateCovers } from './gate.js';
+import { fetchRest, gateCovers, showGate } from './gate.js';
 import { keysGoToGameWhen } from './input.js';
 import { kText, language } from './language.js';
 import { padGoesToGameWhen } from './pad.js';
@@ -26,6 +26,11 @@ function guideSetting() {
   }
 }
 
+// The game's first frame brings up the start gate and the rest of the data.
+onFrameShown(() => {
+  showGate();
+  fetchRest();
+});
 Module.arguments = ['--lang', language, '--guide', guideSetting()];
 Module.canvas = document.getElementById('canvas');
 Module.monitorRunDependencies = (left) => {

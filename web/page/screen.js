@@ -3,10 +3,11 @@
 // canvas is named for the game's caption, as a window would be.
 import { kText } from './language.js';
 
-const kWidth = 640, kHeight = 480;
 const stage = document.getElementById('stage');
 const canvas = document.getElementById('canvas');
-// Opaque: every pixel of the game's frame is.
+// The frame's size: the game's 640 x 480, or a tool's, as its page's canvas has it.
+const kWidth = canvas.width, kHeight = canvas.height;
+// Opaque: every pixel of the frame is.
 const context = canvas.getContext('2d', { alpha: false });
 const frameBytes = kWidth * kHeight * 4;
 let frame = null;  // ImageData over the program's own pixels, made again when its memory grows

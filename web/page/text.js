@@ -51,6 +51,16 @@ export const kTexts = {
     missionsFull: (file, most) => 'ゲームが読む依頼ファイルは ' + most + ' 個までです。' + file +
       ' を追加するには、先にどれかを外してください。',
     replaceMission: (file) => '追加してある ' + file + ' を置き換えますか？',
+    editorTitle: 'Karsolde 任務エディタ',
+    editorOpen: '.stage を開く…',
+    editorDownload: '.stage をダウンロード',
+    editorSend: 'ゲームの依頼に加える',
+    editorToGame: 'ゲームへ',
+    editorReady: 'エディタの準備ができました。',
+    editorOpened: (file) => file + ' をエディタで開きます。',
+    editorNotSaved: 'エディタが保存しませんでした。試し遊びの途中なら終えてからもう一度どうぞ。',
+    editorSent: (file) => file + ' をゲームの依頼に加えました。次にゲームのページを開いて依頼紹介所に入ると、一覧の最後に出ます' +
+      '（その依頼の階級になっていれば）。',
     missionAdded: (file) => file + ' を追加しました。次に依頼紹介所に入ると一覧の最後に出ます（その依頼の階級になっていれば）。',
     missionsAdded: (count) => '依頼ファイルを ' + count + ' 個追加しました。次に依頼紹介所に入ると一覧の最後に出ます' +
       '（その依頼の階級になっていれば）。',
@@ -105,6 +115,16 @@ export const kTexts = {
     missionRefused: (file, why) => file + ' is not a mission file the game reads (' + why + '); it was not added.',
     missionsFull: (file, most) => 'The game reads at most ' + most + ' mission files: remove one to add ' + file + '.',
     replaceMission: (file) => 'Replace the added ' + file + '?',
+    editorTitle: 'Karsolde mission editor',
+    editorOpen: 'Open .stage…',
+    editorDownload: 'Download .stage',
+    editorSend: 'Add to the game\'s missions',
+    editorToGame: 'To the game',
+    editorReady: 'The editor is ready.',
+    editorOpened: (file) => file + ' opens in the editor.',
+    editorNotSaved: 'The editor did not save. If a test play is on, end it and try again.',
+    editorSent: (file) => file + ' is added to the game\'s missions: it shows at the end of the Request Office\'s list ' +
+      'once the game\'s page is opened again (when you are of its rank).',
     missionAdded: (file) => file + ' is added: it shows at the end of the Request Office\'s list the next time ' +
       'you go in (once your rank is the one it asks for).',
     missionsAdded: (count) => count + ' mission files are added: they show at the end of the Request Office\'s ' +

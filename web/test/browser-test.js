@@ -14,8 +14,9 @@
 // and the gaps between its frames. With more tabs, the saves are
 // checked by save-tabs.js, a new version of the site by site-update.js,
 // the bar (its languages, its keys, the accessible names) by page-bar.js,
-// the game controller by page-pad.js, and the players' mission files
-// added from disk by page-missions.js.
+// the game controller by page-pad.js, the players' mission files
+// added from disk by page-missions.js, and the mission editor's page by
+// page-editor.js.
 // What the test reads inside a page it reads through
 // page-probe.js, which it puts in each page: the site has no hooks for it.
 'use strict';
@@ -34,6 +35,7 @@ const checkSiteUpdate = require('./site-update');
 const checkBar = require('./page-bar');
 const { checkPad, padReferenceScript } = require('./page-pad');
 const checkMissions = require('./page-missions');
+const checkEditor = require('./page-editor');
 const probePage = require('./page-probe');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -118,6 +120,8 @@ fs.writeFileSync(path.join(padReference, 'script.txt'), padReferenceScript() + '
 execFileSync(path.join(buildDir, 'karsolde-replay'), ['script.txt'], { cwd: padReference });
 // Murray's request office with a player's mission file and without.
 const missionReference = checkMissions.missionReference(work, buildDir, dataDir);
+// The desktop editor's files for the editor page's clicks (page-editor.js).
+const editorReference = checkEditor.editorReference(work, buildDir, dataDir);
 
 // PNG (8-bit RGB or RGBA, as the replay tool writes it) to 0xRRGGBB pixels.
 function readPng(file) {
@@ -368,6 +372,7 @@ async function main() {
     await keptForGood(browser, url2);
     await checkMissions(browser, url2, missionReference,
                         { check, gateState, japanesePage, waitForCanvas, pageSpot, clickOnFrame, kText });
+    await checkEditor(browser, `http://127.0.0.1:${port2}/`, editorReference, { check, japanesePage, kText });
     await restThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
     await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });
@@ -596,12 +601,36 @@ async function play(browser, url) {
   }, sound.song || 'none');
   check(offline.controlled && offline.song,
         `the service worker runs the page and keeps the song played (${JSON.stringify(offline)})`);
+  // The mission editor is kept only once its page is opened: a player who
+  // never opens it never downloads it.
+  const editorKept = () => page.evaluate(async () => !!(await caches.match('editor.wasm', { ignoreSearch: true })));
+  const keptBefore = await editorKept();
+  const editorOnline = await japanesePage(browser);
+  await editorOnline.goto(new URL('editor.html', page.url()).href);
+  for (let i = 0; i < 100 && !(await editorKept()); ++i) await new Promise((r) => setTimeout(r, 100));
+  await editorOnline.close();
+  const keptAfter = await editorKept();
+  check(!keptBefore && keptAfter,
+        `the editor's program is kept once its page is opened, not before (before ${keptBefore}, after ${keptAfter})`);
   stopServer();
   await page.reload();
   const offlineTitle = await waitForFrame('title');
   check(offlineTitle === 0, 'with the server stopped a reload shows the title' +
         (offlineTitle ? ` (${offlineTitle} pixels differ)` : ''));
   check(!played || sameSave(await readSave('01.sav'), desktopSave), 'the saves are there offline');
+  // The mission editor's page, opened once, comes from the same worker: its
+  // own page, not the game's.
+  const editor = await japanesePage(browser);
+  await editor.goto(new URL('editor.html', page.url()).href);
+  let editorSaid = [];
+  for (let i = 0; i < 100 && !editorSaid.includes(kText.editorReady); ++i) {
+    await sleep(100);
+    editorSaid = await editor.evaluate(() => karsoldeProbe.statusSaid());
+  }
+  const editorWidth = await editor.$eval('#canvas', (c) => c.width);
+  check(editorSaid.includes(kText.editorReady) && editorWidth === 960,
+        `with the server stopped the mission editor's page opens (${editorSaid.slice(-1)[0]}, its frame ${editorWidth} wide)`);
+  await editor.close();
 
   // The fullscreen button puts the game's stage on the whole screen, the frame
   // placed again by the same rule.

@@ -85,10 +85,12 @@ function probe() {
     const status = document.getElementById('status');
     if (!status) return;  // not a page of the game
     said.push(status.textContent);
-    const gate = document.getElementById('gate');
-    new MutationObserver(() => {
-      if (!seen.gateOpenAt && !gate.hidden && !('loading' in gate.dataset)) seen.gateOpenAt = performance.now();
-    }).observe(gate, { attributes: true });
+    const gate = document.getElementById('gate');  // none on the editor's page
+    if (gate) {
+      new MutationObserver(() => {
+        if (!seen.gateOpenAt && !gate.hidden && !('loading' in gate.dataset)) seen.gateOpenAt = performance.now();
+      }).observe(gate, { attributes: true });
+    }
     new MutationObserver(() => said.push(status.textContent))
       .observe(status, { childList: true, characterData: true, subtree: true });
   });
