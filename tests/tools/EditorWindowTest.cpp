@@ -167,6 +167,23 @@ TEST(EditorWindow, ChangesAreDroppedOnlyWhenAskedTwice) {
     EXPECT_EQ(ReadFile(file), StageFileText(NewCustomStage()));
 }
 
+TEST(EditorWindow, ClosedWithChangesNotSavedItKeepsThemBesideTheFile) {
+    const fs::path folder = ScratchFolder();
+    const fs::path file = folder / "m.stage";
+    // Saved with one road; a second road painted and the window closed.
+    RunEditorScript(file, "frames 2\n" + OnCell(1, 1) + "key S\nframes 2\n");
+    const std::string saved = ReadFile(file);
+    RunEditorScript(file, "frames 2\n" + OnCell(2, 2) + "frames 2\n");
+    EXPECT_EQ(ReadFile(file), saved) << "the saved file is left as it was";
+    const std::string kept = ReadFile(folder / "m.stage.unsaved");
+    EXPECT_NE(kept.find("map .=............."), std::string::npos) << kept;
+    EXPECT_NE(kept.find("map ..=............"), std::string::npos) << kept;
+    // Closed with nothing changed, nothing more is written.
+    fs::remove(folder / "m.stage.unsaved");
+    RunEditorScript(file, "frames 2\n");
+    EXPECT_FALSE(fs::exists(folder / "m.stage.unsaved"));
+}
+
 TEST(EditorWindow, AnUnsavableFileLeavesTheOldOneWhole) {
     // The file's folder is a file: nothing can be written there.
     const fs::path folder = ScratchFolder();

@@ -1,6 +1,7 @@
 #include "tools/editor/EditorWindow.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 
@@ -625,6 +626,20 @@ void EditorWindow::Playtest() {
                        static_cast<int>(report.runs.size()), report.Wins()));
 }
 
+// A window closed with changes not saved loses none: they go to FILE.unsaved
+// beside the file (the file itself is left as the player last saved it).
+static void KeepUnsavedChanges(EditorModel& model, const std::string& file) {
+    model.EndStroke();
+    if (!model.Modified()) return;
+    const std::string kept = file + ".unsaved";
+    std::string error;
+    if (model.Save(kept, error))
+        std::fprintf(stderr, "karsolde-editor: the changes not saved are kept in %s\n", kept.c_str());
+    else
+        std::fprintf(stderr, "karsolde-editor: the changes not saved could not be kept in %s: %s\n",
+                     kept.c_str(), error.c_str());
+}
+
 int RunEditor(const std::string& file) {
     SetFrameSize(L::kWidth, L::kHeight);
     SetWindowCaption(FormatText(_("Karsolde 任務エディタ - %s"), file.c_str()).c_str());
@@ -632,6 +647,7 @@ int RunEditor(const std::string& file) {
     {
         EditorWindow window(file);
         window.Run();
+        KeepUnsavedChanges(window.model, file);
     }
     EndKit();
     return 0;
