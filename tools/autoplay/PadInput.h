@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/ScreenRect.h"
-#include "tools/autoplay/BattlePlanner.h"
+#include "tools/planner/BattlePlanner.h"
 
 class BattleSim;
 
