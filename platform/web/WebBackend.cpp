@@ -62,10 +62,10 @@ EM_ASYNC_JS(void, PageRest, (double ms, int untilInput, int inputsSeen), {
 // frame (and longer while the page is hidden).
 EM_ASYNC_JS(void, PageNextFrame, (), { await Module.karsolde.nextFrame(); });
 EM_JS(double, PageSeed, (), { return Module.karsolde.seed(); });
-// Whether a data package is still to come (a file may be on its way), and
-// the browser's turn until the file `path` is in when it is one of that
+// Whether the data file `path` may be on its way still (in a package not yet
+// in), and the browser's turn until it is in when it is one of that
 // package's (or the package will not come).
-EM_JS(int, PageFileComing, (), { return Module.karsolde.fileComing() ? 1 : 0; });
+EM_JS(int, PageFileComing, (const char* path), { return Module.karsolde.fileComing(UTF8ToString(path)) ? 1 : 0; });
 EM_ASYNC_JS(void, PageAwaitFile, (const char* path), { await Module.karsolde.awaitFile(UTF8ToString(path)); });
 EM_JS(void, PagePlayMusic, (const char* path, int loop), {
     Module.karsolde.playMusic(UTF8ToString(path), loop != 0);
@@ -262,7 +262,7 @@ public:
         PageMusicVolume(volume);
     }
     void AwaitDataFile(const std::string& path) override {
-        if (PageFileComing()) PageAwaitFile(path.c_str());
+        if (PageFileComing(path.c_str())) PageAwaitFile(path.c_str());
     }
     int LoadSound(const std::string& path) override {
         busy_ = true;

@@ -25,11 +25,12 @@ const script = fetch('later.js').then((response) => {
   return response.text();
 });
 // The package's files by their paths in the memory file system (null when
-// its script did not come).
+// its script did not come), and those paths once known.
 const files = script.then(
   (text) => new Set(Array.from(text.matchAll(/"filename": *"([^"]+)"/g), (m) => m[1])),
   () => null);
-files.catch(() => {});
+let known = null;
+files.then((names) => { known = names || new Set(); });
 const fullPath = (path) => (path.startsWith('/') ? path : '/' + path.replace(/^(\.\/)+/, ''));
 
 function sayCounted() {
@@ -88,10 +89,10 @@ export function laterAfterRest() {
   if (state === 'failed') say(kText.dataFailed);
   place();
 }
-// Whether the package is still to come: a file the game opens may then be
-// one of its own (awaitLaterFile).
-export function laterComing() {
-  return state !== 'in' && state !== 'failed';
+// Whether the game's file `path` may be one of the package's still to come
+// (or its list of files is): then the game waits for it (awaitLaterFile).
+export function laterComing(path) {
+  return state !== 'in' && state !== 'failed' && (known === null || known.has(fullPath(path)));
 }
 // Until the package is in (or will not come), when the game's file `path`
 // is one of its files.

@@ -370,6 +370,7 @@ async function main() {
                         { check, gateState, japanesePage, waitForCanvas, pageSpot, clickOnFrame, kText });
     await restThatNeverComes(browser, url2);
     await laterThatComesLate(browser, url2);
+    await laterThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
     await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });
   } finally {
@@ -722,15 +723,37 @@ async function laterThatComesLate(browser, url) {
   await sleep(1500);
   const waiting = differing(await canvasFrame(page), expected('world')) !== 0;
   const said = await page.$eval('#status', (e) => e.textContent);
-  const [got, all] = (/([\d.]+) \/ ([\d.]+) MB/.exec(said) || []).slice(1).map(Number);
+  const [got, all] = (/([\d.]+) \/ ([\d.]+) MB/.exec(said) || [0, -1, -1]).slice(1).map(Number);
   const total = fs.statSync(path.join(siteDir, 'later.data')).size / 1e6;
-  check(waiting && said === kText.loadingBytes(got, all) && all.toFixed(1) === total.toFixed(1),
+  check(waiting && all >= 0 && said === kText.loadingBytes(got, all) && all.toFixed(1) === total.toFixed(1),
         `a new game waits for the world map's picture of later.data, counting its bytes ("${said}")`);
   release();
   n = await waitForCanvas(page, 'world');
   const after = await page.$eval('#status', (e) => e.textContent);
   check(n === 0 && after === '', 'once later.data is in, the new game shows the world map' +
         (n ? ` (${n} pixels differ)` : '') + (after ? ` ("${after}")` : ''));
+  await context.close();
+}
+
+// later.data refused by the network: the gate opens, and a new game that
+// opens the world map's picture goes on without it, the page saying the
+// data did not load.
+async function laterThatNeverComes(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await japanesePage(context);
+  await page.setRequestInterception(true);
+  page.on('request', (r) => (new URL(r.url()).pathname === '/later.data' ? r.abort() : r.continue()));
+  await page.goto(url);
+  await waitForCanvas(page, 'title');
+  const state = await gateState(page);
+  const spot = await pageSpot(page, W / 2, H / 2);
+  await page.mouse.click(spot.x, spot.y);
+  await clickOnFrame(page, ...kNewGame);
+  await sleep(1500);
+  const left = differing(await canvasFrame(page), expected('title')) !== 0;
+  const said = await page.$eval('#status', (e) => e.textContent);
+  check(state === 'up' && left && said.includes(kText.dataFailed),
+        `without later.data the gate opens and a new game goes on from the title, saying so ("${said}")`);
   await context.close();
 }
 
