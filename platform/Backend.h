@@ -39,6 +39,11 @@ public:
     }
     // Waits while handling window events.
     virtual void Wait(int ms) = 0;
+    // Waits until the data file `path` is in, when it is one still on its
+    // way (the page brings its later pictures while the game plays), showing
+    // that it is; returns at once for any other, and when it will not come
+    // (it is then missing, as any missing file is).
+    virtual void AwaitDataFile(const std::string& path) { (void)path; }
 
     // The mouse in frame pixels.
     virtual void MousePosition(int& x, int& y) = 0;

@@ -219,6 +219,10 @@ int SetMusicVolume(int volume) {
     return 0;
 }
 
+void AwaitDataFile(const char* path) {
+    if (backend && path) backend->AwaitDataFile(path);
+}
+
 int LoadSoundFile(const char* path) {
     if (!kitOpen || path == nullptr) return -1;
     return LoadPlayerSound(path);

@@ -84,7 +84,9 @@ int SaveShownFrame(const std::function<std::string(int copy)>& name, int copies)
 
 // --- images ---------------------------------------------------------------
 int SetTransparentColor(int r, int g, int b);  // for images loaded later
-int LoadImageFile(const char* path);  // BMP
+int LoadImageFile(const char* path);  // BMP, once it is in (AwaitDataFile)
+// Waits until the backend has the data file `path` in (Backend::AwaitDataFile).
+void AwaitDataFile(const char* path);
 int DeleteImage(int image);
 int MakeOffscreenImage(int w, int h);
 int CaptureDrawTarget(int x1, int y1, int x2, int y2, int image);

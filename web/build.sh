@@ -60,11 +60,15 @@ stage_fonts() {
     touch "$out/fonts.done"
 }
 
-# The data as two packages of the file packager: data.data, what the title
-# needs (its fonts, the translations, the title's picture), and rest.data,
-# everything else but the songs. The page fetches the rest as soon as
-# data.data and the program are in (page/gate.js), and its start gate opens
-# when the rest is in.
+# The data as three packages of the file packager: data.data, what the title
+# needs (its fonts, the translations, the title's picture); rest.data, what
+# comes soon after (the first town, the bold faces, the sounds); and
+# later.data, the pictures a new game needs only past the first town's menu
+# (later_files), everything but the songs. The page fetches the rest as
+# soon as data.data and the program are in, and later.data right after it
+# (page/gate.js, page/later.js); its start gate opens when the rest is in,
+# and the game waits for a file of later.data only when it opens one before
+# that package is in.
 # The title's fonts: the outline font and the bitmap faces that are not bold.
 # The title makes no bold face of a bitmap size, and every other screen
 # comes after the gate, when the bold faces are in with the rest.
@@ -72,16 +76,30 @@ title_files() {
     (cd "$out/stage" && find usr -type f ! -name '*b.pcf' | sort)
     echo data/locale data/bmp/title.bmp
 }
+# The world map, the facilities' pictures but the town's own, the portraits
+# and the battle's sheets.
+later_files() {
+    local name
+    for name in WorldMap requestOffice store guild customs meka1 map mapmeka{1,2,3,4} mapenemy{1,2,3,4}; do
+        echo "data/bmp/$name.bmp"
+    done
+}
 package_data() {  # in build-web/site/
-    local packager=/usr/share/emscripten/tools/file_packager.py f start=() rest=()
+    local packager=/usr/share/emscripten/tools/file_packager.py f start=() later=() rest=()
     for f in $(title_files); do
         start+=("stage/$f@/$f")
         rest+=("stage/$f" "stage/$f/*")
     done
+    for f in $(later_files); do
+        later+=("stage/$f@/$f")
+        rest+=("stage/$f")
+    done
     (cd "$out" && python3 "$packager" site/data.data --preload "${start[@]}" \
         --js-output=site/data.js >/dev/null 2>&1 &&
         python3 "$packager" site/rest.data --preload stage@/ \
-            --exclude '*/data/mid/*.ogg' "${rest[@]}" --js-output=site/rest.js >/dev/null 2>&1)
+            --exclude '*/data/mid/*.ogg' "${rest[@]}" --js-output=site/rest.js >/dev/null 2>&1 &&
+        python3 "$packager" site/later.data --preload "${later[@]}" \
+            --js-output=site/later.js >/dev/null 2>&1)
 }
 
 # The site's files that are sent compressed, each beside its .gz and .br

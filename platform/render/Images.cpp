@@ -49,6 +49,7 @@ int Blit(int x, int y, const Image& src, int sx, int sy, int w, int h, bool keye
 
 int LoadImageFile(const char* path) {
     if (!path || !FindImage(BACK)) return -1;
+    AwaitDataFile(path);
     std::FILE* opened = OpenRegularFile(path);
     if (!opened) return -1;
     SDL_RWops* stream = SDL_RWFromFP(opened, SDL_TRUE);

@@ -67,6 +67,11 @@ EM_ASYNC_JS(void, PageRest, (double ms, int untilInput, int inputsSeen), {
 // frame (and longer while the page is hidden).
 EM_ASYNC_JS(void, PageNextFrame, (), { await Module.karsolde.nextFrame(); });
 EM_JS(double, PageSeed, (), { return Module.karsolde.seed(); });
+// Whether the data file `path` may be on its way still (in a package not yet
+// in), and the browser's turn until it is in when it is one of that
+// package's (or the package will not come).
+EM_JS(int, PageFileComing, (const char* path), { return Module.karsolde.fileComing(UTF8ToString(path)) ? 1 : 0; });
+EM_ASYNC_JS(void, PageAwaitFile, (const char* path), { await Module.karsolde.awaitFile(UTF8ToString(path)); });
 EM_JS(void, PagePlayMusic, (const char* path, int loop), {
     Module.karsolde.playMusic(UTF8ToString(path), loop != 0);
 });
@@ -267,6 +272,9 @@ public:
     void SetMusicVolume(int volume) override {
         busy_ = true;
         PageMusicVolume(volume);
+    }
+    void AwaitDataFile(const std::string& path) override {
+        if (PageFileComing(path.c_str())) PageAwaitFile(path.c_str());
     }
     int LoadSound(const std::string& path) override {
         busy_ = true;

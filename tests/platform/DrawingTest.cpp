@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/headless/HeadlessBackend.h"
 #include "platform/render/Framebuffer.h"
 #include "platform/Platform.h"
 #include "tests/support/Files.h"
@@ -391,6 +393,35 @@ TEST_F(DrawingTest, LoadedImageKeepsItsPixelsAndTransparency) {
     EXPECT_EQ(framebuffer::ReadPixel(image, 3, 1), kRed);
     EXPECT_FALSE(framebuffer::ImageSize(BACK, w, h));
     EXPECT_FALSE(framebuffer::ImageSize(-1, w, h));
+}
+
+// A backend that brings a picture in only when the game waits for it, as
+// the page brings its later package: the picture it was asked for is there
+// by the time the load opens it; one that never comes is missing.
+class ArrivingBackend : public HeadlessBackend {
+public:
+    explicit ArrivingBackend(std::string from) : HeadlessBackend(ReplayScript{}), from_(std::move(from)) {}
+    void AwaitDataFile(const std::string& path) override {
+        asked.push_back(path);
+        if (path == "coming.bmp") std::filesystem::copy_file(from_, path);
+    }
+    std::vector<std::string> asked;
+
+private:
+    std::string from_;
+};
+
+TEST_F(DrawingTest, APictureStillOnItsWayIsWaitedForBeforeItIsRead) {
+    auto owned = std::make_unique<ArrivingBackend>(Sprite());
+    ArrivingBackend& backend = *owned;
+    UseBackend(std::move(owned));
+    const int image = LoadImageFile("coming.bmp");
+    EXPECT_EQ(LoadImageFile("never.bmp"), -1);
+    const std::vector<std::string> asked = backend.asked;
+    UseBackend(nullptr);
+    ASSERT_GE(image, 0);
+    EXPECT_EQ(framebuffer::ReadPixel(image, 1, 0), 0x112233u);
+    EXPECT_EQ(asked, (std::vector<std::string>{"coming.bmp", "never.bmp"}));
 }
 
 TEST_F(DrawingTest, OnlyARegularFileIsLoadedAsAPictureAndAPipeNeverBlocks) {

@@ -5,6 +5,7 @@
 import * as audio from './audio.js';
 import { clock, nextFrame, rest } from './clock.js';
 import { inputCount, takeKey, takeMouse, takeText, textInput } from './input.js';
+import { awaitLaterFile, laterComing } from './later.js';
 import { takePad, usePad } from './pad.js';
 import { Module } from './runtime.js';
 import { nameScreen, placeFrame, showFrame, stageSize } from './screen.js';
@@ -53,6 +54,8 @@ Module.karsolde = {
     const seed = new URLSearchParams(location.search).get('seed');
     return seed !== null && /^\d+$/.test(seed) ? Number(seed) : -1;
   },
+  fileComing: laterComing,
+  awaitFile: awaitLaterFile,
   playMusic: audio.playMusic,
   stopMusic: audio.stopMusic,
   musicVolume: audio.setMusicVolume,

@@ -3,10 +3,12 @@
 // (or Enter, or Space, or the pad's A) starts the sound and the title's song;
 // that click is the gate's alone, the game never sees it.
 // data.data holds what the title needs (the fonts, the translations, the
-// title's picture); rest.data (web/build.sh) the other pictures and the
-// sounds, which come down while the title is made. The gate opens only when the rest
-// is in: the game sees no input before every file it may open is there.
+// title's picture); rest.data (web/build.sh) the first town's pictures, the
+// bold faces and the sounds, which come down while the title is made. The
+// gate opens only when the rest is in; the pictures of later.data, which
+// comes after it, the game waits for if it opens one first (later.js).
 import { startAudio } from './audio.js';
+import { downloadLater, laterAfterRest } from './later.js';
 import { progressOver, restProgress, showProgress } from './progress.js';
 import { aimedAtGame, focusGame, noteInput } from './input.js';
 import { onPadPressWhileClosed } from './pad.js';
@@ -100,7 +102,7 @@ function downloadRest() {
     request.onerror = () => reject(new Error('rest.data'));
     request.send();
   }));
-  restBytes.catch(() => {});  // told when the title shows (fetchRest)
+  restBytes.then(downloadLater, () => {});  // a failure is told when the title shows (fetchRest)
 }
 const arrived = new Set();
 const watch = new PerformanceObserver((list) => {
@@ -129,6 +131,7 @@ export function fetchRest() {
     delete gate.dataset.loading;
     progressOver();
     say('');
+    laterAfterRest();
   };
   // A script or a package that does not come (or the packager throws an
   // error naming it): the gate stays shut, and says why.

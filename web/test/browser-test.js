@@ -374,6 +374,8 @@ async function main() {
                         { check, gateState, japanesePage, waitForCanvas, pageSpot, clickOnFrame, kText });
     await checkEditor(browser, `http://127.0.0.1:${port2}/`, editorReference, { check, japanesePage, kText });
     await restThatNeverComes(browser, url2);
+    await laterThatComesLate(browser, url2);
+    await laterThatNeverComes(browser, url2);
     await checkSavesAcrossTabs(browser, url2, { check, gateState, japanesePage, texts: kText });
     await checkSiteUpdate(browser, siteDir, work, { check, gateState, japanesePage, kText });
   } finally {
@@ -597,10 +599,11 @@ async function play(browser, url) {
     for (let i = 0; i < 100 && !navigator.serviceWorker.controller; ++i) {
       await new Promise((r) => setTimeout(r, 100));
     }
-    return { controlled: !!navigator.serviceWorker.controller, song: !!(await caches.match(song, { ignoreSearch: true })) };
+    return { controlled: !!navigator.serviceWorker.controller, song: !!(await caches.match(song, { ignoreSearch: true })),
+             later: !!(await caches.match('later.data', { ignoreSearch: true })) };
   }, sound.song || 'none');
-  check(offline.controlled && offline.song,
-        `the service worker runs the page and keeps the song played (${JSON.stringify(offline)})`);
+  check(offline.controlled && offline.song && offline.later,
+        `the service worker runs the page and keeps the song played and later.data (${JSON.stringify(offline)})`);
   // The mission editor is kept only once its page is opened: a player who
   // never opens it never downloads it.
   const editorKept = () => page.evaluate(async () => !!(await caches.match('editor.wasm', { ignoreSearch: true })));
@@ -727,6 +730,62 @@ async function restThatNeverComes(browser, url) {
   await context.close();
 }
 
+// later.data held back by the network until the game has asked for one of
+// its pictures: the gate opens all the same, a new game waits on the world
+// map's picture with the status line counting the package's bytes, and
+// shows the desktop's world map once the package is in.
+async function laterThatComesLate(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await japanesePage(context);
+  await page.setRequestInterception(true);
+  let release;
+  const released = new Promise((resolve) => { release = resolve; });
+  page.on('request', (r) => (new URL(r.url()).pathname === '/later.data' ? released.then(() => r.continue())
+                                                                         : r.continue()));
+  await page.goto(url);
+  let n = await waitForCanvas(page, 'title');
+  const state = await gateState(page);
+  check(n === 0 && state === 'up', `without later.data the title shows and the gate opens (${state})`);
+  const spot = await pageSpot(page, W / 2, H / 2);
+  await page.mouse.click(spot.x, spot.y);
+  await clickOnFrame(page, ...kNewGame);
+  await sleep(1500);
+  const waiting = differing(await canvasFrame(page), expected('world')) !== 0;
+  const said = await page.$eval('#status', (e) => e.textContent);
+  const [got, all] = (/([\d.]+) \/ ([\d.]+) MB/.exec(said) || [0, -1, -1]).slice(1).map(Number);
+  const total = fs.statSync(path.join(siteDir, 'later.data')).size / 1e6;
+  check(waiting && all >= 0 && said === kText.loadingBytes(got, all) && all.toFixed(1) === total.toFixed(1),
+        `a new game waits for the world map's picture of later.data, counting its bytes ("${said}")`);
+  release();
+  n = await waitForCanvas(page, 'world');
+  const after = await page.$eval('#status', (e) => e.textContent);
+  check(n === 0 && after === '', 'once later.data is in, the new game shows the world map' +
+        (n ? ` (${n} pixels differ)` : '') + (after ? ` ("${after}")` : ''));
+  await context.close();
+}
+
+// later.data refused by the network: the gate opens, and a new game that
+// opens the world map's picture goes on without it, the page saying the
+// data did not load.
+async function laterThatNeverComes(browser, url) {
+  const context = await browser.createBrowserContext();
+  const page = await japanesePage(context);
+  await page.setRequestInterception(true);
+  page.on('request', (r) => (new URL(r.url()).pathname === '/later.data' ? r.abort() : r.continue()));
+  await page.goto(url);
+  await waitForCanvas(page, 'title');
+  const state = await gateState(page);
+  const spot = await pageSpot(page, W / 2, H / 2);
+  await page.mouse.click(spot.x, spot.y);
+  await clickOnFrame(page, ...kNewGame);
+  await sleep(1500);
+  const left = differing(await canvasFrame(page), expected('title')) !== 0;
+  const said = await page.$eval('#status', (e) => e.textContent);
+  check(state === 'up' && left && said.includes(kText.dataFailed),
+        `without later.data the gate opens and a new game goes on from the title, saying so ("${said}")`);
+  await context.close();
+}
+
 // A page in English (the language the page's bar remembers): the desktop's
 // English title, and a new game from it to the world map.
 async function playInEnglish(browser, url) {
@@ -793,7 +852,9 @@ async function slowPhone(browser, url) {
   const counted = said.filter((text) => /\d+\.\d \/ \d+\.\d MB/.test(text));
   const last = counted[counted.length - 1] || '';
   const [got, all] = (/([\d.]+) \/ ([\d.]+) MB/.exec(last) || []).slice(1).map(Number);
-  check(gate > 0 && counted.length >= 3 && last === kText.loadingBytes(got, all) && got === all && all > 10,
+  const both = ['data.data', 'rest.data'].reduce((sum, name) => sum + fs.statSync(path.join(siteDir, name)).size, 0) / 1e6;
+  check(gate > 0 && counted.length >= 3 && last === kText.loadingBytes(got, all) && got === all &&
+        all.toFixed(1) === both.toFixed(1),
         `on a slow link the status line counts the bytes of both packages (${counted.length} counts, ` +
         `the last "${last}")`);
   await context.close();
