@@ -57,11 +57,13 @@ work="$root/build-windows/test"
 rm -rf "$work" && mkdir -p "$work/tools"
 
 step "what the zip holds"
-[ -f "$game/karsolde.exe" ] || fail "the zip holds no $game_name\\karsolde.exe"
+for program in karsolde karsolde-editor; do
+    [ -f "$game/$program.exe" ] || fail "the zip holds no $game_name\\$program.exe"
+    "$here/exe-resources.py" "$game/$program.exe" "$(cat "$root/VERSION")" ||
+        fail "$program.exe's version resource or manifest"
+done
 [ ! -e "$game/karsolde-replay.exe" ] || fail "the zip holds the replay tool, a test's"
 [ -s "$game/licenses/karsolde.txt" ] || fail "the zip holds no licence of the game's own"
-"$here/exe-resources.py" "$game/karsolde.exe" "$(cat "$root/VERSION")" ||
-    fail "karsolde.exe's version resource or manifest"
 while IFS= read -r -d '' text; do
     iconv -f UTF-8 -t UTF-8 "$text" >/dev/null 2>&1 || fail "${text#"$game/"} is not UTF-8"
 done < <(find "$game" -name '*.txt' -print0)
@@ -124,6 +126,44 @@ replay windows "$folder/again" "$here/load-and-save.replay" "$work/new-linux/sav
 same_shots "load and save" "$work/again-linux" "$folder/again"
 cmp "$folder/new/sav/01.sav" "$work/again-linux/sav/02.sav" || fail "Linux saved the Windows save differently"
 cmp "$work/new-linux/sav/01.sav" "$folder/again/sav/02.sav" || fail "Windows saved the Linux save differently"
+
+step "the mission editor: karsolde-editor.exe playtests the first mission and wins"
+# Its report on standard output redirected to a file, as from a console:
+# the same lines as the Linux editor's (Windows ends them with CR LF).
+"$build/karsolde-content" stage mission 0 >"$folder/first.stage"
+"$build/karsolde-editor" --playtest "$folder/first.stage" >"$work/playtest-linux.txt" ||
+    fail "the Linux editor's playtest of the first mission found no win"
+grep -q '^winnable: ' "$work/playtest-linux.txt" || fail "the Linux editor's playtest reported no win"
+status=0
+wine "$windows_game\\karsolde-editor.exe" --playtest "$windows_folder\\first.stage" \
+    >"$work/playtest-windows.txt" 2>"$work/playtest-windows.err" || status=$?
+[ "$status" -eq 0 ] || fail "karsolde-editor.exe --playtest exited with status $status: $(cat "$work/playtest-windows.err")"
+tr -d '\r' <"$work/playtest-windows.txt" | cmp -s - "$work/playtest-linux.txt" ||
+    fail "karsolde-editor.exe's playtest report is not the Linux one: $(head -c 300 "$work/playtest-windows.txt")"
+
+step "a mission file in missions\\ beside the portable game: listed in Murray's request office"
+# On Linux: the office without the file and with it, in a folder of the
+# generated data. On Windows: karsolde-replay.exe beside karsolde.exe, started
+# in an empty folder, so that the data, the save and the missions are the
+# ones beside the program, where the portable game keeps them.
+custom_linux="$work/custom-linux"
+rm -rf "$custom_linux" && mkdir -p "$custom_linux/sav"
+"$build/karsolde-assets" "$custom_linux/data" >/dev/null
+"$build/karsolde-content" save murray 1 >"$custom_linux/sav/01.sav"
+(cd "$custom_linux" && "$build/karsolde-replay" "$here/custom-mission.replay") >/dev/null
+mv "$custom_linux/office.png" "$custom_linux/office-without.png"
+mkdir -p "$custom_linux/missions" && cp "$folder/first.stage" "$custom_linux/missions/"
+(cd "$custom_linux" && "$build/karsolde-replay" "$here/custom-mission.replay") >/dev/null
+! cmp -s "$custom_linux/office.png" "$custom_linux/office-without.png" ||
+    fail "the Linux office showed the same with the mission file as without it"
+rm -rf "$game/sav" "$game/missions" "$folder/custom" && mkdir -p "$game/sav" "$game/missions" "$folder/custom"
+cp "$custom_linux/sav/01.sav" "$game/sav/"
+cp "$folder/first.stage" "$game/missions/"
+(cd "$folder/custom" && "$work/tools/karsolde-replay" "$here/custom-mission.replay") >/dev/null ||
+    fail "custom-mission.replay with karsolde-replay.exe"
+cmp -s "$custom_linux/office.png" "$folder/custom/office.png" ||
+    fail "the portable game's office with missions\\first.stage differs from the Linux one"
+rm -rf "$game/sav" "$game/missions"
 
 step "karsolde.exe in a window, played by mouse"
 # Wine's session of the replays had no display: the window needs a new one.

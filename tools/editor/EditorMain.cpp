@@ -95,6 +95,10 @@ int main(int argc, char** argv) {
     }
     Language language = SystemLanguage();
     if (!lang.empty() && !LanguageFromName(lang, language)) return Usage();
+    // The data folder first: the language's catalogue is in it (the playtest
+    // needs no more of it, and runs without one).
+    const GameFolders folders = FindGameFolders({data, "", RunningProgramFile()});
+    if (!folders.data.empty()) UseGameFolders(folders);
     UseLanguage(language);
 
     if (!playtest.empty()) {
@@ -108,13 +112,11 @@ int main(int argc, char** argv) {
         return report.Wins() > 0 ? 0 : 1;
     }
 
-    const GameFolders folders = FindGameFolders({data, "", RunningProgramFile()});
     if (folders.data.empty()) {
         ShowCommandLineOutput("karsolde-editor: no data folder (run karsolde-assets, or give --data DIR)\n",
                               true);
         return 3;
     }
-    UseGameFolders(folders);
     PlayerSettings settings;
     settings.window.width = editor_layout::kWidth;
     settings.window.height = editor_layout::kHeight;
