@@ -143,9 +143,9 @@ tr -d '\r' <"$work/playtest-windows.txt" | cmp -s - "$work/playtest-linux.txt" |
 
 step "a mission file in missions\\ beside the portable game: listed in Murray's request office"
 # On Linux: the office without the file and with it, in a folder of the
-# generated data. On Windows: karsolde-replay.exe beside karsolde.exe, started
-# in an empty folder, so that the data, the save and the missions are the
-# ones beside the program, where the portable game keeps them.
+# generated data. On Windows: karsolde-replay.exe, which plays in the current
+# folder, started in the zip's folder, so that the data, the save and the
+# missions are those the portable game has beside itself.
 custom_linux="$work/custom-linux"
 rm -rf "$custom_linux" && mkdir -p "$custom_linux/sav"
 "$build/karsolde-assets" "$custom_linux/data" >/dev/null
@@ -156,14 +156,14 @@ mkdir -p "$custom_linux/missions" && cp "$folder/first.stage" "$custom_linux/mis
 (cd "$custom_linux" && "$build/karsolde-replay" "$here/custom-mission.replay") >/dev/null
 ! cmp -s "$custom_linux/office.png" "$custom_linux/office-without.png" ||
     fail "the Linux office showed the same with the mission file as without it"
-rm -rf "$game/sav" "$game/missions" "$folder/custom" && mkdir -p "$game/sav" "$game/missions" "$folder/custom"
+rm -rf "$game/sav" "$game/missions" && mkdir -p "$game/sav" "$game/missions"
 cp "$custom_linux/sav/01.sav" "$game/sav/"
 cp "$folder/first.stage" "$game/missions/"
-(cd "$folder/custom" && "$work/tools/karsolde-replay" "$here/custom-mission.replay") >/dev/null ||
+(cd "$game" && "$work/tools/karsolde-replay" "$here/custom-mission.replay") >/dev/null ||
     fail "custom-mission.replay with karsolde-replay.exe"
-cmp -s "$custom_linux/office.png" "$folder/custom/office.png" ||
+cmp -s "$custom_linux/office.png" "$game/office.png" ||
     fail "the portable game's office with missions\\first.stage differs from the Linux one"
-rm -rf "$game/sav" "$game/missions"
+rm -rf "$game/sav" "$game/missions" "$game/office.png"
 
 step "karsolde.exe in a window, played by mouse"
 # Wine's session of the replays had no display: the window needs a new one.
@@ -351,6 +351,7 @@ app_data=$(windows_variable APPDATA)
 installed="$local_app_data/Programs/Karsolde"
 player_files="$app_data/Karsolde"
 shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Karsolde.lnk"
+editor_shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Karsolde Mission Editor.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Karsolde'
 # uninstall ARGUMENT...: the uninstaller, which goes on from a copy of
 # itself, is done once the folder it removes has gone.
@@ -359,6 +360,7 @@ uninstall() {
     for _ in $(seq 120); do [ -e "$installed" ] || break; sleep 0.5; done
     [ ! -e "$installed" ] || fail "the uninstaller left $(ls "$installed" | tr '\n' ' ')in its folder"
     [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
+    [ ! -e "$editor_shortcut" ] || fail "the uninstaller left the editor's Start-menu shortcut"
     ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its entry in Apps"
 }
 rm -rf "$installed" "$player_files"
@@ -366,6 +368,14 @@ wine "$setup" /S >/dev/null 2>&1 || fail "the installer failed"
 [ -f "$installed/karsolde.exe" ] && [ -d "$installed/data" ] && [ -d "$installed/fonts" ] ||
     fail "the installer put no game in $installed"
 [ -f "$shortcut" ] || fail "the installer made no Start-menu shortcut"
+[ -f "$installed/karsolde-editor.exe" ] || fail "the installer put no karsolde-editor.exe in $installed"
+[ -d "$player_files/missions" ] || fail "the installer made no missions folder in %APPDATA%\\Karsolde"
+# The editor's shortcut starts it in that folder: its working folder, in
+# the shortcut's UTF-16 strings.
+[ -f "$editor_shortcut" ] && python3 -c '
+import sys
+sys.exit(0 if "\\Karsolde\\missions".encode("utf-16-le") in open(sys.argv[1], "rb").read() else 1)
+' "$editor_shortcut" || fail "the installer made no editor shortcut starting in the missions folder"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
     fail "the installer made no entry in Apps"
 start_game "$installed" "$(winepath -w "$installed")" --mute
