@@ -176,22 +176,24 @@ trap 'wineserver --kill 2>/dev/null || true; [ -z "$window_manager" ] || kill $w
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
 
-# start_game FOLDER WINDOWS-FOLDER ARGUMENT...: karsolde.exe started there,
-# its window's id in $window once it shows ("" when none did within a
-# minute), its process in $player.
-start_game() {
-    local dir="$1" windows_dir="$2"
-    shift 2
+# start_program PROGRAM TITLE FOLDER WINDOWS-FOLDER ARGUMENT...: PROGRAM.exe
+# started there, the id of its window whose title matches TITLE in $window
+# once it shows ("" when none did within a minute), its process in $player.
+start_program() {
+    local program="$1" title="$2" dir="$3" windows_dir="$4"
+    shift 4
     window=""
     [ -d "$dir" ] || return 0
-    (cd "$dir" && exec wine "$windows_dir\\karsolde.exe" "$@") &
+    (cd "$dir" && exec wine "$windows_dir\\$program.exe" "$@") &
     player=$!
     for _ in $(seq 120); do
-        window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | tail -1) && [ -n "$window" ] && break
         sleep 0.5
     done
     [ -n "$window" ] || { kill "$player" 2>/dev/null || true; wait "$player" 2>/dev/null || true; }
 }
+# start_game FOLDER WINDOWS-FOLDER ARGUMENT...: karsolde.exe, as start_program.
+start_game() { start_program karsolde Karsolde "$@"; }
 # still_title_cost: what the shown game costs over five seconds while it
 # shows its title and nothing moves: the share of a core its process takes,
 # and its memory. Told, never checked: it depends on the machine.
@@ -213,7 +215,32 @@ close_game() {
     "$here/close-window.py" "$window" || fail "$1: the window could not be closed"
     local status=0
     wait "$player" || status=$?
-    [ "$status" -eq 0 ] || fail "$1: karsolde.exe exited with status $status"
+    [ "$status" -eq 0 ] || fail "$1: the program exited with status $status"
+}
+# press_as_replay SCRIPT TOWN: the presses of the replay script clicked in
+# the window, at the points the game's table of buttons gives (TOWN's menu
+# for the town's), then its moves; each screen is given time to come up. As
+# with a hand, the pointer rests on the button before the press (a button
+# takes no press that comes with the move onto it, on Linux too) and the
+# button is held down a moment.
+press_as_replay() {
+    local action point
+    while read -r action point; do
+        if [ "$action" = press ]; then
+            xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
+        else
+            xdotool mousemove --window "$window" $point
+        fi
+        sleep 2
+    done < <("$build/karsolde-content" buttons | python3 -c '
+import json, sys
+buttons = json.load(sys.stdin)
+at = {**buttons["screens"], **buttons["towns"][sys.argv[2]]}
+for line in open(sys.argv[1]):
+    words = line.split("#")[0].split()
+    if words[:1] == ["press"]: print("press", *at[words[1]])
+    if words[:1] == ["move"]: print("move", *words[1:3])
+' "$1" "$2")
 }
 # setting NAME: its value in the game's karsolde.ini.
 setting() { sed -n "s/^$1=//p" "$game/karsolde.ini" | tr -d '\r'; }
@@ -230,25 +257,9 @@ start_game "$game" "$windows_game" --scale 1 --mute
 if [ -z "$window" ]; then
     fail "karsolde.exe opened no window"
 else
-    # The presses of "$here/new-save.replay" (new game, Ural, past the welcome,
-    # the save screen, slot 1), at the points the game's table of buttons
-    # gives (Ural's menu for the town's); each screen is given time to come
-    # up. As with a hand, the pointer rests on the button before the press (a
-    # button takes no press that comes with the move onto it, on Linux too)
-    # and the button is held down a moment.
-    points=$("$build/karsolde-content" buttons | python3 -c '
-import json, sys
-buttons = json.load(sys.stdin)
-at = {**buttons["screens"], **buttons["towns"]["ural"]}
-for line in open(sys.argv[1]):
-    words = line.split("#")[0].split()
-    if words[:1] == ["press"]: print(*at[words[1]])
-' "$here/new-save.replay")
+    # new-save.replay: new game, Ural, past the welcome, the save screen, slot 1.
     sleep 3
-    while read -r point; do
-        xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
-        sleep 2
-    done <<<"$points"
+    press_as_replay "$here/new-save.replay" ural
     # F12, into the Pictures folder where Windows has it.
     xdotool key F12
     sleep 2
@@ -260,6 +271,62 @@ for line in open(sys.argv[1]):
     [ ! -f "$game/sav/01.sav" ] || cmp -s "$game/sav/01.sav" "$folder/new/sav/01.sav" ||
         fail "the save made by clicking differs from the replay's"
 fi
+
+step "karsolde.exe started from another folder: the missions\\ beside it in Murray's request office"
+# Started as a shortcut elsewhere starts it: the data, the save and the
+# missions are found beside the program: the file that cannot be read is
+# named in the log beside it, and the office's list, as F12 shoots it, has
+# the player's row, which is gone once the file is taken away and the
+# office entered again (it reads the folder each time). The settings of the
+# play before are kept for the steps after.
+[ ! -f "$game/karsolde.ini" ] || mv "$game/karsolde.ini" "$work/karsolde.ini"
+rm -rf "$game/sav" "$game/missions" "$pictures/Karsolde" "$folder/elsewhere"
+mkdir -p "$game/sav" "$game/missions" "$folder/elsewhere"
+cp "$custom_linux/sav/01.sav" "$game/sav/"
+cp "$folder/first.stage" "$game/missions/"
+printf 'karsolde-stage 1\ntileset 99\n' >"$game/missions/broken.stage"
+printf 'press office.back\npress town.office\nmove 161 147\n' >"$work/office-again.replay"
+start_game "$folder/elsewhere" "$windows_game" --scale 1 --mute
+if [ -z "$window" ]; then
+    fail "karsolde.exe started from another folder opened no window"
+else
+    sleep 3
+    press_as_replay "$here/custom-mission.replay" murray
+    xdotool key F12
+    sleep 2
+    rm "$game/missions/first.stage"
+    press_as_replay "$work/office-again.replay" murray
+    xdotool key F12
+    sleep 2
+    close_game "started from another folder"
+    grep -q 'mission file broken.stage left out' "$game/karsolde.log" ||
+        fail "karsolde.exe read no missions\\ beside itself: $(cat "$game/karsolde.log")"
+    mapfile -t shots < <(ls "$pictures"/Karsolde/Karsolde-*.png 2>/dev/null)
+    if [ "${#shots[@]}" -ne 2 ]; then
+        fail "F12 took ${#shots[@]} shots of the office, not 2"
+    elif cmp -s "${shots[0]}" "${shots[1]}"; then
+        fail "karsolde.exe's office showed the same with missions\\first.stage as without it"
+    fi
+fi
+[ -z "$(ls -A "$folder/elsewhere")" ] || fail "karsolde.exe started elsewhere wrote $(ls "$folder/elsewhere") there"
+rm -rf "$game/sav" "$game/missions" "$game/karsolde.ini"
+[ ! -f "$work/karsolde.ini" ] || mv "$work/karsolde.ini" "$game/karsolde.ini"
+
+step "karsolde-editor.exe in a window of its own, closed"
+# Opened in the zip's folder as Explorer opens it, editing mission.stage
+# there: its window at the editor's size, found by its title in either
+# language, and closed as a window manager closes it.
+rm -f "$game/mission.stage"
+start_program karsolde-editor 'Mission Editor|任務エディタ' "$game" "$windows_game"
+if [ -z "$window" ]; then
+    fail "karsolde-editor.exe opened no window"
+else
+    sleep 2
+    size=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+    [ "$size" = 960x600 ] || fail "karsolde-editor.exe's window is $size, not 960x600"
+    close_game "the editor's window"
+fi
+[ ! -e "$game/mission.stage" ] || fail "karsolde-editor.exe wrote mission.stage with nothing edited"
 
 step "a missing fonts\\ or data\\: said in a message box in the player's language, and in the log"
 # What the box says, as the log has it: Japanese for a Japanese Windows,
