@@ -150,7 +150,7 @@ case "${1:-}" in
     windows-test)
         PACKAGES="$PACKAGES $(windows/build.sh packages) $(windows/build.sh test-packages)"
         install_missing
-        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay karsolde-content \
+        build karsolde-assets karsolde-icons karsolde-catalogues karsolde-replay karsolde-content karsolde-editor \
             karsolde-midi-to-ogg
         exec windows/build.sh windows-test
         ;;

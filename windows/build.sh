@@ -49,7 +49,7 @@ make_icon() {
         "$out"/icons/{16x16,32x32,48x48,256x256}/apps/karsolde.png
 }
 
-# The two programs, compiled with MinGW-w64 against the cached libraries.
+# The programs, compiled with MinGW-w64 against the cached libraries.
 build_programs() {
     local launcher=()
     if command -v ccache >/dev/null; then
@@ -103,9 +103,12 @@ build_zip() {
     build_programs
     local tree="$out/zip/$name"
     rm -rf "$out/zip" "$zip" && mkdir -p "$tree/fonts"
-    # The game alone: the replay tool is the Windows test's.
-    cp "$out/game/karsolde.exe" "$tree/"
-    x86_64-w64-mingw32-strip "$tree/karsolde.exe"
+    # The game and its mission editor: the replay tool is the Windows test's.
+    local program
+    for program in karsolde karsolde-editor; do
+        cp "$out/game/$program.exe" "$tree/"
+        x86_64-w64-mingw32-strip "$tree/$program.exe"
+    done
     cp -r "$out/stage/data" "$tree/"
     cp "$font" "$tree/fonts/"
     find "$bitmaps" -maxdepth 1 -regextype egrep \

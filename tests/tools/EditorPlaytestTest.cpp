@@ -1,6 +1,7 @@
 // The automatic playtest: the planner wins the first mission as its file
 // reads back, and calls a stage with no room for a unit unwinnable; the
-// command prints the same report and says the verdict in its exit code.
+// command prints the same report and says the verdict in its exit code, in
+// the language asked for, by the catalogue of the data folder it finds.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -90,10 +91,11 @@ struct Command {
     std::string output;
 };
 
-Command RunPlaytestCommand(const fs::path& file, const std::string& more) {
+Command RunPlaytestCommand(const fs::path& file, const std::string& more,
+                           const fs::path& program = BuildFolder() / "karsolde-editor") {
     const fs::path out = file.parent_path() / "report.txt";
-    const std::string command = (BuildFolder() / "karsolde-editor").string() + " --lang en --playtest " +
-                                file.string() + " " + more + " > " + out.string() + " 2>&1";
+    const std::string command = program.string() + " --lang en --playtest " + file.string() + " " + more +
+                                " > " + out.string() + " 2>&1";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
 }
@@ -120,4 +122,25 @@ TEST(SlowEditorPlaytest, TheCommandReportsTheVerdict) {
     WriteFile(folder / "bad.txt", "not a mission\n");
     EXPECT_EQ(RunPlaytestCommand(folder / "bad.txt", "").exitCode, 2);
     EXPECT_EQ(RunPlaytestCommand(folder / "first.txt", "--seeds 0").exitCode, 2);
+}
+
+// An installed editor (the Debian package's, Windows' zip) has no catalogue
+// beside itself: the one in the data folder names the units in English.
+TEST(SlowEditorPlaytest, TheReportIsInTheLanguageOfTheDataFoldersCatalogue) {
+    const fs::path folder = ScratchFolder();
+    CustomStage mission;
+    mission.stage = FirstMission();
+    WriteFile(folder / "first.txt", StageFileText(mission));
+    fs::create_directories(folder / "program");
+    fs::copy_file(BuildFolder() / "karsolde-editor", folder / "program" / "karsolde-editor");
+    const fs::path data = folder / "data";
+    fs::create_directories(data / "bmp");
+    fs::create_directories(data / "locale" / "en" / "LC_MESSAGES");
+    fs::copy_file(BuildFolder() / "locale" / "en" / "LC_MESSAGES" / "karsolde.mo",
+                  data / "locale" / "en" / "LC_MESSAGES" / "karsolde.mo");
+
+    const Command run = RunPlaytestCommand(folder / "first.txt", "--seeds 1 --data " + data.string(),
+                                           folder / "program" / "karsolde-editor");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(" Dortmund at "), std::string::npos) << run.output;
 }

@@ -1,9 +1,12 @@
 #!/usr/bin/python3
-"""Checks what karsolde.exe tells Windows of itself: its version resource
-(the four numbers of its file and product versions and their texts) and its
-manifest (the same version, per-monitor DPI awareness, long paths) all name
-the package's version.
+"""Checks what a windowed program of the zip (karsolde.exe, karsolde-editor.exe)
+tells Windows of itself: it is a windowed program (no console window of its
+own); its version resource (the four numbers of its file and product
+versions and their texts) and its manifest (the same version, per-monitor
+DPI awareness, long paths) all name the package's version, and the
+resource names the program's own file.
   tests/windows/exe-resources.py EXE VERSION   (VERSION: the VERSION file's, 1.02)"""
+import os
 import re
 import struct
 import sys
@@ -12,6 +15,12 @@ exe = open(sys.argv[1], 'rb').read()
 version = sys.argv[2]
 numbers = [int(part) for part in (version.split('.') + ['0'] * 4)[:4]]
 problems = []
+
+# The PE header's subsystem: 2 for a windowed program, 3 for a console one.
+pe = struct.unpack_from('<I', exe, 0x3C)[0]
+subsystem = struct.unpack_from('<H', exe, pe + 4 + 20 + 68)[0]
+if exe[pe:pe + 4] != b'PE\0\0' or subsystem != 2:
+    problems.append(f'not a windowed program (subsystem {subsystem})')
 
 # VS_FIXEDFILEINFO: its signature, then the structure's version, then the
 # file and product versions as two 32-bit halves each.
@@ -26,7 +35,9 @@ else:
             problems.append(f'the {what} version is {found}, not {numbers}')
 
 # The version texts, in UTF-16 as the resource holds them.
-for key in ('FileVersion', 'ProductVersion'):
+texts = {'FileVersion': version, 'ProductVersion': version,
+         'OriginalFilename': os.path.basename(sys.argv[1])}
+for key, expected in texts.items():
     text = (key + '\0').encode('utf-16-le')
     at = exe.find(text)
     if at < 0:
@@ -38,8 +49,8 @@ for key in ('FileVersion', 'ProductVersion'):
     while end >= 0 and (end - at) % 2:
         end = exe.find(b'\0\0', end + 1)
     value = exe[at:end].decode('utf-16-le')
-    if value != version:
-        problems.append(f'{key} is {value!r}, not {version!r}')
+    if value != expected:
+        problems.append(f'{key} is {value!r}, not {expected!r}')
 
 manifest = re.search(rb'<assembly.*?</assembly>', exe, re.S)
 if manifest is None:

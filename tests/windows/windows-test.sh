@@ -57,11 +57,13 @@ work="$root/build-windows/test"
 rm -rf "$work" && mkdir -p "$work/tools"
 
 step "what the zip holds"
-[ -f "$game/karsolde.exe" ] || fail "the zip holds no $game_name\\karsolde.exe"
+for program in karsolde karsolde-editor; do
+    [ -f "$game/$program.exe" ] || fail "the zip holds no $game_name\\$program.exe"
+    "$here/exe-resources.py" "$game/$program.exe" "$(cat "$root/VERSION")" ||
+        fail "$program.exe's version resource or manifest"
+done
 [ ! -e "$game/karsolde-replay.exe" ] || fail "the zip holds the replay tool, a test's"
 [ -s "$game/licenses/karsolde.txt" ] || fail "the zip holds no licence of the game's own"
-"$here/exe-resources.py" "$game/karsolde.exe" "$(cat "$root/VERSION")" ||
-    fail "karsolde.exe's version resource or manifest"
 while IFS= read -r -d '' text; do
     iconv -f UTF-8 -t UTF-8 "$text" >/dev/null 2>&1 || fail "${text#"$game/"} is not UTF-8"
 done < <(find "$game" -name '*.txt' -print0)
@@ -125,6 +127,44 @@ same_shots "load and save" "$work/again-linux" "$folder/again"
 cmp "$folder/new/sav/01.sav" "$work/again-linux/sav/02.sav" || fail "Linux saved the Windows save differently"
 cmp "$work/new-linux/sav/01.sav" "$folder/again/sav/02.sav" || fail "Windows saved the Linux save differently"
 
+step "the mission editor: karsolde-editor.exe playtests the first mission and wins"
+# Its report on standard output redirected to a file, as from a console:
+# the same lines as the Linux editor's (Windows ends them with CR LF).
+"$build/karsolde-content" stage mission 0 >"$folder/first.stage"
+"$build/karsolde-editor" --playtest "$folder/first.stage" >"$work/playtest-linux.txt" ||
+    fail "the Linux editor's playtest of the first mission found no win"
+grep -q '^winnable: ' "$work/playtest-linux.txt" || fail "the Linux editor's playtest reported no win"
+status=0
+wine "$windows_game\\karsolde-editor.exe" --playtest "$windows_folder\\first.stage" \
+    >"$work/playtest-windows.txt" 2>"$work/playtest-windows.err" || status=$?
+[ "$status" -eq 0 ] || fail "karsolde-editor.exe --playtest exited with status $status: $(cat "$work/playtest-windows.err")"
+tr -d '\r' <"$work/playtest-windows.txt" | cmp -s - "$work/playtest-linux.txt" ||
+    fail "karsolde-editor.exe's playtest report is not the Linux one: $(head -c 300 "$work/playtest-windows.txt")"
+
+step "a mission file in missions\\ beside the portable game: listed in Murray's request office"
+# On Linux: the office without the file and with it, in a folder of the
+# generated data. On Windows: karsolde-replay.exe, which plays in the current
+# folder, started in the zip's folder, so that the data, the save and the
+# missions are those the portable game has beside itself.
+custom_linux="$work/custom-linux"
+rm -rf "$custom_linux" && mkdir -p "$custom_linux/sav"
+"$build/karsolde-assets" "$custom_linux/data" >/dev/null
+"$build/karsolde-content" save murray 1 >"$custom_linux/sav/01.sav"
+(cd "$custom_linux" && "$build/karsolde-replay" "$here/custom-mission.replay") >/dev/null
+mv "$custom_linux/office.png" "$custom_linux/office-without.png"
+mkdir -p "$custom_linux/missions" && cp "$folder/first.stage" "$custom_linux/missions/"
+(cd "$custom_linux" && "$build/karsolde-replay" "$here/custom-mission.replay") >/dev/null
+! cmp -s "$custom_linux/office.png" "$custom_linux/office-without.png" ||
+    fail "the Linux office showed the same with the mission file as without it"
+rm -rf "$game/sav" "$game/missions" && mkdir -p "$game/sav" "$game/missions"
+cp "$custom_linux/sav/01.sav" "$game/sav/"
+cp "$folder/first.stage" "$game/missions/"
+(cd "$game" && "$work/tools/karsolde-replay" "$here/custom-mission.replay") >/dev/null ||
+    fail "custom-mission.replay with karsolde-replay.exe"
+cmp -s "$custom_linux/office.png" "$game/office.png" ||
+    fail "the portable game's office with missions\\first.stage differs from the Linux one"
+rm -rf "$game/sav" "$game/missions" "$game/office.png"
+
 step "karsolde.exe in a window, played by mouse"
 # Wine's session of the replays had no display: the window needs a new one.
 wineserver --wait
@@ -136,22 +176,24 @@ trap 'wineserver --kill 2>/dev/null || true; [ -z "$window_manager" ] || kill $w
 export DISPLAY="$display"
 for _ in $(seq 50); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.2; done
 
-# start_game FOLDER WINDOWS-FOLDER ARGUMENT...: karsolde.exe started there,
-# its window's id in $window once it shows ("" when none did within a
-# minute), its process in $player.
-start_game() {
-    local dir="$1" windows_dir="$2"
-    shift 2
+# start_program PROGRAM TITLE FOLDER WINDOWS-FOLDER ARGUMENT...: PROGRAM.exe
+# started there, the id of its window whose title matches TITLE in $window
+# once it shows ("" when none did within a minute), its process in $player.
+start_program() {
+    local program="$1" title="$2" dir="$3" windows_dir="$4"
+    shift 4
     window=""
     [ -d "$dir" ] || return 0
-    (cd "$dir" && exec wine "$windows_dir\\karsolde.exe" "$@") &
+    (cd "$dir" && exec wine "$windows_dir\\$program.exe" "$@") &
     player=$!
     for _ in $(seq 120); do
-        window=$(xdotool search --onlyvisible --name Karsolde 2>/dev/null | tail -1) && [ -n "$window" ] && break
+        window=$(xdotool search --onlyvisible --name "$title" 2>/dev/null | tail -1) && [ -n "$window" ] && break
         sleep 0.5
     done
     [ -n "$window" ] || { kill "$player" 2>/dev/null || true; wait "$player" 2>/dev/null || true; }
 }
+# start_game FOLDER WINDOWS-FOLDER ARGUMENT...: karsolde.exe, as start_program.
+start_game() { start_program karsolde Karsolde "$@"; }
 # still_title_cost: what the shown game costs over five seconds while it
 # shows its title and nothing moves: the share of a core its process takes,
 # and its memory. Told, never checked: it depends on the machine.
@@ -173,7 +215,32 @@ close_game() {
     "$here/close-window.py" "$window" || fail "$1: the window could not be closed"
     local status=0
     wait "$player" || status=$?
-    [ "$status" -eq 0 ] || fail "$1: karsolde.exe exited with status $status"
+    [ "$status" -eq 0 ] || fail "$1: the program exited with status $status"
+}
+# press_as_replay SCRIPT TOWN: the presses of the replay script clicked in
+# the window, at the points the game's table of buttons gives (TOWN's menu
+# for the town's), then its moves; each screen is given time to come up. As
+# with a hand, the pointer rests on the button before the press (a button
+# takes no press that comes with the move onto it, on Linux too) and the
+# button is held down a moment.
+press_as_replay() {
+    local action point
+    while read -r action point; do
+        if [ "$action" = press ]; then
+            xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
+        else
+            xdotool mousemove --window "$window" $point
+        fi
+        sleep 2
+    done < <("$build/karsolde-content" buttons | python3 -c '
+import json, sys
+buttons = json.load(sys.stdin)
+at = {**buttons["screens"], **buttons["towns"][sys.argv[2]]}
+for line in open(sys.argv[1]):
+    words = line.split("#")[0].split()
+    if words[:1] == ["press"]: print("press", *at[words[1]])
+    if words[:1] == ["move"]: print("move", *words[1:3])
+' "$1" "$2")
 }
 # setting NAME: its value in the game's karsolde.ini.
 setting() { sed -n "s/^$1=//p" "$game/karsolde.ini" | tr -d '\r'; }
@@ -190,25 +257,9 @@ start_game "$game" "$windows_game" --scale 1 --mute
 if [ -z "$window" ]; then
     fail "karsolde.exe opened no window"
 else
-    # The presses of "$here/new-save.replay" (new game, Ural, past the welcome,
-    # the save screen, slot 1), at the points the game's table of buttons
-    # gives (Ural's menu for the town's); each screen is given time to come
-    # up. As with a hand, the pointer rests on the button before the press (a
-    # button takes no press that comes with the move onto it, on Linux too)
-    # and the button is held down a moment.
-    points=$("$build/karsolde-content" buttons | python3 -c '
-import json, sys
-buttons = json.load(sys.stdin)
-at = {**buttons["screens"], **buttons["towns"]["ural"]}
-for line in open(sys.argv[1]):
-    words = line.split("#")[0].split()
-    if words[:1] == ["press"]: print(*at[words[1]])
-' "$here/new-save.replay")
+    # new-save.replay: new game, Ural, past the welcome, the save screen, slot 1.
     sleep 3
-    while read -r point; do
-        xdotool mousemove --window "$window" $point sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
-        sleep 2
-    done <<<"$points"
+    press_as_replay "$here/new-save.replay" ural
     # F12, into the Pictures folder where Windows has it.
     xdotool key F12
     sleep 2
@@ -220,6 +271,62 @@ for line in open(sys.argv[1]):
     [ ! -f "$game/sav/01.sav" ] || cmp -s "$game/sav/01.sav" "$folder/new/sav/01.sav" ||
         fail "the save made by clicking differs from the replay's"
 fi
+
+step "karsolde.exe started from another folder: the missions\\ beside it in Murray's request office"
+# Started as a shortcut elsewhere starts it: the data, the save and the
+# missions are found beside the program: the file that cannot be read is
+# named in the log beside it, and the office's list, as F12 shoots it, has
+# the player's row, which is gone once the file is taken away and the
+# office entered again (it reads the folder each time). The settings of the
+# play before are kept for the steps after.
+[ ! -f "$game/karsolde.ini" ] || mv "$game/karsolde.ini" "$work/karsolde.ini"
+rm -rf "$game/sav" "$game/missions" "$pictures/Karsolde" "$folder/elsewhere"
+mkdir -p "$game/sav" "$game/missions" "$folder/elsewhere"
+cp "$custom_linux/sav/01.sav" "$game/sav/"
+cp "$folder/first.stage" "$game/missions/"
+printf 'karsolde-stage 1\ntileset 99\n' >"$game/missions/broken.stage"
+printf 'press office.back\npress town.office\nmove 161 147\n' >"$work/office-again.replay"
+start_game "$folder/elsewhere" "$windows_game" --scale 1 --mute
+if [ -z "$window" ]; then
+    fail "karsolde.exe started from another folder opened no window"
+else
+    sleep 3
+    press_as_replay "$here/custom-mission.replay" murray
+    xdotool key F12
+    sleep 2
+    rm "$game/missions/first.stage"
+    press_as_replay "$work/office-again.replay" murray
+    xdotool key F12
+    sleep 2
+    close_game "started from another folder"
+    grep -q 'mission file broken.stage left out' "$game/karsolde.log" ||
+        fail "karsolde.exe read no missions\\ beside itself: $(cat "$game/karsolde.log")"
+    mapfile -t shots < <(ls "$pictures"/Karsolde/Karsolde-*.png 2>/dev/null)
+    if [ "${#shots[@]}" -ne 2 ]; then
+        fail "F12 took ${#shots[@]} shots of the office, not 2"
+    elif cmp -s "${shots[0]}" "${shots[1]}"; then
+        fail "karsolde.exe's office showed the same with missions\\first.stage as without it"
+    fi
+fi
+[ -z "$(ls -A "$folder/elsewhere")" ] || fail "karsolde.exe started elsewhere wrote $(ls "$folder/elsewhere") there"
+rm -rf "$game/sav" "$game/missions" "$game/karsolde.ini"
+[ ! -f "$work/karsolde.ini" ] || mv "$work/karsolde.ini" "$game/karsolde.ini"
+
+step "karsolde-editor.exe in a window of its own, closed"
+# Opened in the zip's folder as Explorer opens it, editing mission.stage
+# there: its window at the editor's size, found by its title in either
+# language, and closed as a window manager closes it.
+rm -f "$game/mission.stage"
+start_program karsolde-editor 'Mission Editor|任務エディタ' "$game" "$windows_game"
+if [ -z "$window" ]; then
+    fail "karsolde-editor.exe opened no window"
+else
+    sleep 2
+    size=$(xdotool getwindowgeometry "$window" | sed -n 's/ *Geometry: //p')
+    [ "$size" = 960x600 ] || fail "karsolde-editor.exe's window is $size, not 960x600"
+    close_game "the editor's window"
+fi
+[ ! -e "$game/mission.stage" ] || fail "karsolde-editor.exe wrote mission.stage with nothing edited"
 
 step "a missing fonts\\ or data\\: said in a message box in the player's language, and in the log"
 # What the box says, as the log has it: Japanese for a Japanese Windows,
@@ -311,6 +418,7 @@ app_data=$(windows_variable APPDATA)
 installed="$local_app_data/Programs/Karsolde"
 player_files="$app_data/Karsolde"
 shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Karsolde.lnk"
+editor_shortcut="$app_data/Microsoft/Windows/Start Menu/Programs/Karsolde Mission Editor.lnk"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Karsolde'
 # uninstall ARGUMENT...: the uninstaller, which goes on from a copy of
 # itself, is done once the folder it removes has gone.
@@ -319,6 +427,7 @@ uninstall() {
     for _ in $(seq 120); do [ -e "$installed" ] || break; sleep 0.5; done
     [ ! -e "$installed" ] || fail "the uninstaller left $(ls "$installed" | tr '\n' ' ')in its folder"
     [ ! -e "$shortcut" ] || fail "the uninstaller left the Start-menu shortcut"
+    [ ! -e "$editor_shortcut" ] || fail "the uninstaller left the editor's Start-menu shortcut"
     ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its entry in Apps"
 }
 rm -rf "$installed" "$player_files"
@@ -326,6 +435,14 @@ wine "$setup" /S >/dev/null 2>&1 || fail "the installer failed"
 [ -f "$installed/karsolde.exe" ] && [ -d "$installed/data" ] && [ -d "$installed/fonts" ] ||
     fail "the installer put no game in $installed"
 [ -f "$shortcut" ] || fail "the installer made no Start-menu shortcut"
+[ -f "$installed/karsolde-editor.exe" ] || fail "the installer put no karsolde-editor.exe in $installed"
+[ -d "$player_files/missions" ] || fail "the installer made no missions folder in %APPDATA%\\Karsolde"
+# The editor's shortcut starts it in that folder: its working folder, in
+# the shortcut's UTF-16 strings.
+[ -f "$editor_shortcut" ] && python3 -c '
+import sys
+sys.exit(0 if "\\Karsolde\\missions".encode("utf-16-le") in open(sys.argv[1], "rb").read() else 1)
+' "$editor_shortcut" || fail "the installer made no editor shortcut starting in the missions folder"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1 ||
     fail "the installer made no entry in Apps"
 start_game "$installed" "$(winepath -w "$installed")" --mute

@@ -10,7 +10,6 @@
 // Exit codes: 0 done (for --playtest: the planner won at least once), 1 the
 // playtest found no win, 2 bad usage or an unreadable file, 3 no window or
 // no data folder, 4 a replay's shot could not be written.
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <sstream>
@@ -23,6 +22,7 @@
 #include "platform/Platform.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/system/UserFolders.h"
+#include "shell/StartupMessages.h"
 #include "tools/ScriptArgument.h"
 #include "tools/editor/EditorLayout.h"
 #include "tools/editor/EditorWindow.h"
@@ -31,11 +31,11 @@
 namespace {
 
 int Usage() {
-    std::fprintf(stderr,
-                 "usage: karsolde-editor [--lang ja|en] [--data DIR] [FILE]\n"
-                 "       karsolde-editor --replay SCRIPT [--data DIR] [FILE]\n"
-                 "       karsolde-editor --playtest FILE [--seeds N] [--sortie T,T,...] "
-                 "[--units N] [--rank R] [--resources N]\n");
+    ShowCommandLineOutput("usage: karsolde-editor [--lang ja|en] [--data DIR] [FILE]\n"
+                          "       karsolde-editor --replay SCRIPT [--data DIR] [FILE]\n"
+                          "       karsolde-editor --playtest FILE [--seeds N] [--sortie T,T,...] "
+                          "[--units N] [--rank R] [--resources N]\n",
+                          true);
     return 2;
 }
 
@@ -95,25 +95,28 @@ int main(int argc, char** argv) {
     }
     Language language = SystemLanguage();
     if (!lang.empty() && !LanguageFromName(lang, language)) return Usage();
+    // The data folder first: the language's catalogue is in it (the playtest
+    // needs no more of it, and runs without one).
+    const GameFolders folders = FindGameFolders({data, "", RunningProgramFile()});
+    if (!folders.data.empty()) UseGameFolders(folders);
     UseLanguage(language);
 
     if (!playtest.empty()) {
         const StageFileRead read = ReadStageFileAt(playtest);
         if (!read.ok) {
-            std::fprintf(stderr, "karsolde-editor: %s: %s\n", playtest.c_str(), read.error.c_str());
+            ShowCommandLineOutput("karsolde-editor: " + playtest + ": " + read.error + "\n", true);
             return 2;
         }
         const PlaytestReport report = RunPlaytest(read.stage.stage, setup);
-        std::fputs(PlaytestText(report).c_str(), stdout);
+        ShowCommandLineOutput(PlaytestText(report), false);
         return report.Wins() > 0 ? 0 : 1;
     }
 
-    const GameFolders folders = FindGameFolders({data, "", RunningProgramFile()});
     if (folders.data.empty()) {
-        std::fprintf(stderr, "karsolde-editor: no data folder (run karsolde-assets, or give --data DIR)\n");
+        ShowCommandLineOutput("karsolde-editor: no data folder (run karsolde-assets, or give --data DIR)\n",
+                              true);
         return 3;
     }
-    UseGameFolders(folders);
     PlayerSettings settings;
     settings.window.width = editor_layout::kWidth;
     settings.window.height = editor_layout::kHeight;
@@ -126,7 +129,7 @@ int main(int argc, char** argv) {
     }
     UseBackend(MakeWindowBackend(), settings);
     if (RunEditor(file) == -1) {
-        std::fprintf(stderr, "karsolde-editor: no window could open\n");
+        ShowCommandLineOutput("karsolde-editor: no window could open\n", true);
         return 3;
     }
     return 0;
