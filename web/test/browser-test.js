@@ -37,6 +37,7 @@ const { checkPad, padReferenceScript } = require('./page-pad');
 const checkMissions = require('./page-missions');
 const checkEditor = require('./page-editor');
 const probePage = require('./page-probe');
+const asSlowPhone = require('./slow-phone');
 
 const [siteDir, buildDir, dataDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const W = 640, H = 480;
@@ -836,13 +837,7 @@ async function keptForGood(browser, url) {
 async function slowPhone(browser, url) {
   const context = await browser.createBrowserContext();
   const page = await japanesePage(context);
-  const phone = KnownDevices['Pixel 5'];
-  await page.emulate({ ...phone, viewport: { ...phone.viewport, deviceScaleFactor: 3 } });
-  const cdp = await page.createCDPSession();
-  await cdp.send('Network.enable');
-  await cdp.send('Network.emulateNetworkConditions', {
-    offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
-  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+  await asSlowPhone(page);
   await page.goto(url);
   await page.waitForFunction(() => karsoldeProbe.gateOpenAt() > 0, { polling: 200, timeout: 60000 }).catch(() => {});
   const [title, gate, said] = await page.evaluate(() => [karsoldeProbe.firstFrameAt(), karsoldeProbe.gateOpenAt(),

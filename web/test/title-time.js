@@ -1,19 +1,14 @@
 // How soon the title shows on a first visit, measured by hand (not a test):
 //   NODE_PATH=build-web/node/node_modules node web/test/title-time.js SITE_DIR [LOADS]
-// Each load is a new headless Chromium with an empty profile, so nothing is
-// cached, at the browser test's window size. It prints, in ms after
+// Each load is a first visit (first-visits.js), at the browser test's window
+// size. It prints, in ms after
 // navigation: when the wasm was instantiated, when the first frame was put on
 // the canvas, and the bytes (compressed, as sent) asked for before it; then
 // the loads' first-frame times sorted.
 'use strict';
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
-const puppeteer = require('puppeteer-core');
-const { serveSite } = require('./site-server');
+const firstVisits = require('./first-visits');
 
 const [siteDir, loadsArg] = process.argv.slice(2);
-const loads = Number(loadsArg || 5);
 
 // Marks the page's own times: the wasm instantiated, the first frame put.
 function markTimes() {
@@ -30,41 +25,22 @@ function markTimes() {
 }
 
 async function main() {
-  const { server, port } = await serveSite(siteDir);
-  const frames = [];
-  try {
-    for (let i = 0; i < loads; ++i) {
-      const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'karsolde-title-time-'));
-      const browser = await puppeteer.launch({
-        executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile,
-        args: ['--headless', '--no-sandbox', '--disable-gpu', '--no-first-run',
-               '--disable-background-networking', '--disable-component-update', '--disable-sync',
-               '--disable-dev-shm-usage'],
-      });
-      try {
-        const page = await browser.newPage();
-        await page.setViewport({ width: 1400, height: 1100 });
-        await page.evaluateOnNewDocument(markTimes);
-        await page.goto(`http://127.0.0.1:${port}/`);
-        await page.waitForFunction(() => window.karsoldeTimes.frame, { polling: 50, timeout: 30000 });
-        const t = await page.evaluate(() => {
-          const frame = window.karsoldeTimes.frame;
-          const bytes = performance.getEntries()
-            .filter((e) => (e.entryType === 'navigation' || e.entryType === 'resource') && e.startTime < frame)
-            .reduce((sum, e) => sum + e.transferSize, 0);
-          return { wasm: window.karsoldeTimes.wasm, frame, bytes };
-        });
-        frames.push(Math.round(t.frame));
-        console.log(`load ${i + 1}: wasm ${Math.round(t.wasm)} ms, first frame ${Math.round(t.frame)} ms, ` +
-                    `${(t.bytes / 1e6).toFixed(2)} MB before it`);
-      } finally {
-        await browser.close();
-        fs.rmSync(profile, { recursive: true, force: true });
-      }
-    }
-  } finally {
-    server.kill();
-  }
+  const frames = await firstVisits(siteDir, Number(loadsArg || 5), async (page, url, load) => {
+    await page.setViewport({ width: 1400, height: 1100 });
+    await page.evaluateOnNewDocument(markTimes);
+    await page.goto(url);
+    await page.waitForFunction(() => window.karsoldeTimes.frame, { polling: 50, timeout: 30000 });
+    const t = await page.evaluate(() => {
+      const frame = window.karsoldeTimes.frame;
+      const bytes = performance.getEntries()
+        .filter((e) => (e.entryType === 'navigation' || e.entryType === 'resource') && e.startTime < frame)
+        .reduce((sum, e) => sum + e.transferSize, 0);
+      return { wasm: window.karsoldeTimes.wasm, frame, bytes };
+    });
+    console.log(`load ${load}: wasm ${Math.round(t.wasm)} ms, first frame ${Math.round(t.frame)} ms, ` +
+                `${(t.bytes / 1e6).toFixed(2)} MB before it`);
+    return Math.round(t.frame);
+  });
   console.log('first frame, sorted (ms):', frames.sort((a, b) => a - b).join(' '));
 }
 
