@@ -4,6 +4,7 @@
 
 #include "battle/Battle.h"
 #include "platform/Platform.h"
+#include "platform/text/Encoding.h"
 #include "core/Constants.h"
 #include "core/GamePaths.h"
 #include "core/Guide.h"
@@ -47,11 +48,7 @@ std::string CustomListText(const CustomMission& mission, int font, int width) {
     if (fits(text)) return text;
     // Drop whole UTF-8 characters from the end until the row holds it.
     while (!title.empty()) {
-        while (!title.empty()) {  // one UTF-8 character: its trailing bytes, then its first
-            const unsigned char last = static_cast<unsigned char>(title.back());
-            title.pop_back();
-            if ((last & 0xc0) != 0x80) break;
-        }
+        title.erase(CharacterCut(title, title.size() - 1));
         text = FormatText(format, (title + "…").c_str());
         if (fits(text)) return text;
     }

@@ -44,3 +44,9 @@ TextCharacter CharacterAt(std::string_view text, size_t at) {
     c.columns = c.cp932 != 0 && c.cp932 <= 0xFF ? 1 : 2;
     return c;
 }
+
+size_t CharacterCut(std::string_view text, size_t bytes) {
+    if (bytes >= text.size()) return text.size();
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return bytes;
+}

@@ -23,5 +23,9 @@ struct TextCharacter {
 // read as '?'.
 TextCharacter CharacterAt(std::string_view text, size_t at);
 
+// The most of `text`'s first `bytes` bytes that ends between two characters
+// (never inside one's continuation bytes): where to cut it.
+size_t CharacterCut(std::string_view text, size_t bytes);
+
 // The CP932 code of a code point, 0 when CP932 has none.
 uint32_t Cp932Code(uint32_t unicode);

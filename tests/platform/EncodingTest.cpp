@@ -161,3 +161,13 @@ TEST(EncodingTest, EveryCharacterTheGameDrawsHasACode) {
 }
 
 }  // namespace
+
+TEST(EncodingTest, ACutFallsBetweenCharacters) {
+    const std::string text = "aあb";  // 'a', three bytes of あ, 'b'
+    struct Case {
+        size_t bytes, cut;
+    };
+    for (const Case c : {Case{0, 0}, {1, 1}, {2, 1}, {3, 1}, {4, 4}, {5, 5}, {99, 5}})
+        EXPECT_EQ(CharacterCut(text, c.bytes), c.cut) << c.bytes;
+    EXPECT_EQ(CharacterCut("\x81\x81", 1), 0u) << "continuation bytes alone are cut away";
+}

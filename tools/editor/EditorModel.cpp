@@ -9,6 +9,7 @@
 #include "core/Translate.h"
 #include "core/GameState.h"
 #include "platform/system/FileReplace.h"
+#include "platform/text/Encoding.h"
 
 CustomStage NewCustomStage() {
     CustomStage stage;
@@ -28,12 +29,7 @@ bool At(const TilePoint& p, int col, int row) { return p.col == col && p.row == 
 bool FacilityOn(const Facility& f, int col, int row) { return f.x / 32 == col && f.y / 32 == row; }
 
 // At most `bytes` bytes of text, never cutting a character in two.
-std::string Cut(const std::string& text, size_t bytes) {
-    if (text.size() <= bytes) return text;
-    size_t end = bytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    return text.substr(0, end);
-}
+std::string Cut(const std::string& text, size_t bytes) { return text.substr(0, CharacterCut(text, bytes)); }
 
 bool ValidWave(const Stage& s, int index) {
     return index >= 0 && index < static_cast<int>(s.waves.size());

@@ -104,10 +104,7 @@ void Label(const ScreenRect& r, const std::string& text, int font, unsigned face
 
 // The text without its last character (UTF-8).
 std::string WithoutLast(std::string text) {
-    if (text.empty()) return text;
-    size_t end = text.size() - 1;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-    text.erase(end);
+    if (!text.empty()) text.erase(CharacterCut(text, text.size() - 1));
     return text;
 }
 
